@@ -1,0 +1,18 @@
+#pragma once
+#include <string>
+
+#include "Options.h"
+
+namespace engine {
+class Engine;
+}
+
+// Puts the game on an engine: hooks, scenes by name, the first scene.
+class Boot {
+public:
+    // Registers every scene and component type, installs the game's hooks and shows the
+    // first scene (the splash; with --scene, that scene follows the start-up).
+    static void Start(engine::Engine& engine, const Options& options);
+    // The scene the program opens with.
+    static std::string FirstScene();
+};

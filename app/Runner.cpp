@@ -1,0 +1,108 @@
+#include "Runner.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "Boot.h"
+#include "engine/Display.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/WallClock.h"
+#include "engine/WindowDisplay.h"
+
+namespace {
+
+void TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
+    for (auto it = shots.begin(); it != shots.end();) {
+        if (engine::Engine::Time() + 1e-9 >= it->time) {
+            e.Screenshot(it->file);
+            it = shots.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+int RunHeadless(engine::Engine& e, const Options& o) {
+    auto shots = o.screenshots;
+    std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
+    double end = o.seconds.value_or(shots.empty() ? 0.0 : shots.back().time);
+    TakeDueShots(e, shots);
+    while (!e.QuitRequested() && engine::Engine::Time() + 1e-9 < end) {
+        e.Step();
+        TakeDueShots(e, shots);
+    }
+    return 0;
+}
+
+int RunWindow(engine::Engine& e, const Options& o) {
+    using clock = std::chrono::steady_clock;
+    auto shots = o.screenshots;
+    auto last = clock::now();
+    double pending = 0;
+    bool dirty = true;
+    while (!e.QuitRequested()) {
+        if (!e.GetDisplay().Pump(e.GetInput(), e)) break;
+        auto now = clock::now();
+        pending += std::chrono::duration<double>(now - last).count();
+        last = now;
+        pending = std::min(pending, 0.25);  // after a stall, do not race to catch up
+        int stepped = 0;
+        while (pending >= engine::Engine::STEP) {
+            e.Step();
+            pending -= engine::Engine::STEP;
+            ++stepped;
+            TakeDueShots(e, shots);
+        }
+        if (o.seconds && engine::Engine::Time() >= *o.seconds) break;
+        bool busy = e.Busy();
+        if (stepped > 0 && (busy || dirty)) {
+            e.RenderFrame();
+            dirty = busy;
+        }
+        if (!busy) {
+            // Nothing moves: sleep until input arrives or the next timed step is due.
+            double due = engine::Scheduler::NextDueIn();
+            int ms = due < 0 ? 500 : static_cast<int>(std::clamp(due * 1000.0, 1.0, 500.0));
+            e.GetDisplay().WaitForEvent(ms);
+            dirty = true;
+        } else if (stepped == 0) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+int Runner::Main(const Options& o) {
+    engine::EngineOptions eo;
+    eo.seed = o.seed;
+    eo.dataDir = o.dataDir;
+    eo.language = o.lang;
+    eo.headless = o.headless;
+    if (!o.headless) {
+        auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
+        if (!window) {
+            std::fprintf(stderr,
+                         "dade: no display could be opened (%s). Run with --headless, or under xvfb-run.\n",
+                         SDL_GetError());
+            return 1;
+        }
+        eo.display = std::move(window);
+    }
+    engine::Engine e(std::move(eo));
+    if (o.seed && o.headless) {
+        // A seeded headless run replays the same way: the wall clock starts at a fixed moment too.
+        engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60, [] { return engine::Engine::Time(); });
+    }
+    Boot::Start(e, o);
+    int code = o.headless ? RunHeadless(e, o) : RunWindow(e, o);
+    engine::WallClock::UseSystem();
+    return code;
+}

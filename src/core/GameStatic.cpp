@@ -1,0 +1,14 @@
+#include "core/GameStatic.h"
+
+void GameStatic::Reset()
+{
+    gameId.clear();
+    tableId.clear();
+    goldBet = 0;
+    goldEnterTable = 0;
+    goldMeBet = 10;
+    isStartGame = false;
+    isAIEnable = false;
+    sceneAfterStartup.clear();
+    autoplay = false;
+}

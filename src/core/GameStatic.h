@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// Game settings the lobby writes and the tables read; they live for the run, never stored.
+struct GameStatic {
+    static inline std::string gameId;
+    static inline std::string tableId;
+    static inline int64_t goldBet = 0;
+    static inline int64_t goldEnterTable = 0;
+    static inline int64_t goldMeBet = 10;
+    static inline bool isStartGame = false;
+    static inline bool isAIEnable = false;
+
+    // Beside the settings: what the command line asked of this run.
+    static inline std::string sceneAfterStartup;  // --scene: shown instead of the lobby
+    static inline bool autoplay = false;          // --autoplay
+
+    static void Reset();
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+// The text table ("cod_strings") and the language in use, loaded once per run.
+class Helper {
+public:
+    static inline nlohmann::json Node;
+    static inline std::string lang = "en";
+    static inline bool isCreated = false;
+
+    static void Init();
+    static void SetLang();
+    // No text (empty) for a missing key or language, or before Init.
+    static std::string GetText(const std::string& key);
+    static std::string GetText(const std::string& language, const std::string& key);
+
+    static void Reset();  // tests
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+namespace engine {
+class AudioSource;
+}
+
+// Whether sound effects may play right now: follows the stored switch, and is off while a
+// scene changes.
+class SoundManager {
+public:
+    static inline bool isSound = true;
+    // Plays from the start when allowed and not already playing.
+    static void PlaySound(engine::AudioSource* audio);
+};

@@ -1,0 +1,202 @@
+#include "engine/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <cstring>
+#include <fstream>
+#include <optional>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+constexpr int MIX_RATE = 44100;
+constexpr int START_CHANNELS = 16;
+constexpr int MAX_CHANNELS = 64;
+
+uint32_t Le32(const char* p) {
+    auto b = reinterpret_cast<const unsigned char*>(p);
+    return b[0] | (b[1] << 8) | (b[2] << 16) | (static_cast<uint32_t>(b[3]) << 24);
+}
+
+// The length of a RIFF/WAVE file from its header, for when no mixer is open to decode it.
+// A data chunk that claims more than the file holds counts only what is there.
+std::optional<double> WavSeconds(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char head[12];
+    if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
+        return std::nullopt;
+    uint32_t byteRate = 0;
+    char chunk[8];
+    while (in.read(chunk, 8)) {
+        uint32_t size = Le32(chunk + 4);
+        std::streamoff next = static_cast<std::streamoff>(in.tellg()) + size + (size & 1);
+        if (std::memcmp(chunk, "fmt ", 4) == 0) {
+            char fmt[16];
+            if (size < 16 || !in.read(fmt, 16)) return std::nullopt;
+            byteRate = Le32(fmt + 8);
+        } else if (std::memcmp(chunk, "data", 4) == 0) {
+            if (byteRate == 0) return std::nullopt;
+            std::streamoff start = in.tellg();
+            in.seekg(0, std::ios::end);
+            std::streamoff available = static_cast<std::streamoff>(in.tellg()) - start;
+            std::streamoff bytes = std::min<std::streamoff>(size, std::max<std::streamoff>(0, available));
+            return static_cast<double>(bytes) / byteRate;
+        }
+        in.seekg(next);
+    }
+    return std::nullopt;
+}
+
+// Other formats the mixer decodes, told by their first bytes.
+bool OtherSoundFormat(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char magic[4] = {};
+    if (!in.read(magic, 4)) return false;
+    for (const char* known : {"OggS", "fLaC", "FORM"})
+        if (std::memcmp(magic, known, 4) == 0) return true;
+    return std::memcmp(magic, "ID3", 3) == 0;
+}
+
+bool Readable(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    char c;
+    return static_cast<bool>(in.read(&c, 1));
+}
+}  // namespace
+
+AudioDevice::~AudioDevice() {
+    if (!deviceOpen) return;
+    Mix_HaltMusic();
+    if (music) Mix_FreeMusic(music);
+    Mix_HaltChannel(-1);
+    for (Clip& c : clips)
+        if (c.chunk) Mix_FreeChunk(c.chunk);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::Open(bool silent) {
+    if (opened) return deviceOpen;
+    opened = true;
+    if (silent) return false;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log(std::string("No sound device, playing silently: ") + SDL_GetError());
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is a bonus where available
+    if (Mix_OpenAudio(MIX_RATE, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        Log(std::string("No sound device, playing silently: ") + Mix_GetError());
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(START_CHANNELS);
+    deviceOpen = true;
+    return true;
+}
+
+int AudioDevice::LoadClip(const std::string& path) {
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (clips[i].path == path) return static_cast<int>(i);
+    Clip clip;
+    clip.path = path;
+    if (deviceOpen) {
+        clip.chunk = Mix_LoadWAV(path.c_str());
+        if (!clip.chunk) {
+            Log("Cannot load sound " + path + ": " + Mix_GetError());
+            return -1;
+        }
+        int freq = 0, channels = 0;
+        Uint16 format = 0;
+        Mix_QuerySpec(&freq, &format, &channels);
+        double bytesPerSecond = static_cast<double>(freq) * channels * (SDL_AUDIO_BITSIZE(format) / 8);
+        clip.seconds = bytesPerSecond > 0 ? clip.chunk->alen / bytesPerSecond : 0;
+    } else if (std::optional<double> s = WavSeconds(path)) {
+        clip.seconds = *s;
+    } else if (OtherSoundFormat(path)) {
+        // Only WAV headers are read without a mixer; other formats load with no known length.
+        LogOnce("Sound " + path + " is not WAV: its length is unknown while silent");
+    } else {
+        Log("Cannot load sound " + path);
+        return -1;
+    }
+    clips.push_back(std::move(clip));
+    return static_cast<int>(clips.size() - 1);
+}
+
+const AudioDevice::Clip* AudioDevice::Find(int clip) const {
+    return clip >= 0 && clip < static_cast<int>(clips.size()) ? &clips[clip] : nullptr;
+}
+
+double AudioDevice::ClipSeconds(int clip) const {
+    const Clip* c = Find(clip);
+    return c ? c->seconds : 0;
+}
+
+int AudioDevice::PlayCount(int clip) const {
+    const Clip* c = Find(clip);
+    return c ? c->plays : 0;
+}
+
+int AudioDevice::FreeChannel() {
+    int count = Mix_AllocateChannels(-1);
+    for (int i = 0; i < count; ++i)
+        if (!Mix_Playing(i)) return i;
+    if (count >= MAX_CHANNELS) return -1;
+    Mix_AllocateChannels(count + 8);
+    return count;
+}
+
+int AudioDevice::Play(int clip) {
+    if (!Find(clip)) return -1;
+    Clip& c = clips[clip];
+    ++c.plays;
+    if (!deviceOpen || !c.chunk) return -1;
+    int channel = FreeChannel();
+    if (channel < 0) return -1;
+    // A channel muted for an earlier sound must not silence this one.
+    Mix_Volume(channel, MIX_MAX_VOLUME);
+    return Mix_PlayChannel(channel, c.chunk, 0);
+}
+
+void AudioDevice::SetChannelMuted(int channel, bool muted) {
+    if (!deviceOpen || channel < 0 || channel >= Mix_AllocateChannels(-1)) return;
+    Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
+}
+
+bool AudioDevice::PlayMusic(const std::string& path) {
+    if (musicOn && path == musicPath) return true;
+    if (!deviceOpen) {
+        if (!Readable(path)) {
+            Log("Cannot load music " + path);
+            return false;
+        }
+        musicPath = path;
+        musicOn = true;
+        return true;
+    }
+    Mix_Music* next = Mix_LoadMUS(path.c_str());
+    if (!next) {
+        Log("Cannot load music " + path + ": " + Mix_GetError());
+        return false;
+    }
+    Mix_HaltMusic();
+    if (music) Mix_FreeMusic(music);
+    music = next;
+    musicPath = path;
+    Mix_VolumeMusic(musicMuted ? 0 : MIX_MAX_VOLUME);
+    musicOn = Mix_PlayMusic(music, -1) == 0;
+    if (!musicOn) Log("Cannot play music " + path + ": " + Mix_GetError());
+    return musicOn;
+}
+
+void AudioDevice::SetMusicMuted(bool muted) {
+    musicMuted = muted;
+    if (deviceOpen) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+}
+
+bool AudioDevice::MusicPlaying() const { return musicOn && (!deviceOpen || Mix_PlayingMusic()); }
+
+}  // namespace engine

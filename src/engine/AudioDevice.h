@@ -1,0 +1,60 @@
+#pragma once
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
+
+namespace engine {
+
+// Sound effects on mixer channels and one looping music track. Without a sound card (or when
+// asked to be silent, as headless runs are) nothing is heard but every call still answers
+// logically: clips load and know their length, music "plays" and can be muted.
+class AudioDevice {
+public:
+    AudioDevice() = default;
+    ~AudioDevice();
+    AudioDevice(const AudioDevice&) = delete;
+    AudioDevice& operator=(const AudioDevice&) = delete;
+
+    // True when a real device is playing; false when silent (asked, or no device: one log line).
+    bool Open(bool silent);
+    bool Silent() const { return !deviceOpen; }
+
+    // A clip handle (the same one for the same path), or -1 with a log line.
+    int LoadClip(const std::string& path);
+    double ClipSeconds(int clip) const;
+    // The channel it plays on, or -1 (silent, bad handle, no free channel).
+    int Play(int clip);
+    // How many times Play accepted this clip, heard or not.
+    int PlayCount(int clip) const;
+    void SetChannelMuted(int channel, bool muted);
+
+    // Loops the file forever; asking again for the track already playing leaves it running.
+    bool PlayMusic(const std::string& path);
+    // Muting turns the volume down only: the track keeps running underneath, and unmuting
+    // resumes it where it has got to rather than from the top.
+    void SetMusicMuted(bool muted);
+    bool MusicMuted() const { return musicMuted; }
+    bool MusicPlaying() const;
+
+private:
+    struct Clip {
+        std::string path;
+        Mix_Chunk* chunk = nullptr;  // none when silent
+        double seconds = 0;
+        int plays = 0;
+    };
+    const Clip* Find(int clip) const;
+    int FreeChannel();
+
+    bool opened = false;
+    bool deviceOpen = false;
+    std::vector<Clip> clips;
+    Mix_Music* music = nullptr;
+    std::string musicPath;
+    bool musicOn = false;
+    bool musicMuted = false;
+};
+
+}  // namespace engine

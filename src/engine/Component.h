@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class Binder;
+
+// Behaviour attached to an object. The lifecycle follows the object's activity:
+// Awake once when the object is first active in the hierarchy, OnEnable / OnDisable each
+// time that changes, Start once before the first Update, Update every fixed step, and
+// OnDestroy when the object goes (with its scene, or by Destroy).
+class Component {
+public:
+    virtual ~Component() = default;
+
+    GameObject* gameObject = nullptr;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Fields filled from the layout by name; see Binder.
+    virtual void Bind(Binder&) {}
+
+    bool enabled = true;
+
+private:
+    friend class GameObject;
+    bool awoken = false;
+    bool started = false;
+    bool enabledCalled = false;
+};
+
+// Components that take pointer events. The object hit is the topmost raycast target under
+// the pointer; the event goes to the first handler on it or its ancestors.
+class PointerHandler {
+public:
+    virtual ~PointerHandler() = default;
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnPointerClick() {}
+    virtual bool WantsPointer() const { return true; }
+    // Scroll views take drags (and the wheel); a press that moves far enough becomes a drag.
+    virtual bool WantsDrag() const { return false; }
+    virtual void OnDrag(Vec2 delta) {}
+};
+
+}  // namespace engine

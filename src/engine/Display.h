@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+struct SDL_Renderer;
+
+namespace engine {
+
+class Input;
+class Engine;
+
+// Where frames go: a window, or an off-screen surface for headless runs and screenshots.
+class Display {
+public:
+    virtual ~Display() = default;
+    // The renderer to draw with; the headless display makes its surface on first use.
+    virtual SDL_Renderer* Renderer() = 0;
+    virtual int PixelWidth() const = 0;
+    virtual int PixelHeight() const = 0;
+    virtual void Present() {}
+    virtual bool SavePng(const std::string& path) = 0;
+    // Moves window events into the input queue; false when the window was closed.
+    virtual bool Pump(Input& input, Engine& engine) { return true; }
+    // Sleeps until an event arrives or the timeout passes.
+    virtual void WaitForEvent(int timeoutMs) {}
+    virtual bool IsWindow() const { return false; }
+};
+
+}  // namespace engine

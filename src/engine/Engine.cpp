@@ -1,0 +1,197 @@
+#include "engine/Engine.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/AudioDevice.h"
+#include "engine/HeadlessDisplay.h"
+#include "engine/Input.h"
+#include "engine/Lifecycle.h"
+#include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
+#include "engine/MemoryPrefs.h"
+#include "engine/Random.h"
+#include "engine/RenderContext.h"
+#include "engine/Renderer.h"
+#include "engine/Resources.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/SqlitePrefs.h"
+#include "engine/Tween.h"
+
+namespace engine {
+
+namespace {
+Engine* current = nullptr;
+
+std::string ResolveDataDir(const std::string& given) {
+    if (!given.empty()) return given;
+    if (const char* env = std::getenv("DADE_DATA_DIR"); env && *env) return env;
+    if (char* pref = SDL_GetPrefPath("dade", "Dade")) {
+        std::string dir = pref;
+        SDL_free(pref);
+        if (!dir.empty() && dir.back() == '/') dir.pop_back();
+        return dir;
+    }
+    return ".";
+}
+}  // namespace
+
+Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.language) {
+    current = this;
+    Scheduler::Clear();
+    Tweens::Clear();
+    MainThreadQueue::Drain();
+    if (o.seed) Random::Seed(*o.seed);
+    display = o.display ? std::move(o.display) : std::make_unique<HeadlessDisplay>(o.width, o.height);
+    if (o.prefs) {
+        prefs = std::move(o.prefs);
+    } else {
+        dataDir = ResolveDataDir(o.dataDir);
+        std::error_code ec;
+        std::filesystem::create_directories(dataDir, ec);
+        prefs = SqlitePrefs::Open(dataDir + "/dade.db");
+    }
+    resources = std::make_unique<Resources>(o.assetDir.empty() ? std::string(DADE_ASSET_DIR) : o.assetDir);
+    audio = std::make_unique<AudioDevice>();
+    audio->Open(headless || o.silent);
+    input = std::make_unique<Input>();
+    scenes = std::make_unique<SceneManager>();
+    UpdateCanvas();
+}
+
+Engine::~Engine() {
+    scenes->Shutdown();
+    toDestroy.clear();
+    Scheduler::Clear();
+    Tweens::Clear();
+    resources->DropTextures();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Get() { return *current; }
+bool Engine::Exists() { return current != nullptr; }
+double Engine::Time() { return current ? current->steps * STEP : 0.0; }
+
+void Engine::Step() {
+    ++steps;
+    UpdateCanvas();
+    MainThreadQueue::Drain();
+    input->Dispatch(*scenes);
+    scenes->ForEachLiveRoot([](GameObject* root) { root->RunUpdate(); });
+    Scheduler::Step(Time());
+    Tweens::Step(static_cast<float>(STEP));
+    FlushDestroyed();
+    scenes->Step();
+    FlushDestroyed();
+}
+
+void Engine::Advance(double seconds) {
+    int64_t n = static_cast<int64_t>(seconds / STEP + 0.5);
+    for (int64_t i = 0; i < n && !quitRequested; ++i) Step();
+}
+
+void Engine::QueueDestroy(GameObject* obj) { toDestroy.push_back(obj); }
+
+void Engine::ForgetDestroyed(GameObject* obj) {
+    toDestroy.erase(std::remove(toDestroy.begin(), toDestroy.end(), obj), toDestroy.end());
+    input->Forget(obj);
+}
+
+void Engine::FlushDestroyed() {
+    while (!toDestroy.empty()) {
+        GameObject* obj = toDestroy.front();
+        GameObject* parent = obj->Parent();
+        obj->DestroyNow();  // removes itself (and queued descendants) from toDestroy
+        if (parent) {
+            for (int i = 0; i < parent->ChildCount(); ++i)
+                if (parent->Child(i) == obj) {
+                    auto& kids = const_cast<std::vector<std::unique_ptr<GameObject>>&>(parent->Children());
+                    kids.erase(kids.begin() + i);
+                    break;
+                }
+        }
+    }
+}
+
+Size Engine::Canvas() const {
+    float pw = static_cast<float>(display->PixelWidth()), ph = static_cast<float>(display->PixelHeight());
+    float aspect = fixedAspect > 0 ? fixedAspect : (ph > 0 ? pw / ph : 16.0f / 9.0f);
+    aspect = std::clamp(aspect, 1.25f, 2.4f);
+    return {CANVAS_HEIGHT * aspect, CANVAS_HEIGHT};
+}
+
+void Engine::SetFixedAspect(float aspect) {
+    fixedAspect = aspect;
+    UpdateCanvas();
+}
+
+void Engine::UpdateCanvas() {
+    Size c = Canvas();
+    scenes->SetCanvasSize(c.w, c.h);
+}
+
+void Engine::RenderFrame() {
+    SDL_Renderer* r = display->Renderer();
+    if (!r) return;
+    SDL_SetRenderDrawColor(r, 5, 24, 15, 255);
+    SDL_RenderClear(r);
+    Size c = Canvas();
+    RenderContext ctx(r, *resources, c.w, c.h, display->PixelWidth(), display->PixelHeight());
+    Renderer::Draw(ctx, *scenes);
+    display->Present();
+}
+
+bool Engine::Screenshot(const std::string& path) {
+    RenderFrame();
+    bool ok = display->SavePng(path);
+    if (!ok) Log("Could not write the screenshot " + path);
+    return ok;
+}
+
+bool Engine::Busy() const {
+    if (Tweens::ActiveCount() > 0 || scenes->Loading() || input->HasPendingEvents() || input->Focused() ||
+        MainThreadQueue::Pending() > 0)
+        return true;
+    double due = Scheduler::NextDueIn();
+    return due >= 0 && due <= STEP * 2;
+}
+
+std::string Engine::DeviceLanguage() const {
+    if (!languageOverride.empty()) return languageOverride;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return "Error";
+    std::string lang = locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    if (lang.empty()) return "Error";
+    std::transform(lang.begin(), lang.end(), lang.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return lang;
+}
+
+// ---------------------------------------------------------------- hooks of the object tree
+
+void ScheduleDestroy(GameObject* obj) {
+    if (current) current->QueueDestroy(obj);
+}
+
+void KeepAcrossScenes(GameObject* root) {
+    if (!current) return;
+    GameObject* sceneRoot = root->Parent();
+    GameObject* keep = current->Scenes().Persistent().Root();
+    if (!sceneRoot || sceneRoot == keep) return;
+    root->SetParent(keep);
+    root->MarkOwner(&current->Scenes().Persistent());
+}
+
+void NotifyDestroyed(GameObject* obj) {
+    Tweens::KillTarget(obj, false);
+    if (current) current->ForgetDestroyed(obj);
+}
+
+void NotifyDestroyed(Component* c) { Scheduler::CancelAll(c); }
+
+}  // namespace engine

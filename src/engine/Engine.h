@@ -1,0 +1,106 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Display.h"
+#include "engine/Math.h"
+#include "engine/PrefsStore.h"
+
+namespace engine {
+
+class AudioDevice;
+class Input;
+class Resources;
+class SceneManager;
+class GameObject;
+
+struct EngineOptions {
+    bool headless = false;
+    int width = 1280, height = 720;
+    std::string assetDir;             // empty: the build's asset folder
+    std::unique_ptr<PrefsStore> prefs; // the store to use; none: opened in dataDir
+    std::string dataDir;              // empty: the per-user data folder
+    std::optional<uint64_t> seed;
+    std::string language;             // overrides the device language when set
+    bool silent = false;              // no audio device (headless is always silent)
+    std::unique_ptr<Display> display; // the window; none: headless
+};
+
+// The platform layer's hub: fixed-step clock, scenes, input, resources, sound, storage and
+// the display back-end. One exists at a time; game code reaches it through Engine::Get().
+class Engine {
+public:
+    static constexpr double STEP = 1.0 / 60.0;
+    static constexpr float CANVAS_HEIGHT = 720.0f;
+
+    explicit Engine(EngineOptions options);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    static Engine& Get();
+    static bool Exists();
+
+    // --- time --------------------------------------------------------------------
+    static double Time();              // game time of the last step
+    static float DeltaTime() { return static_cast<float>(STEP); }
+    int64_t StepCount() const { return steps; }
+    void Step();
+    // Steps until game time has moved on by `seconds` (rounded to whole steps).
+    void Advance(double seconds);
+
+    // --- services ------------------------------------------------------------------
+    SceneManager& Scenes() { return *scenes; }
+    Input& GetInput() { return *input; }
+    Resources& GetResources() { return *resources; }
+    AudioDevice& Audio() { return *audio; }
+    PrefsStore& Prefs() { return *prefs; }
+    Display& GetDisplay() { return *display; }
+    bool Headless() const { return headless; }
+
+    // Two-letter device language ("vi", "en", ...), or "Error" when it cannot be told.
+    std::string DeviceLanguage() const;
+    const std::string& DataDir() const { return dataDir; }
+
+    // --- screen ------------------------------------------------------------------
+    // Canvas size in layout units: 720 high, width by the screen's aspect (or the fixed one).
+    Size Canvas() const;
+    void SetFixedAspect(float aspect);  // 0 = follow the window
+    float FixedAspect() const { return fixedAspect; }
+    void RenderFrame();
+    bool Screenshot(const std::string& pngPath);
+
+    // --- run ---------------------------------------------------------------------
+    void Quit() { quitRequested = true; }
+    bool QuitRequested() const { return quitRequested; }
+    // True while something moves or is due soon, so the window loop must keep stepping.
+    bool Busy() const;
+
+    // Engine internals used by the object tree.
+    void QueueDestroy(GameObject* obj);
+
+private:
+    void FlushDestroyed();
+    void ForgetDestroyed(GameObject* obj);
+    friend void NotifyDestroyed(GameObject*);
+    void UpdateCanvas();
+
+    bool headless;
+    std::string dataDir;
+    std::string languageOverride;
+    std::unique_ptr<Display> display;
+    std::unique_ptr<PrefsStore> prefs;
+    std::unique_ptr<Resources> resources;
+    std::unique_ptr<AudioDevice> audio;
+    std::unique_ptr<Input> input;
+    std::unique_ptr<SceneManager> scenes;
+    std::vector<GameObject*> toDestroy;
+    int64_t steps = 0;
+    float fixedAspect = 0;
+    bool quitRequested = false;
+};
+
+}  // namespace engine

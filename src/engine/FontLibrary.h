@@ -1,0 +1,41 @@
+#pragma once
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+
+typedef struct _TTF_Font TTF_Font;
+
+namespace engine {
+
+// The game's one typeface (DejaVu Sans, which covers every Vietnamese letter), regular and
+// bold, opened once per pixel size. Without the font files text simply draws nothing: one
+// "missing font" line is logged and no caller crashes.
+class FontLibrary {
+public:
+    // Finds the files through fontconfig, else at Debian's usual place.
+    FontLibrary() = default;
+    // Uses exactly these files (tests, or a font shipped beside the game).
+    FontLibrary(std::string regularPath, std::string boldPath);
+    ~FontLibrary();
+    FontLibrary(const FontLibrary&) = delete;
+    FontLibrary& operator=(const FontLibrary&) = delete;
+
+    // The library the text renderer uses unless told otherwise.
+    static FontLibrary& Shared();
+
+    // None when no font file could be opened. `pixelSize` is the em size in pixels.
+    TTF_Font* Get(int pixelSize, bool bold);
+    // The files in use (empty when missing); finds them on first call.
+    const std::string& RegularPath();
+    const std::string& BoldPath();
+
+private:
+    void Discover();
+
+    std::optional<std::string> regular, bold;  // unset until discovered
+    bool boldIsSynthetic = false;              // no bold file: the regular one, emboldened
+    std::map<std::tuple<int, bool>, TTF_Font*> fonts;
+};
+
+}  // namespace engine

@@ -1,0 +1,294 @@
+#include "engine/GameObject.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Lifecycle.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+GameObject::GameObject(std::string n) : name(std::move(n)) {}
+
+GameObject::~GameObject() = default;
+
+// ---------------------------------------------------------------- rectangle
+
+Size GameObject::RectSize() const {
+    Size p = parent ? parent->RectSize() : Size{0, 0};
+    return {p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+}
+
+Rect GameObject::CanvasRect() const {
+    Rect pr = parent ? parent->CanvasRect() : Rect{0, 0, sizeDelta.x, sizeDelta.y};
+    if (!parent) return {anchoredPosition.x - pivot.x * sizeDelta.x, anchoredPosition.y - pivot.y * sizeDelta.y,
+                         sizeDelta.x, sizeDelta.y};
+    Size s = RectSize();
+    // The reference point: the anchor rectangle's point at the pivot.
+    float ax = pr.x + pr.w * Lerp(anchorMin.x, anchorMax.x, pivot.x);
+    float ay = pr.y + pr.h * Lerp(anchorMin.y, anchorMax.y, pivot.y);
+    float px = ax + anchoredPosition.x, py = ay + anchoredPosition.y;
+    return {px - pivot.x * s.w, py - pivot.y * s.h, s.w, s.h};
+}
+
+Vec3 GameObject::LocalPosition() const {
+    if (!parent) return {anchoredPosition.x, anchoredPosition.y, posZ};
+    Rect pr = parent->CanvasRect();
+    Rect r = CanvasRect();
+    Size s = RectSize();
+    float px = r.x + pivot.x * s.w, py = r.y + pivot.y * s.h;
+    float ppx = pr.x + parent->pivot.x * pr.w, ppy = pr.y + parent->pivot.y * pr.h;
+    return {px - ppx, py - ppy, posZ};
+}
+
+void GameObject::SetLocalPosition(Vec3 p) {
+    Vec3 now = LocalPosition();
+    anchoredPosition.x += p.x - now.x;
+    anchoredPosition.y += p.y - now.y;
+    posZ = p.z;
+}
+
+namespace {
+float YFlipScale(const Vec3& euler) { return std::cos(euler.x * 3.14159265f / 180.0f); }
+float XFlipScale(const Vec3& euler) { return std::cos(euler.y * 3.14159265f / 180.0f); }
+}  // namespace
+
+Vec2 GameObject::WorldScale() const {
+    Vec2 s{localScale.x * XFlipScale(localEuler), localScale.y * YFlipScale(localEuler)};
+    if (parent) {
+        Vec2 ps = parent->WorldScale();
+        s.x *= ps.x;
+        s.y *= ps.y;
+    }
+    return s;
+}
+
+float GameObject::WorldRotationZ() const { return localEuler.z + (parent ? parent->WorldRotationZ() : 0.0f); }
+
+Vec2 GameObject::WorldPivot() const {
+    if (!parent) return {anchoredPosition.x, anchoredPosition.y};
+    Vec3 lp = LocalPosition();
+    Vec2 ps = parent->WorldScale();
+    float rot = parent->WorldRotationZ() * 3.14159265f / 180.0f;
+    float lx = lp.x * ps.x, ly = lp.y * ps.y;
+    float c = std::cos(rot), s = std::sin(rot);
+    Vec2 pp = parent->WorldPivot();
+    return {pp.x + lx * c - ly * s, pp.y + lx * s + ly * c};
+}
+
+bool GameObject::ContainsCanvasPoint(Vec2 p) const {
+    Vec2 wp = WorldPivot();
+    Vec2 ws = WorldScale();
+    if (std::fabs(ws.x) < 1e-6f || std::fabs(ws.y) < 1e-6f) return false;
+    float rot = -WorldRotationZ() * 3.14159265f / 180.0f;
+    float dx = p.x - wp.x, dy = p.y - wp.y;
+    float c = std::cos(rot), s = std::sin(rot);
+    float lx = (dx * c - dy * s) / ws.x, ly = (dx * s + dy * c) / ws.y;
+    Size sz = RectSize();
+    float left = -pivot.x * sz.w, bottom = -pivot.y * sz.h;
+    return lx >= left && lx <= left + sz.w && ly >= bottom && ly <= bottom + sz.h;
+}
+
+// ---------------------------------------------------------------- tree
+
+GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, int index) {
+    GameObject* raw = child.get();
+    raw->parent = this;
+    if (index < 0 || index > ChildCount()) children.push_back(std::move(child));
+    else children.insert(children.begin() + index, std::move(child));
+    raw->MarkOwner(scene);
+    raw->RefreshActivity();
+    return raw;
+}
+
+GameObject* GameObject::CreateChild(const std::string& childName) {
+    return AddChild(std::make_unique<GameObject>(childName));
+}
+
+void GameObject::SetParent(GameObject* newParent) {
+    if (!parent || !newParent || newParent == parent) return;
+    auto& sib = parent->children;
+    auto it = std::find_if(sib.begin(), sib.end(), [this](auto& c) { return c.get() == this; });
+    if (it == sib.end()) return;
+    std::unique_ptr<GameObject> self = std::move(*it);
+    sib.erase(it);
+    newParent->AddChild(std::move(self));
+}
+
+int GameObject::SiblingIndex() const {
+    if (!parent) return 0;
+    for (int i = 0; i < parent->ChildCount(); ++i)
+        if (parent->children[i].get() == this) return i;
+    return 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent) return;
+    auto& sib = parent->children;
+    int from = SiblingIndex();
+    index = std::clamp(index, 0, static_cast<int>(sib.size()) - 1);
+    if (from == index) return;
+    std::unique_ptr<GameObject> self = std::move(sib[from]);
+    sib.erase(sib.begin() + from);
+    sib.insert(sib.begin() + index, std::move(self));
+}
+
+void GameObject::SetAsLastSibling() {
+    if (parent) SetSiblingIndex(parent->ChildCount() - 1);
+}
+void GameObject::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+GameObject* GameObject::Child(int index) const {
+    if (index < 0 || index >= ChildCount()) return nullptr;
+    return children[index].get();
+}
+
+GameObject* GameObject::Find(const std::string& path) const {
+    const GameObject* cur = this;
+    size_t start = 0;
+    while (cur && start <= path.size()) {
+        size_t slash = path.find('/', start);
+        std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
+        if (!part.empty()) {
+            const GameObject* next = nullptr;
+            for (auto& c : cur->children)
+                if (c->name == part) { next = c.get(); break; }
+            cur = next;
+        }
+        if (slash == std::string::npos) break;
+        start = slash + 1;
+    }
+    return const_cast<GameObject*>(cur);
+}
+
+GameObject* GameObject::FindDeep(const std::string& childName) const {
+    for (auto& c : children) {
+        if (c->name == childName) return c.get();
+        if (auto* f = c->FindDeep(childName)) return f;
+    }
+    return nullptr;
+}
+
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + name : name;
+}
+
+Scene* GameObject::OwnerScene() const { return scene; }
+
+void GameObject::MarkOwner(Scene* s) {
+    scene = s;
+    for (auto& c : children) c->MarkOwner(s);
+}
+
+// ---------------------------------------------------------------- activity
+
+bool GameObject::ActiveInHierarchy() const {
+    for (const GameObject* o = this; o; o = o->parent)
+        if (!o->activeSelf) return false;
+    return true;
+}
+
+void GameObject::SetActive(bool active) {
+    if (activeSelf == active) return;
+    activeSelf = active;
+    RefreshActivity();
+}
+
+void GameObject::RefreshActivity() {
+    bool live = scene && scene->IsLive() && !destroying;
+    ApplyActivity(live && ActiveInHierarchy());
+}
+
+void GameObject::ApplyActivity(bool nowActive) {
+    if (nowActive == wasActive) {
+        if (nowActive)  // children may still differ (a child activated while we were active)
+            for (GameObject* ch : Snapshot()) ch->ApplyActivity(ch->activeSelf);
+        return;
+    }
+    wasActive = nowActive;
+    if (nowActive) {
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (!c->awoken) { c->awoken = true; c->Awake(); }
+            if (!wasActive) return;  // Awake deactivated us
+            if (c->enabled && !c->enabledCalled) { c->enabledCalled = true; c->OnEnable(); }
+            if (!wasActive) return;
+        }
+    } else {
+        for (size_t i = 0; i < components.size(); ++i) {
+            Component* c = components[i].get();
+            if (c->enabledCalled) { c->enabledCalled = false; c->OnDisable(); }
+        }
+    }
+    for (GameObject* ch : Snapshot()) ch->ApplyActivity(nowActive && ch->activeSelf);
+}
+
+std::vector<GameObject*> GameObject::Snapshot() const {
+    // Callbacks may reorder or move children while we walk them.
+    std::vector<GameObject*> out;
+    out.reserve(children.size());
+    for (auto& c : children) out.push_back(c.get());
+    return out;
+}
+
+// ---------------------------------------------------------------- components
+
+void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+    c->gameObject = this;
+    Component* raw = c.get();
+    components.push_back(std::move(c));
+    if (wasActive) {
+        raw->awoken = true;
+        raw->Awake();
+        if (raw->enabled && wasActive) { raw->enabledCalled = true; raw->OnEnable(); }
+    }
+}
+
+void GameObject::RunStart() {
+    if (!wasActive) return;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (c->enabled && !c->started && wasActive) { c->started = true; c->Start(); }
+    }
+    for (GameObject* ch : Snapshot()) ch->RunStart();
+}
+
+void GameObject::RunUpdate() {
+    if (!wasActive || destroying) return;
+    for (size_t i = 0; i < components.size(); ++i) {
+        Component* c = components[i].get();
+        if (!c->enabled || !wasActive) continue;
+        if (!c->started) { c->started = true; c->Start(); }
+        if (wasActive && c->enabled) c->Update();
+    }
+    for (GameObject* ch : Snapshot()) ch->RunUpdate();
+}
+
+// ---------------------------------------------------------------- life
+
+void GameObject::Destroy(GameObject* obj) {
+    if (!obj || obj->destroying) return;
+    obj->destroying = true;
+    ScheduleDestroy(obj);
+}
+
+void GameObject::DontDestroyOnLoad() {
+    GameObject* root = this;
+    while (root->parent && root->parent->parent) root = root->parent;
+    root->survivesSceneChange = true;
+    KeepAcrossScenes(root);
+}
+
+void GameObject::DestroyNow() {
+    destroying = true;
+    for (size_t i = 0; i < children.size(); ++i) children[i]->DestroyNow();
+    for (auto& c : components) {
+        if (c->enabledCalled) { c->enabledCalled = false; c->OnDisable(); }
+        if (c->awoken) c->OnDestroy();
+        NotifyDestroyed(c.get());
+    }
+    wasActive = false;
+    NotifyDestroyed(this);
+}
+
+}  // namespace engine

@@ -1,0 +1,146 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class Scene;
+struct LayoutNode;
+
+// A named node of the scene tree. Every object is also a UI rectangle: anchors and pivot in
+// the parent's rectangle, an anchored position and a size delta, as the layouts describe.
+// Y grows upwards; the canvas is 720 units high.
+class GameObject {
+public:
+    explicit GameObject(std::string name = "GameObject");
+    ~GameObject();
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+
+    std::string name;
+
+    // --- rectangle --------------------------------------------------------------
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100, 100};
+    float posZ = 0;
+    Vec3 localScale{1, 1, 1};
+    Vec3 localEuler;  // degrees about x, y and z
+
+    // The pivot's position relative to the parent's pivot (z from posZ).
+    Vec3 LocalPosition() const;
+    void SetLocalPosition(Vec3 p);
+    // Width and height of the rectangle after anchoring.
+    Size RectSize() const;
+    // The rectangle in canvas coordinates (no scale or rotation applied), y up.
+    Rect CanvasRect() const;
+    // Pivot position in canvas coordinates, with ancestors' scale applied.
+    Vec2 WorldPivot() const;
+    Vec2 WorldScale() const;
+    float WorldRotationZ() const;
+    // Whether a canvas point lies inside this rectangle as drawn (scale and rotation included).
+    bool ContainsCanvasPoint(Vec2 p) const;
+
+    // --- tree ---------------------------------------------------------------------
+    GameObject* Parent() const { return parent; }
+    const std::vector<std::unique_ptr<GameObject>>& Children() const { return children; }
+    GameObject* AddChild(std::unique_ptr<GameObject> child, int index = -1);
+    GameObject* CreateChild(const std::string& childName);
+    // Moves this object under another parent, keeping its rectangle values.
+    void SetParent(GameObject* newParent);
+    int SiblingIndex() const;
+    void SetSiblingIndex(int index);
+    void SetAsLastSibling();
+    void SetAsFirstSibling();
+    GameObject* Child(int index) const;
+    int ChildCount() const { return static_cast<int>(children.size()); }
+    // A "/"-separated path of child names below this object ("Panel/Gold").
+    GameObject* Find(const std::string& path) const;
+    // Depth-first search for a descendant with this name.
+    GameObject* FindDeep(const std::string& childName) const;
+    std::string Path() const;
+    Scene* OwnerScene() const;
+
+    // --- activity -----------------------------------------------------------------
+    bool ActiveSelf() const { return activeSelf; }
+    bool ActiveInHierarchy() const;
+    void SetActive(bool active);
+
+    // --- components ---------------------------------------------------------------
+    template <class T, class... Args>
+    T* AddComponent(Args&&... args) {
+        auto c = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = c.get();
+        AttachComponent(std::move(c));
+        return raw;
+    }
+    template <class T>
+    T* GetComponent() const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (auto* t = GetComponent<T>()) return t;
+        for (auto& ch : children) {
+            if (!includeInactive && !ch->activeSelf) continue;
+            if (auto* t = ch->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <class T>
+    void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = true) const {
+        for (auto& c : components)
+            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (auto& ch : children)
+            if (includeInactive || ch->activeSelf) ch->GetComponentsInChildren(out, includeInactive);
+    }
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const GameObject* o = this; o; o = o->parent)
+            if (auto* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    void AttachComponent(std::unique_ptr<Component> c);
+
+    // --- life ---------------------------------------------------------------------
+    // Destroys the object (and its subtree) at the end of the current step.
+    static void Destroy(GameObject* obj);
+    bool IsDestroying() const { return destroying; }
+    // Keeps the object (a root) alive when the scene changes.
+    void DontDestroyOnLoad();
+    bool SurvivesSceneChange() const { return survivesSceneChange; }
+
+    // The layout description this object was built from, so it can be copied.
+    std::shared_ptr<const LayoutNode> source;
+
+    // Engine internals: run the lifecycle of this subtree.
+    void RefreshActivity();
+    void RunStart();
+    void RunUpdate();
+    void MarkOwner(Scene* scene);
+    void DestroyNow();
+
+private:
+    void ApplyActivity(bool nowActive);
+    std::vector<GameObject*> Snapshot() const;
+    GameObject* parent = nullptr;
+    Scene* scene = nullptr;
+    std::vector<std::unique_ptr<GameObject>> children;
+    std::vector<std::unique_ptr<Component>> components;
+    bool activeSelf = true;
+    bool wasActive = false;  // active in hierarchy as last applied
+    bool destroying = false;
+    bool survivesSceneChange = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include "engine/Display.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// No display: frames are drawn by SDL's software renderer into a surface, on demand.
+class HeadlessDisplay final : public Display {
+public:
+    HeadlessDisplay(int width, int height);
+    ~HeadlessDisplay() override;
+    SDL_Renderer* Renderer() override;
+    int PixelWidth() const override { return width; }
+    int PixelHeight() const override { return height; }
+    bool SavePng(const std::string& path) override;
+
+private:
+    int width, height;
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+}  // namespace engine

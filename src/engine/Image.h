@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+
+// A picture from the resources by name, tinted, optionally filled part-way or nine-sliced.
+class Image : public Graphic {
+public:
+    void SetSprite(const std::string& spriteName) { sprite = spriteName; }
+    const std::string& Sprite() const { return sprite; }
+
+    std::string sprite;      // empty: a plain rectangle of `color`
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.0f;  // 0..1
+    bool fillClockwise = true;
+    bool preserveAspect = false;
+    float slice = 0;          // nine-slice border in canvas units (0 = stretch whole)
+    float cornerRadius = 0;   // for plain rectangles
+
+    void Draw(RenderContext& ctx) override;
+    void Bind(Binder& b) override;
+};
+
+}  // namespace engine

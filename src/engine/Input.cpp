@@ -1,0 +1,140 @@
+#include "engine/Input.h"
+
+#include <cmath>
+#include <functional>
+
+#include "engine/GameObject.h"
+#include "engine/Graphic.h"
+#include "engine/Scene.h"
+
+namespace engine {
+
+namespace {
+// A press that travels further than this becomes a drag and no longer clicks.
+constexpr float DRAG_THRESHOLD = 12.0f;
+
+GameObject* HitIn(GameObject* obj, Vec2 p) {
+    if (!obj->ActiveSelf() || obj->IsDestroying()) return nullptr;
+    const auto& kids = obj->Children();
+    for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
+        if (GameObject* hit = HitIn(kids[i].get(), p)) return hit;
+    for (auto& c : obj->Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled && g->raycastTarget && obj->ContainsCanvasPoint(p)) return obj;
+    }
+    return nullptr;
+}
+}  // namespace
+
+void Input::PointerDown(Vec2 p) { events.push_back({Kind::Down, p, {}, 0}); }
+void Input::PointerMove(Vec2 p) { events.push_back({Kind::Move, p, {}, 0}); }
+void Input::PointerUp(Vec2 p) { events.push_back({Kind::Up, p, {}, 0}); }
+void Input::Wheel(float dy) { events.push_back({Kind::Wheel, lastPoint, {}, dy}); }
+void Input::Back() { events.push_back({Kind::Back, {}, {}, 0}); }
+void Input::TypeText(const std::string& s) { events.push_back({Kind::Text, {}, s, 0}); }
+void Input::Backspace() { events.push_back({Kind::Backspace, {}, {}, 0}); }
+void Input::Enter() { events.push_back({Kind::Enter, {}, {}, 0}); }
+
+GameObject* Input::HitTest(Vec2 p) const {
+    if (!sceneSource) return nullptr;
+    GameObject* hit = nullptr;
+    // The persistent scene draws last, so it is on top.
+    std::vector<GameObject*> roots;
+    sceneSource->ForEachLiveRoot([&](GameObject* r) { roots.push_back(r); });
+    for (auto it = roots.rbegin(); it != roots.rend() && !hit; ++it) hit = HitIn(*it, p);
+    return hit;
+}
+
+PointerHandler* Input::HandlerFor(GameObject* hit, bool forDrag) const {
+    for (GameObject* o = hit; o; o = o->Parent())
+        for (auto& c : o->Components()) {
+            auto* h = dynamic_cast<PointerHandler*>(c.get());
+            if (!h || !c->enabled) continue;
+            if (forDrag ? h->WantsDrag() : h->WantsPointer()) return h;
+        }
+    return nullptr;
+}
+
+void Input::Focus(TextInputTarget* target) {
+    if (focused && focused != target) focused->OnFocusLost();
+    focused = target;
+}
+
+void Input::Unfocus(TextInputTarget* target) {
+    if (focused == target) focused = nullptr;
+}
+
+void Input::Forget(const GameObject* obj) {
+    if (pressedObject == obj) {
+        pressedObject = nullptr;
+        pressed = nullptr;
+        dragging = nullptr;
+    }
+    if (focused) {
+        if (auto* c = dynamic_cast<Component*>(focused); c && c->gameObject == obj) focused = nullptr;
+    }
+}
+
+void Input::Dispatch(SceneManager& scenes) {
+    sceneSource = &scenes;
+    backThisStep = false;
+    std::vector<Event> now;
+    now.swap(events);
+    for (auto& e : now) {
+        switch (e.kind) {
+        case Kind::Down: {
+            lastPoint = pressPoint = e.point;
+            pressedObject = HitTest(e.point);
+            pressed = pressedObject ? HandlerFor(pressedObject, false) : nullptr;
+            dragging = nullptr;
+            if (focused && (!pressed || dynamic_cast<TextInputTarget*>(pressed) != focused)) {
+                TextInputTarget* f = focused;
+                focused = nullptr;
+                f->OnFocusLost();
+            }
+            if (pressed) pressed->OnPointerDown();
+            break;
+        }
+        case Kind::Move: {
+            Vec2 delta = e.point - lastPoint;
+            lastPoint = e.point;
+            if (!pressedObject) break;
+            if (!dragging) {
+                Vec2 moved = e.point - pressPoint;
+                if (std::hypot(moved.x, moved.y) < DRAG_THRESHOLD) break;
+                dragging = HandlerFor(pressedObject, true);
+                if (!dragging) break;
+                if (pressed) pressed->OnPointerUp();
+                pressed = nullptr;
+                delta = moved;
+            }
+            dragging->OnDrag(delta);
+            break;
+        }
+        case Kind::Up: {
+            lastPoint = e.point;
+            PointerHandler* p = pressed;
+            GameObject* pObj = pressedObject;
+            pressed = nullptr;
+            pressedObject = nullptr;
+            dragging = nullptr;
+            if (!p) break;
+            p->OnPointerUp();
+            GameObject* upHit = HitTest(e.point);
+            if (upHit && pObj && HandlerFor(upHit, false) == p) p->OnPointerClick();
+            break;
+        }
+        case Kind::Wheel: {
+            GameObject* hit = HitTest(e.point);
+            if (PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr) h->OnDrag({0, -e.amount * 40.0f});
+            break;
+        }
+        case Kind::Back: backThisStep = true; break;
+        case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
+        case Kind::Backspace: if (focused) focused->OnBackspace(); break;
+        case Kind::Enter: if (focused) focused->OnSubmit(); break;
+        }
+    }
+}
+
+}  // namespace engine

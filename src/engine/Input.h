@@ -1,0 +1,72 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace engine {
+
+class GameObject;
+class PointerHandler;
+class SceneManager;
+class TextInputTarget;
+
+// Pointer, back key and typed text. Back-ends and the test harness queue events; they are
+// dispatched at the start of the next step, to the topmost raycast target under the pointer.
+class Input {
+public:
+    void PointerDown(Vec2 canvasPoint);
+    void PointerMove(Vec2 canvasPoint);
+    void PointerUp(Vec2 canvasPoint);
+    void Wheel(float dy);
+    void Back();
+    void TypeText(const std::string& utf8);
+    void Backspace();
+    void Enter();
+
+    // True during the step in which the back key (Escape, Android back) was pressed.
+    bool BackPressed() const { return backThisStep; }
+
+    // The object that a pointer at this point would hit (for tests and tools).
+    GameObject* HitTest(Vec2 canvasPoint) const;
+
+    // Text fields ask for the keyboard while they are being edited.
+    void Focus(TextInputTarget* target);
+    void Unfocus(TextInputTarget* target);
+    TextInputTarget* Focused() const { return focused; }
+    bool HasPendingEvents() const { return !events.empty(); }
+
+    // Engine internals.
+    void Dispatch(SceneManager& scenes);
+    void Forget(const GameObject* obj);
+
+private:
+    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter };
+    struct Event {
+        Kind kind;
+        Vec2 point;
+        std::string text;
+        float amount = 0;
+    };
+    PointerHandler* HandlerFor(GameObject* hit, bool forDrag) const;
+    std::vector<Event> events;
+    const SceneManager* sceneSource = nullptr;
+    GameObject* pressedObject = nullptr;
+    PointerHandler* pressed = nullptr;
+    PointerHandler* dragging = nullptr;
+    Vec2 pressPoint, lastPoint;
+    TextInputTarget* focused = nullptr;
+    bool backThisStep = false;
+};
+
+// What a text field offers the keyboard.
+class TextInputTarget {
+public:
+    virtual ~TextInputTarget() = default;
+    virtual void OnTextTyped(const std::string& utf8) = 0;
+    virtual void OnBackspace() = 0;
+    virtual void OnSubmit() = 0;
+    virtual void OnFocusLost() = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+#include "engine/InputField.h"
+
+#include <SDL.h>
+
+#include "engine/Binder.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+namespace engine {
+
+size_t InputField::CountCharacters(const std::string& s) {
+    size_t n = 0;
+    for (unsigned char c : s)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+void InputField::Bind(Binder& b) {
+    b.Optional("textComponent", textComponent);
+    b.Optional("placeholder", placeholder);
+    b.Optional("characterLimit", characterLimit);
+}
+
+void InputField::SetText(const std::string& value) {
+    text = value;
+    Refresh();
+}
+
+void InputField::Refresh() {
+    if (textComponent) textComponent->text = text + (focused && caretOn ? "|" : "");
+    if (placeholder) placeholder->gameObject->SetActive(text.empty() && !focused);
+}
+
+void InputField::Focus() {
+    if (focused || !Engine::Exists()) return;
+    focused = true;
+    caretOn = true;
+    caretTime = Engine::Time();
+    Engine::Get().GetInput().Focus(this);
+    if (!Engine::Get().Headless()) SDL_StartTextInput();
+    Refresh();
+}
+
+void InputField::OnPointerClick() { Focus(); }
+
+void InputField::OnTextTyped(const std::string& utf8) {
+    std::string next = text;
+    // Append character by character so the limit never cuts a letter in half.
+    for (size_t i = 0; i < utf8.size();) {
+        size_t len = 1;
+        unsigned char c = utf8[i];
+        if (c >= 0xF0) len = 4;
+        else if (c >= 0xE0) len = 3;
+        else if (c >= 0xC0) len = 2;
+        if (characterLimit > 0 && CountCharacters(next) >= static_cast<size_t>(characterLimit)) break;
+        next += utf8.substr(i, len);
+        i += len;
+    }
+    if (next == text) return;
+    text = next;
+    Refresh();
+    for (auto& f : onValueChanged) f(text);
+}
+
+void InputField::OnBackspace() {
+    if (text.empty()) return;
+    size_t i = text.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80) --i;
+    text.erase(i);
+    Refresh();
+    for (auto& f : onValueChanged) f(text);
+}
+
+void InputField::EndEdit() {
+    if (!focused) return;
+    focused = false;
+    if (Engine::Exists()) {
+        Engine::Get().GetInput().Unfocus(this);
+        if (!Engine::Get().Headless()) SDL_StopTextInput();
+    }
+    Refresh();
+    auto handlers = onEndEdit;
+    for (auto& f : handlers) f(text);
+}
+
+void InputField::OnSubmit() { EndEdit(); }
+void InputField::OnFocusLost() { EndEdit(); }
+void InputField::OnDisable() {
+    if (focused) EndEdit();
+}
+
+void InputField::Update() {
+    if (!focused) return;
+    // The caret blinks twice a second.
+    if (Engine::Time() - caretTime >= 0.5) {
+        caretTime = Engine::Time();
+        caretOn = !caretOn;
+        Refresh();
+    }
+}
+
+}  // namespace engine

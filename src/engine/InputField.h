@@ -1,0 +1,49 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Input.h"
+
+namespace engine {
+
+class Text;
+
+// A one-line text field: tap to edit, type (IME text arrives as UTF-8), Enter or a tap
+// elsewhere ends the edit. The limit counts characters, not bytes.
+class InputField : public Component, public PointerHandler, public TextInputTarget {
+public:
+    Text* textComponent = nullptr;  // shows the text
+    Text* placeholder = nullptr;    // shown while empty
+    int characterLimit = 0;         // 0 = none
+
+    const std::string& GetText() const { return text; }
+    void SetText(const std::string& value);  // no change event, as when set by code
+    bool IsFocused() const { return focused; }
+    void Focus();
+
+    std::vector<std::function<void(const std::string&)>> onValueChanged;
+    std::vector<std::function<void(const std::string&)>> onEndEdit;
+
+    void OnPointerClick() override;
+    void OnTextTyped(const std::string& utf8) override;
+    void OnBackspace() override;
+    void OnSubmit() override;
+    void OnFocusLost() override;
+    void Update() override;
+    void OnDisable() override;
+    void Bind(Binder& b) override;
+
+    static size_t CountCharacters(const std::string& utf8);
+
+private:
+    void Refresh();
+    void EndEdit();
+    std::string text;
+    bool focused = false;
+    bool caretOn = false;
+    double caretTime = 0;
+};
+
+}  // namespace engine

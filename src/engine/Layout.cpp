@@ -1,0 +1,295 @@
+#include "engine/Layout.h"
+
+#include <filesystem>
+#include <algorithm>
+#include <fstream>
+#include <vector>
+
+#include "engine/AudioSource.h"
+#include "engine/Binder.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/ScrollView.h"
+#include "engine/Text.h"
+#include "engine/Toggle.h"
+#include "engine/TriggerArea.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::map<std::string, std::shared_ptr<const LayoutNode>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const LayoutNode>> cache;
+    return cache;
+}
+
+std::string LayoutDir() {
+    std::string base = Engine::Exists() ? Engine::Get().GetResources().AssetDir() : std::string(DADE_ASSET_DIR);
+    return base + "/layouts";
+}
+
+TextAlign ParseAlign(const std::string& s) {
+    static const std::map<std::string, TextAlign> names = {
+        {"topleft", TextAlign::TopLeft},       {"top", TextAlign::Top},       {"topright", TextAlign::TopRight},
+        {"left", TextAlign::Left},             {"center", TextAlign::Center}, {"right", TextAlign::Right},
+        {"bottomleft", TextAlign::BottomLeft}, {"bottom", TextAlign::Bottom}, {"bottomright", TextAlign::BottomRight}};
+    auto it = names.find(s);
+    return it == names.end() ? TextAlign::Center : it->second;
+}
+
+void ApplyAnchor(GameObject& o, const json& a) {
+    if (a.is_array() && a.size() == 4) {
+        o.anchorMin = {a[0].get<float>(), a[1].get<float>()};
+        o.anchorMax = {a[2].get<float>(), a[3].get<float>()};
+        return;
+    }
+    if (!a.is_string()) return;
+    static const std::map<std::string, std::pair<Vec2, Vec2>> presets = {
+        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},     {"stretch", {{0, 0}, {1, 1}}},
+        {"top", {{0.5f, 1}, {0.5f, 1}}},              {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+        {"left", {{0, 0.5f}, {0, 0.5f}}},             {"right", {{1, 0.5f}, {1, 0.5f}}},
+        {"topleft", {{0, 1}, {0, 1}}},                {"topright", {{1, 1}, {1, 1}}},
+        {"bottomleft", {{0, 0}, {0, 0}}},             {"bottomright", {{1, 0}, {1, 0}}},
+        {"topstretch", {{0, 1}, {1, 1}}},             {"bottomstretch", {{0, 0}, {1, 0}}},
+        {"leftstretch", {{0, 0}, {0, 1}}},            {"rightstretch", {{1, 0}, {1, 1}}}};
+    auto it = presets.find(a.get<std::string>());
+    if (it != presets.end()) {
+        o.anchorMin = it->second.first;
+        o.anchorMax = it->second.second;
+    }
+}
+
+void ApplyRect(GameObject& o, const json& j) {
+    if (j.contains("anchor")) ApplyAnchor(o, j["anchor"]);
+    if (j.contains("pivot")) o.pivot = Binder::ParseVec2(j["pivot"], o.pivot);
+    if (j.contains("pos")) o.anchoredPosition = Binder::ParseVec2(j["pos"], o.anchoredPosition);
+    if (j.contains("size")) o.sizeDelta = Binder::ParseVec2(j["size"], o.sizeDelta);
+    if (j.contains("scale")) {
+        Vec2 s = Binder::ParseVec2(j["scale"], {1, 1});
+        o.localScale = {s.x, s.y, 1};
+    }
+    if (j.contains("rot")) {
+        const json& r = j["rot"];
+        if (r.is_number()) o.localEuler.z = r.get<float>();
+        else if (r.is_array() && r.size() == 3) o.localEuler = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
+    }
+    if (j.contains("name") && j["name"].is_string()) o.name = j["name"].get<std::string>();
+    if (j.contains("active") && j["active"].is_boolean()) o.SetActive(j["active"].get<bool>());
+}
+
+void AddImage(GameObject& o, const json& j) {
+    auto* img = o.AddComponent<Image>();
+    img->sprite = j.value("sprite", "");
+    img->color = Binder::ParseColor(j.value("color", json()), img->color);
+    img->fillAmount = j.value("fill", 1.0f);
+    std::string m = j.value("fillMethod", "none");
+    img->fillMethod = m == "horizontal" ? FillMethod::Horizontal
+                    : m == "vertical"   ? FillMethod::Vertical
+                    : m == "radial"     ? FillMethod::Radial360
+                                        : FillMethod::None;
+    img->fillClockwise = j.value("clockwise", true);
+    img->preserveAspect = j.value("preserveAspect", false);
+    img->slice = j.value("slice", 0.0f);
+    img->raycastTarget = j.value("raycast", true);
+}
+
+void AddText(GameObject& o, const json& j) {
+    auto* t = o.AddComponent<Text>();
+    if (j.contains("key") && j["key"].is_string()) {
+        auto& resolve = Layout::TextResolver();
+        t->text = resolve ? resolve(j["key"].get<std::string>()) : std::string();
+    } else {
+        t->text = j.value("value", "");
+    }
+    t->fontSize = j.value("size", 26);
+    t->bold = j.value("bold", false);
+    t->color = Binder::ParseColor(j.value("color", json()), Color{255, 246, 224, 255});
+    t->align = ParseAlign(j.value("align", "center"));
+    t->wrap = j.value("wrap", false);
+    t->shrinkToFit = j.value("shrink", true);
+    t->outline = j.value("outline", false);
+    t->raycastTarget = j.value("raycast", false);
+    if (j.contains("gradient")) {
+        const json& g = j["gradient"];
+        TextGradient tg;
+        tg.horizontal = g.value("horizontal", false);
+        tg.start = Binder::ParseColor(g.value("start", json()), tg.start);
+        tg.end = Binder::ParseColor(g.value("end", json()), tg.end);
+        tg.offset = g.value("offset", 0.0f);
+        t->gradient = tg;
+    }
+}
+
+AudioSource* AddAudio(GameObject& o, const json& j) {
+    auto* a = o.AddComponent<AudioSource>();
+    a->clip = j.value("clip", "");
+    a->loop = j.value("loop", false);
+    a->playOnAwake = j.value("playOnAwake", false);
+    a->isMusic = j.value("music", false);
+    return a;
+}
+
+struct PendingBind {
+    Component* component;
+    const json* fields;
+    std::string where;
+};
+
+GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json& j, GameObject* parent,
+                        std::vector<PendingBind>& binds, int depth);
+
+GameObject* BuildChildren(const std::shared_ptr<const LayoutNode>& doc, const json& j, GameObject* obj,
+                          std::vector<PendingBind>& binds, int depth) {
+    if (j.contains("children") && j["children"].is_array())
+        for (const json& c : j["children"]) BuildObject(doc, c, obj, binds, depth + 1);
+    return obj;
+}
+
+GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json& j, GameObject* parent,
+                        std::vector<PendingBind>& binds, int depth) {
+    if (!j.is_object() || depth > 64) return nullptr;
+    GameObject* obj = nullptr;
+    std::unique_ptr<GameObject> owned;
+    if (j.contains("prefab") && j["prefab"].is_string()) {
+        // Another layout built in place, with this node's name and rectangle over it.
+        Prefab p = Prefab::Named(j["prefab"].get<std::string>());
+        if (!p) return nullptr;
+        obj = p.Instantiate(nullptr);
+        owned.reset(obj);
+    } else {
+        owned = std::make_unique<GameObject>(j.value("name", "GameObject"));
+        obj = owned.get();
+        obj->source = std::make_shared<LayoutNode>(LayoutNode{j, doc->layoutName});
+    }
+    ApplyRect(*obj, j);
+    if (j.contains("image")) AddImage(*obj, j["image"]);
+    if (j.contains("text")) AddText(*obj, j["text"]);
+    AudioSource* clickSound = nullptr;
+    if (j.contains("audio")) clickSound = AddAudio(*obj, j["audio"]);
+    if (j.contains("button")) {
+        auto* b = obj->AddComponent<Button>();
+        const json& bj = j["button"];
+        if (bj.is_object() && bj.contains("sound")) {
+            clickSound = clickSound ? clickSound : obj->AddComponent<AudioSource>();
+            clickSound->clip = bj["sound"].get<std::string>();
+        }
+        b->clickSound = clickSound;
+    }
+    if (j.contains("scroll")) obj->AddComponent<ScrollView>()->clip = true;
+    if (j.contains("trigger")) obj->AddComponent<TriggerArea>();
+    if (j.contains("probe")) obj->AddComponent<TriggerProbe>();
+    auto addBound = [&](Component* c, const json& fields, const std::string& type) {
+        binds.push_back({c, &fields, doc->layoutName + ": " + obj->name + " (" + type + ")"});
+    };
+    static const json noFields = json::object();
+    if (j.contains("input")) addBound(obj->AddComponent<InputField>(), j["input"], "InputField");
+    if (j.contains("toggle")) addBound(obj->AddComponent<Toggle>(), j["toggle"], "Toggle");
+    if (j.contains("slider")) addBound(obj->AddComponent<Slider>(), j["slider"], "Slider");
+    if (j.contains("scroll") && j["scroll"].is_object())
+        addBound(obj->GetComponent<ScrollView>(), j["scroll"], "ScrollView");
+    BuildChildren(doc, j, obj, binds, depth);
+    if (j.contains("components") && j["components"].is_array()) {
+        for (const json& cj : j["components"]) {
+            std::string type = cj.value("type", "");
+            std::unique_ptr<Component> c = Layout::CreateComponent(type);
+            if (!c) {
+                LogOnce("Layout '" + doc->layoutName + "': unknown component type '" + type + "'");
+                continue;
+            }
+            Component* raw = c.get();
+            obj->AttachComponent(std::move(c));
+            addBound(raw, cj.contains("fields") ? cj["fields"] : noFields, type);
+        }
+    }
+    if (parent) parent->AddChild(std::move(owned));
+    else owned.release();
+    return obj;
+}
+
+}  // namespace
+
+std::map<std::string, Layout::Factory>& Layout::Factories() {
+    static std::map<std::string, Factory> f;
+    return f;
+}
+
+bool Layout::HasComponentType(const std::string& type) { return Factories().count(type) > 0; }
+
+std::unique_ptr<Component> Layout::CreateComponent(const std::string& type) {
+    auto it = Factories().find(type);
+    return it == Factories().end() ? nullptr : it->second();
+}
+
+std::function<std::string(const std::string&)>& Layout::TextResolver() {
+    static std::function<std::string(const std::string&)> r;
+    return r;
+}
+
+std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
+    auto& cache = Cache();
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    std::shared_ptr<const LayoutNode> node;
+    std::string path = LayoutDir() + "/" + name + ".json";
+    std::ifstream in(path);
+    if (!in || name.find("..") != std::string::npos) {
+        Log("Missing layout '" + name + "' (" + path + ")");
+    } else {
+        json j = json::parse(in, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) Log("Layout '" + name + "' is not valid JSON; it is left out");
+        else node = std::make_shared<LayoutNode>(LayoutNode{std::move(j), name});
+    }
+    cache[name] = node;
+    return node;
+}
+
+std::vector<std::string> Layout::AvailableLayouts() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (auto& e : std::filesystem::directory_iterator(LayoutDir(), ec))
+        if (e.path().extension() == ".json") names.push_back(e.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+GameObject* Layout::BuildNode(const std::shared_ptr<const LayoutNode>& node, GameObject* parent) {
+    if (!node) return nullptr;
+    std::vector<PendingBind> binds;
+    // Build detached, bind, and only then attach, so Awake sees bound fields.
+    GameObject* obj = BuildObject(node, node->json, nullptr, binds, 0);
+    if (!obj) return nullptr;
+    std::unique_ptr<GameObject> owned(obj);
+    for (auto& b : binds) {
+        // Paths are relative to the component's object; a leading "/" starts at the layout's root.
+        Binder binder(*b.fields, b.component->gameObject, obj, b.where);
+        b.component->Bind(binder);
+    }
+    if (parent) return parent->AddChild(std::move(owned));
+    return owned.release();
+}
+
+GameObject* Layout::Build(const std::string& name, GameObject* parent) { return BuildNode(Load(name), parent); }
+
+GameObject* Layout::Clone(const GameObject* original, GameObject* parent) {
+    if (!original || !original->source) {
+        Log("Cannot copy an object that was not built from a layout");
+        return nullptr;
+    }
+    GameObject* copy = BuildNode(original->source, parent);
+    return copy;
+}
+
+void Layout::ClearCache() { Cache().clear(); }
+
+Prefab Prefab::Named(const std::string& layoutName) { return Prefab(Layout::Load(layoutName)); }
+
+GameObject* Prefab::Instantiate(GameObject* parent) const { return Layout::BuildNode(node, parent); }
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <variant>
+
+namespace engine {
+
+// One stored value. The alternative held is the type it was written with, and it stays that type
+// on disk: the profile keeps gold as text and the win counter as an integer, and a reader that
+// asks for the other type must find nothing.
+using PrefValue = std::variant<int32_t, float, std::string>;
+
+// Everything written since the last flush, as a back end must apply it: first a wipe when
+// DeleteAll ran, then for each key the value to store, or none when the key was deleted.
+struct PrefChanges {
+    bool clearAll = false;
+    std::map<std::string, std::optional<PrefValue>> keys;
+
+    bool Empty() const { return !clearAll && keys.empty(); }
+};
+
+// Typed key/value preferences. Writes are kept in memory until Flush(), which commits them all at once.
+// Reads always see the latest writes, flushed or not. Nothing is written behind the game's back:
+// destroying a store with pending changes drops them, exactly as a kill would. Main thread only.
+class PrefsStore {
+public:
+    virtual ~PrefsStore() = default;
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    // Writing a key replaces its value and its type.
+    void SetInt(const std::string& key, int32_t value);
+    void SetFloat(const std::string& key, float value);
+    void SetString(const std::string& key, const std::string& value);
+    std::optional<int32_t> FindInt(const std::string& key) const;     // none when absent or of another type
+    std::optional<float> FindFloat(const std::string& key) const;
+    std::optional<std::string> FindString(const std::string& key) const;
+    int32_t GetInt(const std::string& key, int32_t fallback = 0) const;
+    float GetFloat(const std::string& key, float fallback = 0.0f) const;
+    std::string GetString(const std::string& key, const std::string& fallback = "") const;
+    bool HasKey(const std::string& key) const;  // of any type
+    void DeleteKey(const std::string& key);
+    void DeleteAll();
+    // Commits every change since the last flush in one transaction. Returns false (and logs once) on failure; the
+    // pending changes stay pending so a later flush may still write them.
+    bool Flush();
+    bool HasPendingChanges() const;
+
+protected:
+    // `stored` is what the back end already holds; it is not pending.
+    explicit PrefsStore(std::map<std::string, PrefValue> stored = {});
+
+    // Applies `changes` as one unit: all of them are kept, or none. Called only with something
+    // to do. A back end that fails logs why (once per run of failures) and returns false.
+    virtual bool Commit(const PrefChanges& changes) = 0;
+
+private:
+    const PrefValue* Lookup(const std::string& key) const;
+    void Set(const std::string& key, PrefValue value);
+
+    std::map<std::string, PrefValue> values;
+    PrefChanges pending;
+};
+
+}  // namespace engine

@@ -1,0 +1,59 @@
+#pragma once
+#include <SDL_rect.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace engine {
+
+class GameObject;
+class Resources;
+struct TextStyle;
+enum class FillMethod;
+
+// Maps the canvas (720 high, y up) onto the display's pixels and draws one object's
+// rectangle with its world scale and rotation.
+class RenderContext {
+public:
+    RenderContext(SDL_Renderer* r, Resources& res, float canvasW, float canvasH, int pixelW, int pixelH);
+
+    SDL_Renderer* Sdl() const { return sdl; }
+    Resources& Res() const { return resources; }
+    float PixelsPerUnit() const { return scale; }
+
+    // A picture over the object's rectangle; fill cuts it part-way, slice keeps its borders.
+    void DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
+                    float amount, bool clockwise, float slice, bool preserveAspect);
+    void DrawRect(const GameObject& obj, Color color, float cornerRadius);
+    // A texture of the given pixel size placed inside the object's rectangle by alignment
+    // (ax, ay in 0..1: 0 = left / bottom).
+    void DrawTextTexture(const GameObject& obj, SDL_Texture* tex, int texW, int texH, float ax, float ay,
+                         Color color, float fitScale);
+
+    void PushClip(const GameObject& obj);
+    void PopClip();
+
+private:
+    struct Placement {
+        Vec2 pivot;  // world pivot
+        Vec2 scale;  // world scale
+        float rotation;
+    };
+    Placement Place(const GameObject& obj) const;
+    // Draws `tex` (or its part src) over the local rectangle [lx, ly, lw, lh] relative to the pivot.
+    void Blit(const Placement& p, SDL_Texture* tex, const void* src, float lx, float ly, float lw, float lh);
+    Vec2 ToPixels(Vec2 canvas) const;
+
+    SDL_Renderer* sdl;
+    Resources& resources;
+    float canvasW, canvasH;
+    float scale, offX, offY;
+    std::vector<SDL_Rect> clips;
+};
+
+}  // namespace engine

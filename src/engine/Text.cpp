@@ -1,0 +1,40 @@
+#include "engine/Text.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Binder.h"
+#include "engine/GameObject.h"
+#include "engine/RenderContext.h"
+#include "engine/Resources.h"
+#include "engine/TextRasterizer.h"
+
+namespace engine {
+
+void Text::SetAlpha(float a) { color.a = static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+
+void Text::Draw(RenderContext& ctx) {
+    if (text.empty() || color.a == 0) return;
+    Size sz = gameObject->RectSize();
+    float k = ctx.PixelsPerUnit();
+    TextStyle style;
+    style.size = std::max(1, static_cast<int>(std::lround(fontSize * k)));
+    style.bold = bold;
+    int col = static_cast<int>(align) % 3;
+    int row = static_cast<int>(align) / 3;
+    style.align = col;
+    style.wrapWidth = wrap ? std::max(1, static_cast<int>(sz.w * k)) : 0;
+    style.outline = outline;
+    int w = 0, h = 0;
+    SDL_Texture* tex = ctx.Res().TextTexture(ctx.Sdl(), style, text, gradient ? &*gradient : nullptr, w, h);
+    if (!tex) return;
+    float fit = 1.0f;
+    if (shrinkToFit && !wrap && w > sz.w * k && w > 0) fit = sz.w * k / w;
+    float ax = col * 0.5f;
+    float ay = 1.0f - row * 0.5f;
+    ctx.DrawTextTexture(*gameObject, tex, w, h, ax, ay, color, fit);
+}
+
+void Text::Bind(Binder&) {}
+
+}  // namespace engine

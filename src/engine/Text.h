@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/Graphic.h"
+
+namespace engine {
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+struct TextGradient {
+    bool horizontal = false;
+    Color start{255, 255, 255, 255};  // top (vertical) or right (horizontal)
+    Color end{0, 0, 0, 255};          // bottom or left
+    float offset = 0;
+};
+
+// A UTF-8 label drawn with the game's font inside its rectangle.
+class Text : public Graphic {
+public:
+    Text() { raycastTarget = false; }
+    std::string text;
+    int fontSize = 26;
+    bool bold = false;
+    TextAlign align = TextAlign::Center;
+    bool wrap = false;        // break lines at the rectangle's width
+    bool shrinkToFit = true;  // scale a too-long single line down to fit
+    bool outline = false;
+    std::optional<TextGradient> gradient;
+
+    void SetText(const std::string& s) { text = s; }
+    void SetAlpha(float a);
+    float Alpha() const { return color.a / 255.0f; }
+
+    void Draw(RenderContext& ctx) override;
+    void Bind(Binder& b) override;
+};
+
+}  // namespace engine

@@ -1,0 +1,121 @@
+#include "engine/WindowDisplay.h"
+
+#include <SDL.h>
+
+#include "engine/Engine.h"
+#include "engine/ImageLoader.h"
+#include "engine/Input.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const std::string& title) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    std::unique_ptr<WindowDisplay> d(new WindowDisplay());
+    d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                 SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!d->window) return nullptr;
+    d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!d->renderer) {
+        Log(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
+    SDL_StopTextInput();
+    return d;
+}
+
+WindowDisplay::~WindowDisplay() {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+}
+
+int WindowDisplay::PixelWidth() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return w;
+}
+
+int WindowDisplay::PixelHeight() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    return h;
+}
+
+void WindowDisplay::Present() { SDL_RenderPresent(renderer); }
+
+bool WindowDisplay::SavePng(const std::string& path) {
+    int w = PixelWidth(), h = PixelHeight();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return false;
+    bool ok = SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) == 0 &&
+              ImageLoader::SavePng(s, path);
+    SDL_FreeSurface(s);
+    return ok;
+}
+
+void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine, bool& open) {
+    // Window pixels to canvas units: the same letterbox as the renderer uses.
+    auto toCanvas = [&](float px, float py) {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        float pw = static_cast<float>(PixelWidth()), ph = static_cast<float>(PixelHeight());
+        float sx = ww > 0 ? pw / ww : 1, sy = wh > 0 ? ph / wh : 1;
+        px *= sx;
+        py *= sy;
+        Size c = engine.Canvas();
+        float scale = std::min(pw / c.w, ph / c.h);
+        float offX = (pw - c.w * scale) * 0.5f, offY = (ph - c.h * scale) * 0.5f;
+        return Vec2{(px - offX) / scale, c.h - (py - offY) / scale};
+    };
+    switch (e.type) {
+    case SDL_QUIT: open = false; break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            input.PointerDown(toCanvas(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+            input.PointerUp(toCanvas(e.button.x, e.button.y));
+        break;
+    case SDL_MOUSEMOTION:
+        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+            input.PointerMove(toCanvas(e.motion.x, e.motion.y));
+        break;
+    case SDL_MOUSEWHEEL: input.Wheel(static_cast<float>(e.wheel.y)); break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERUP:
+    case SDL_FINGERMOTION: {
+        int ww = 0, wh = 0;
+        SDL_GetWindowSize(window, &ww, &wh);
+        Vec2 p = toCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
+        if (e.type == SDL_FINGERDOWN) input.PointerDown(p);
+        else if (e.type == SDL_FINGERUP) input.PointerUp(p);
+        else input.PointerMove(p);
+        break;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
+        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+        break;
+    case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
+    default: break;
+    }
+}
+
+bool WindowDisplay::Pump(Input& input, Engine& engine) {
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) HandleEvent(e, input, engine, open);
+    return open;
+}
+
+void WindowDisplay::WaitForEvent(int timeoutMs) {
+    if (timeoutMs <= 0) return;
+    SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+// The one local profile: the player's whole identity and wealth. In memory for the run;
+// Save writes it to the stored preferences in one flush.
+class LoginResult {
+public:
+    static inline int64_t gold = 0;
+    static inline std::string userName;
+    static inline std::string pathAvatar;
+    static inline int32_t level = 1;
+    static inline int32_t win = 0;
+    static inline int32_t lose = 0;
+
+    static void Save(int playerIndex);
+    static void Load(int playerIndex);
+
+    static void Reset();  // tests: back to the class defaults
+};
