@@ -1,14 +1,100 @@
 #include "Boot.h"
 
 #include "DemoScene.h"
+#include "core/ApplicationManager.h"
+#include "core/BackgroundMusic.h"
+#include "core/GameConfig.h"
+#include "core/GameStatic.h"
+#include "core/GradientPro.h"
+#include "core/Helper.h"
+#include "core/SceneBase.h"
+#include "core/SoundManager.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Layout.h"
 #include "engine/Scene.h"
+#include "frame/LoginResult.h"
+#include "frame/SplashScene.h"
+#include "lobby/LobbyScene.h"
+#include "popups/ButtonAvatar.h"
+#include "popups/PopupChoosenAvatar.h"
+#include "popups/PopupExitGame.h"
+#include "popups/PopupHelp.h"
+#include "popups/PopupLeaveGame.h"
+#include "popups/PopupLoading.h"
+#include "popups/PopupMenu.h"
+#include "popups/PopupMessanger.h"
+#include "popups/PopupNavigator.h"
+#include "popups/PopupNotifi.h"
+#include "popups/PopupNotifiSystem.h"
+#include "popups/PopupPersional.h"
+#include "popups/PopupSetting.h"
 
-void Boot::Start(engine::Engine& engine, const Options& options) {
-    DemoScene::Register(engine);
-    std::string first = options.scene.empty() ? FirstScene() : options.scene;
-    if (!engine.Scenes().LoadNow(first)) engine.Scenes().LoadNow(FirstScene());
+namespace {
+
+void RegisterComponents() {
+    using engine::Layout;
+    Layout::RegisterComponent<ApplicationManager>("ApplicationManager");
+    Layout::RegisterComponent<BackgroundMusic>("BackgroundMusic");
+    Layout::RegisterComponent<GradientPro>("GradientPro");
+    Layout::RegisterComponent<SplashScene>("SplashScene");
+    Layout::RegisterComponent<LobbyScene>("LobbyScene");
+    Layout::RegisterComponent<PopupNotifi>("PopupNotifi");
+    Layout::RegisterComponent<PopupNotifiSystem>("PopupNotifiSystem");
+    Layout::RegisterComponent<PopupMessanger>("PopupMessanger");
+    Layout::RegisterComponent<PopupExitGame>("PopupExitGame");
+    Layout::RegisterComponent<PopupLeaveGame>("PopupLeaveGame");
+    Layout::RegisterComponent<PopupPersional>("PopupPersional");
+    Layout::RegisterComponent<PopupChoosenAvatar>("PopupChoosenAvatar");
+    Layout::RegisterComponent<ButtonAvatar>("ButtonAvatar");
+    Layout::RegisterComponent<PopupNavigator>("PopupNavigator");
+    Layout::RegisterComponent<PopupMenu>("PopupMenu");
+    Layout::RegisterComponent<PopupSetting>("PopupSetting");
+    Layout::RegisterComponent<PopupHelp>("PopupHelp");
+    Layout::RegisterComponent<PopupLoading>("PopupLoading");
 }
 
-std::string Boot::FirstScene() { return "Demo"; }
+void RegisterScenes(engine::Engine& engine) {
+    // The music player and the life-cycle logger are root objects of their own, so they can
+    // outlive the scene that made them.
+    engine.Scenes().Register(Boot::FirstScene(), [](engine::Scene& s) {
+        engine::Layout::Build("splash", s.Root());
+        engine::Layout::Build("music", s.Root());
+        engine::Layout::Build("application", s.Root());
+    });
+    engine.Scenes().Register(GameConfig::LobbyScene, [](engine::Scene& s) {
+        engine::Layout::Build("lobby", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
+}
+
+// A new run starts from the class defaults, also when tests boot several runs in one process.
+void ResetRunState(const Options& options) {
+    GameStatic::Reset();
+    GameStatic::sceneAfterStartup = options.scene;
+    GameStatic::autoplay = options.autoplay;
+    LoginResult::Reset();
+    Helper::Reset();
+    SoundManager::isSound = true;
+    SceneBase::Instance = nullptr;
+}
+
+}  // namespace
+
+void Boot::Start(engine::Engine& engine, const Options& options) {
+    ResetRunState(options);
+    RegisterComponents();
+    DemoScene::Register(engine);
+    RegisterScenes(engine);
+
+    Helper::Init();
+    engine::Layout::TextResolver() = [](const std::string& key) {
+        Helper::Init();
+        return Helper::GetText(key);
+    };
+    engine::Button::ClickSoundHook() = [](engine::AudioSource* audio) { SoundManager::PlaySound(audio); };
+
+    engine.Scenes().LoadNow(FirstScene());
+}
+
+std::string Boot::FirstScene() { return "SplashScene"; }

@@ -12,7 +12,7 @@
 
 void DemoScene::Register(engine::Engine& engine) {
     engine::Layout::RegisterComponent<DemoScene>("DemoScene");
-    const std::string theme = "/usr/share/aisleriot/cards/anglo.svgz";
+    const std::string theme = "/usr/share/aisleriot/cards/anglo_poker.svgz";
     engine.GetResources().RegisterSvgElement("DemoCardFace", theme, "heart_1");
     engine.GetResources().RegisterSvgElement("DemoCardBack", theme, "back");
     engine.Scenes().Register("Demo", [](engine::Scene& s) { engine::Layout::Build("demo", s.Root()); });
@@ -29,7 +29,8 @@ void DemoScene::Start() {
         auto seq = engine::Tweens::NewSequence();
         seq->Append(engine::Tweens::LocalMoveX(card, card->LocalPosition().x + 320, 3.0f))
             .Append(engine::Tweens::LocalMoveX(card, card->LocalPosition().x, 3.0f));
-        seq->SetLoops(-1);
+        // Two rounds, then the scene rests: an idle window should cost next to nothing.
+        seq->SetLoops(2);
         engine::Tweens::Play(seq);
     }
     if (auto* b = btnTap ? btnTap->GetComponent<engine::Button>() : nullptr) {

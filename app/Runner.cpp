@@ -10,6 +10,7 @@
 #include "Boot.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/WallClock.h"
@@ -28,7 +29,9 @@ void TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
     }
 }
 
-int RunHeadless(engine::Engine& e, const Options& o) {
+}  // namespace
+
+int Runner::RunHeadless(engine::Engine& e, const Options& o) {
     auto shots = o.screenshots;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
     double end = o.seconds.value_or(shots.empty() ? 0.0 : shots.back().time);
@@ -40,7 +43,7 @@ int RunHeadless(engine::Engine& e, const Options& o) {
     return 0;
 }
 
-int RunWindow(engine::Engine& e, const Options& o) {
+int Runner::RunWindow(engine::Engine& e, const Options& o) {
     using clock = std::chrono::steady_clock;
     auto shots = o.screenshots;
     auto last = clock::now();
@@ -48,10 +51,11 @@ int RunWindow(engine::Engine& e, const Options& o) {
     bool dirty = true;
     while (!e.QuitRequested()) {
         if (!e.GetDisplay().Pump(e.GetInput(), e)) break;
+        dirty = dirty || e.GetInput().HasPendingEvents();
         auto now = clock::now();
         pending += std::chrono::duration<double>(now - last).count();
         last = now;
-        pending = std::min(pending, 0.25);  // after a stall, do not race to catch up
+        pending = std::min(pending, 1.0);  // after a long stall, do not race to catch up
         int stepped = 0;
         while (pending >= engine::Engine::STEP) {
             e.Step();
@@ -66,19 +70,18 @@ int RunWindow(engine::Engine& e, const Options& o) {
             dirty = busy;
         }
         if (!busy) {
-            // Nothing moves: sleep until input arrives or the next timed step is due.
+            // Nothing moves: sleep until input arrives or the next timed step is due. Only a
+            // timed step or input can change the picture, so only they ask for a new frame.
             double due = engine::Scheduler::NextDueIn();
             int ms = due < 0 ? 500 : static_cast<int>(std::clamp(due * 1000.0, 1.0, 500.0));
             e.GetDisplay().WaitForEvent(ms);
-            dirty = true;
+            dirty = dirty || (due >= 0 && due * 1000.0 <= ms + 1);
         } else if (stepped == 0) {
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     }
     return 0;
 }
-
-}  // namespace
 
 int Runner::Main(const Options& o) {
     engine::EngineOptions eo;

@@ -3,6 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class GameObject;
@@ -11,6 +12,9 @@ class GameObject;
 // Every popup's base: its rectangle, the callback its opener may set, Open / Close, and the
 // helpers that slide or scale it with a callback at the end. A popup sits inside a
 // full-screen dimming layer (its parent); both are inactive while hidden.
+//
+// The layer is the popup's parent object, unless that parent is a scene's root or holds a
+// scene controller (a popup placed straight into a scene has no layer and only hides itself).
 class DialogHandler : public engine::Component {
 public:
     engine::GameObject* rectTransform = nullptr;
@@ -19,6 +23,9 @@ public:
     virtual void Close() {}
     virtual void Open() {}
 
+    // Each helper first stops the popup's previous slide or scale without finishing it, so
+    // a popup reopened while it closes (or closed while it opens) never runs the end step
+    // of the motion it abandoned.
     void RunScaleY(float end, float duration, std::function<void()> action = nullptr);
     void RunAnimation(engine::Vec2 end, float duration, std::function<void()> action = nullptr);
     void RunAnimationX(float end, float duration, std::function<void()> action = nullptr);
@@ -29,6 +36,12 @@ public:
     // Deactivates the popup, and the layer when asked.
     void Hide(bool alsoLayer);
     engine::GameObject* Layer() const;
+    // Whether the popup's rectangle is moving (opening or closing).
+    bool IsAnimating() const { return motion.IsActive(); }
 
     void Awake() override;
+
+private:
+    void Run(engine::TweenPtr tween, std::function<void()> action);
+    engine::TweenHandle motion;
 };

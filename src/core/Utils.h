@@ -18,6 +18,11 @@ public:
     static std::string LoadSprite(const std::string& name);
     // Sets the first child's label, if there is one.
     static void SetText(engine::GameObject* obj, const std::string& text);
+    // A copy placed with its pivot at canvas point (x, y), not turned. None when the
+    // template is empty.
     static engine::GameObject* CreateObjectFromPrefab(const engine::Prefab& prefab, engine::GameObject* parent,
                                                       float x, float y);
+    // The same from an object built from a layout (a template kept hidden in a scene).
+    static engine::GameObject* CreateObjectFromPrefab(const engine::GameObject* original,
+                                                      engine::GameObject* parent, float x, float y);
 };

@@ -149,7 +149,7 @@ int AudioDevice::FreeChannel() {
     return count;
 }
 
-int AudioDevice::Play(int clip) {
+int AudioDevice::Play(int clip, bool loop) {
     if (!Find(clip)) return -1;
     Clip& c = clips[clip];
     ++c.plays;
@@ -158,11 +158,21 @@ int AudioDevice::Play(int clip) {
     if (channel < 0) return -1;
     // A channel muted for an earlier sound must not silence this one.
     Mix_Volume(channel, MIX_MAX_VOLUME);
-    return Mix_PlayChannel(channel, c.chunk, 0);
+    return Mix_PlayChannel(channel, c.chunk, loop ? -1 : 0);
 }
 
+bool AudioDevice::ValidChannel(int channel) const {
+    return deviceOpen && channel >= 0 && channel < Mix_AllocateChannels(-1);
+}
+
+void AudioDevice::Stop(int channel) {
+    if (ValidChannel(channel)) Mix_HaltChannel(channel);
+}
+
+bool AudioDevice::ChannelPlaying(int channel) const { return ValidChannel(channel) && Mix_Playing(channel); }
+
 void AudioDevice::SetChannelMuted(int channel, bool muted) {
-    if (!deviceOpen || channel < 0 || channel >= Mix_AllocateChannels(-1)) return;
+    if (!ValidChannel(channel)) return;
     Mix_Volume(channel, muted ? 0 : MIX_MAX_VOLUME);
 }
 

@@ -24,8 +24,12 @@ public:
     // A clip handle (the same one for the same path), or -1 with a log line.
     int LoadClip(const std::string& path);
     double ClipSeconds(int clip) const;
-    // The channel it plays on, or -1 (silent, bad handle, no free channel).
-    int Play(int clip);
+    // The channel it plays on, or -1 (silent, bad handle, no free channel). A looping clip
+    // repeats until stopped.
+    int Play(int clip, bool loop = false);
+    void Stop(int channel);
+    // False when silent: nothing is heard there.
+    bool ChannelPlaying(int channel) const;
     // How many times Play accepted this clip, heard or not.
     int PlayCount(int clip) const;
     void SetChannelMuted(int channel, bool muted);
@@ -47,6 +51,7 @@ private:
     };
     const Clip* Find(int clip) const;
     int FreeChannel();
+    bool ValidChannel(int channel) const;
 
     bool opened = false;
     bool deviceOpen = false;

@@ -21,7 +21,8 @@ public:
     FontLibrary(const FontLibrary&) = delete;
     FontLibrary& operator=(const FontLibrary&) = delete;
 
-    // The library the text renderer uses unless told otherwise.
+    // The library the text renderer uses unless told otherwise. It lives until exit and
+    // closes its fonts then, so nothing may call TTF_Quit before.
     static FontLibrary& Shared();
 
     // None when no font file could be opened. `pixelSize` is the em size in pixels.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/Log.h"
 
@@ -19,53 +20,45 @@ struct Entry {
     double firstDue = 0;
     double rate = 0;
     uint64_t fires = 0;  // a repeat is due at firstDue + fires * rate: no drift however long it runs
-    uint64_t order = 0;  // insertion number; also tells a heap node of this entry from a stale one
+    uint64_t order = 0;  // insertion number: ties of due time go by it
     bool repeat = false;
     bool alive = false;
 };
 
-// A pending due time. Cancelling leaves the node in the heap; it is skipped when it surfaces.
-struct Node {
+// One step due in the current Step.
+struct Due {
     double due;
     uint64_t order;
     uint32_t slot;
 };
 
-// Min-heap on (due, order): earlier first, then the one added first.
-bool Later(const Node& a, const Node& b) { return a.due != b.due ? a.due > b.due : a.order > b.order; }
+// Earlier first, then the one added first.
+bool Before(const Due& a, const Due& b) { return a.due != b.due ? a.due < b.due : a.order < b.order; }
 
+constexpr double NEVER = std::numeric_limits<double>::infinity();
+
+// The pending steps of a table number in the tens, a few of them due in any step. One pass over
+// a dense array of due times per firing step costs less than keeping a heap in order (whose
+// dependent compares per level cost more than the pass), and cancelling is immediate.
 struct State {
     std::vector<Entry> pool;
+    std::vector<double> dues;  // by slot: the live entry's next due time, NEVER for a free slot
     std::vector<uint32_t> freeSlots;
-    std::vector<Node> heap;
-    std::vector<Node> batch;  // the steps firing in the current Step, in order
+    std::vector<Due> batch;  // due in the current Step, in firing order
+    double minDue = NEVER;   // no step is due before this (it may be early after a cancel)
     double now = 0;
-    uint64_t nextOrder = 1;  // never reset, so a node from before a Clear can never match
+    uint64_t nextOrder = 1;  // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
 State st;
 
-bool Valid(const Node& n) {
-    return n.slot < st.pool.size() && st.pool[n.slot].alive && st.pool[n.slot].order == n.order;
+bool Valid(const Due& d) {
+    return d.slot < st.pool.size() && st.pool[d.slot].alive && st.pool[d.slot].order == d.order;
 }
 
-void Push(Node n) {
-    st.heap.push_back(n);
-    std::push_heap(st.heap.begin(), st.heap.end(), Later);
-}
-
-Node Pop() {
-    std::pop_heap(st.heap.begin(), st.heap.end(), Later);
-    Node n = st.heap.back();
-    st.heap.pop_back();
-    return n;
-}
-
-// Many cancelled long waits would pile up in the heap; rebuild it once they outnumber the live ones.
-void CompactIfStale() {
-    if (st.heap.size() < 64 || st.heap.size() < 2 * st.alive) return;
-    std::erase_if(st.heap, [](const Node& n) { return !Valid(n); });
-    std::make_heap(st.heap.begin(), st.heap.end(), Later);
+void SetDue(uint32_t slot, double due) {
+    st.dues[slot] = due;
+    st.minDue = std::min(st.minDue, due);
 }
 
 void Release(uint32_t slot) {
@@ -73,6 +66,7 @@ void Release(uint32_t slot) {
     e.alive = false;
     e.f = nullptr;  // a running callback was moved out before it ran, so this never frees it
     e.owner = nullptr;
+    st.dues[slot] = NEVER;
     st.freeSlots.push_back(slot);
     --st.alive;
 }
@@ -98,6 +92,7 @@ void Add(Component* owner, const std::string& name, double seconds, bool repeat,
     } else {
         slot = static_cast<uint32_t>(st.pool.size());
         st.pool.emplace_back();
+        st.dues.push_back(NEVER);
     }
     Entry& e = st.pool[slot];
     e.owner = owner;
@@ -110,19 +105,13 @@ void Add(Component* owner, const std::string& name, double seconds, bool repeat,
     e.repeat = repeat;
     e.alive = true;
     ++st.alive;
-    Push({e.firstDue, e.order, slot});
+    SetDue(slot, e.firstDue);
 }
 
 template <class Match>
 void CancelWhere(Match match) {
-    bool any = false;
-    for (uint32_t i = 0; i < st.pool.size(); ++i) {
-        if (st.pool[i].alive && match(st.pool[i])) {
-            Release(i);
-            any = true;
-        }
-    }
-    if (any) CompactIfStale();
+    for (uint32_t i = 0; i < st.pool.size(); ++i)
+        if (st.pool[i].alive && match(st.pool[i])) Release(i);
 }
 
 template <class Match>
@@ -168,9 +157,10 @@ bool Scheduler::HasAny(const Component* owner) {
 }
 
 double Scheduler::NextDueIn() {
-    while (!st.heap.empty() && !Valid(st.heap.front())) Pop();
-    if (st.heap.empty()) return -1;
-    return std::max(0.0, st.heap.front().due - st.now);
+    double next = NEVER;
+    for (double d : st.dues) next = std::min(next, d);
+    if (next == NEVER) return -1;
+    return std::max(0.0, next - st.now);
 }
 
 size_t Scheduler::Count() { return st.alive; }
@@ -179,39 +169,48 @@ double Scheduler::Now() { return st.now; }
 
 void Scheduler::Step(double now) {
     st.now = now;
+    const double limit = now + DUE_SLACK;
+    if (limit < st.minDue) return;
     // Take the due steps first: whatever their callbacks add (a wait of 0 included) or re-arm
-    // lands in the heap and waits for the next step.
+    // waits for the next Step.
     st.batch.clear();
-    while (!st.heap.empty() && st.heap.front().due <= now + DUE_SLACK) {
-        Node n = Pop();
-        if (Valid(n)) st.batch.push_back(n);
+    double nextMin = NEVER;
+    for (uint32_t i = 0; i < st.dues.size(); ++i) {
+        double d = st.dues[i];
+        if (d <= limit) st.batch.push_back({d, st.pool[i].order, i});
+        else nextMin = std::min(nextMin, d);
     }
-    // By index, copying the node: a callback may Clear() and so empty the batch.
+    st.minDue = nextMin;
+    // A handful at most: insertion sort.
+    for (size_t i = 1; i < st.batch.size(); ++i)
+        for (size_t j = i; j > 0 && Before(st.batch[j], st.batch[j - 1]); --j) std::swap(st.batch[j], st.batch[j - 1]);
+    // By index, copying the entry: a callback may Clear() and so empty the batch.
     for (size_t i = 0; i < st.batch.size(); ++i) {
-        Node n = st.batch[i];
-        if (!Valid(n)) continue;  // cancelled by an earlier callback of this step
-        Entry& e = st.pool[n.slot];
+        Due d = st.batch[i];
+        if (!Valid(d)) continue;  // cancelled by an earlier callback of this step
+        Entry& e = st.pool[d.slot];
         std::function<void()> f = std::move(e.f);
-        bool repeat = e.repeat;
-        // A one-shot is gone before it runs: inside its callback it is no longer scheduled, and
-        // restarting its own name schedules a fresh one.
-        if (!repeat) Release(n.slot);
-        f();
-        if (repeat && Valid(n)) {  // not cancelled by its own callback
-            Entry& r = st.pool[n.slot];
-            r.f = std::move(f);
-            ++r.fires;
-            Push({r.firstDue + static_cast<double>(r.fires) * r.rate, r.order, n.slot});
+        if (e.repeat) {
+            // Re-armed before it runs, so its callback sees it scheduled and may cancel it.
+            ++e.fires;
+            SetDue(d.slot, e.firstDue + static_cast<double>(e.fires) * e.rate);
+        } else {
+            // A one-shot is gone before it runs: inside its callback it is no longer scheduled,
+            // and restarting its own name schedules a fresh one.
+            Release(d.slot);
         }
+        f();
+        if (Valid(d)) st.pool[d.slot].f = std::move(f);  // a repeat its callback did not cancel
     }
     st.batch.clear();
 }
 
 void Scheduler::Clear() {
     st.pool.clear();
+    st.dues.clear();
     st.freeSlots.clear();
-    st.heap.clear();
     st.batch.clear();
+    st.minDue = NEVER;
     st.now = 0;
     st.alive = 0;
 }

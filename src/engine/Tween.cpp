@@ -16,6 +16,11 @@ namespace {
 // Step times are sums of 1/60: without a little slack a 0.3 s move would end one step late.
 constexpr double EPS = 1e-5;
 
+// Time past an end that goes on to what follows. Less than EPS is only the rounding of the
+// float step (1/60 as a float is a little long): carrying it would let endless loops drift
+// off the step grid.
+double Leftover(double over) { return over > EPS ? over : 0.0; }
+
 // The runner. Tweens played during a step wait in `pending` until the next step, so a
 // completion callback may play or kill tweens while `active` is being walked.
 struct Runner {
@@ -26,16 +31,52 @@ struct Runner {
 };
 Runner runner;
 
-// Which property a tween drives; one class serves them all so a step stays a plain switch.
+// t already in 0..1.
+inline float Ease01(Ease e, float t) {
+    switch (e) {
+        case Ease::Linear: return t;
+        case Ease::OutQuad: return t * (2.0f - t);
+        case Ease::InQuad: return t * t;
+        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::OutBack: {
+            constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
+            float u = t - 1.0f;
+            return 1.0f + c3 * u * u * u + c1 * u * u;
+        }
+        case Ease::OutCubic: {
+            float u = 1.0f - t;
+            return 1.0f - u * u * u;
+        }
+    }
+    return t;
+}
+
+// Which property a tween drives. Each is its own instantiation, so a step's Apply is a few
+// plain stores.
 enum class Prop : uint8_t { LocalPos, AnchorPos, Scale, Euler, Fill, TextAlpha, ImageAlpha };
 constexpr uint8_t AX = 1, AY = 2, AZ = 4, ALL = AX | AY | AZ;
 
 uint8_t ToAlpha(float a) { return static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
 
+void Masked(Vec3& dst, Vec3 v, uint8_t m) {
+    if (m & AX) dst.x = v.x;
+    if (m & AY) dst.y = v.y;
+    if (m & AZ) dst.z = v.z;
+}
+
+// A tween whose object was missing: it keeps its time and calls back, so the caller's flow
+// goes on as if the move had been seen.
+class TimeKeeper final : public Tween {
+public:
+    explicit TimeKeeper(float seconds) { duration = seconds; }
+    bool Targets(const GameObject*) const override { return false; }
+};
+
+template <Prop P>
 class PropertyTween final : public Tween {
 public:
-    PropertyTween(Prop p, GameObject* obj, Component* comp, Vec3 end, uint8_t axes, bool by, float seconds)
-        : prop(p), target(obj), part(comp), to(end), mask(axes), relative(by) {
+    PropertyTween(GameObject* obj, Component* comp, Vec3 end, uint8_t axes, bool by, float seconds)
+        : target(obj), part(comp), to(end), mask(axes), relative(by) {
         duration = seconds;
     }
 
@@ -43,67 +84,67 @@ public:
 
 protected:
     void Begin() override {
-        if (!target) return;
         from = Read();
         if (relative) to = from + to;
-        if (prop == Prop::Euler) {
-            requested = to;
+        end = to;
+        if constexpr (P == Prop::Euler)
             to = {from.x + DeltaAngle(from.x, to.x), from.y + DeltaAngle(from.y, to.y),
                   from.z + DeltaAngle(from.z, to.z)};
-        }
+        last = from;
     }
 
     void Apply(float t) override {
-        if (!target) return;
+        if (t < 1.0f) {
+            Write(Lerp(from, to, t));
+            return;
+        }
         // The end is written exactly as asked (a turn from 350 to 10 ends at 10, not 370).
-        if (t >= 1.0f) Write(prop == Prop::Euler ? requested : to);
-        else Write(Lerp(from, to, t));
+        if constexpr (P == Prop::LocalPos) {
+            Vec3 p = mask == ALL ? end : target->LocalPosition();
+            Masked(p, end, mask);
+            target->SetLocalPosition(p);
+            last = end;
+        } else {
+            Write(end);
+        }
     }
 
 private:
     Vec3 Read() const {
-        switch (prop) {
-            case Prop::LocalPos: return target->LocalPosition();
-            case Prop::AnchorPos: return {target->anchoredPosition.x, target->anchoredPosition.y, 0};
-            case Prop::Scale: return target->localScale;
-            case Prop::Euler: return target->localEuler;
-            case Prop::Fill: return {static_cast<Image*>(part)->fillAmount, 0, 0};
-            case Prop::TextAlpha: return {static_cast<Text*>(part)->color.a / 255.0f, 0, 0};
-            case Prop::ImageAlpha: return {static_cast<Image*>(part)->color.a / 255.0f, 0, 0};
-        }
-        return {};
-    }
-
-    static void Masked(Vec3& dst, Vec3 v, uint8_t m) {
-        if (m & AX) dst.x = v.x;
-        if (m & AY) dst.y = v.y;
-        if (m & AZ) dst.z = v.z;
+        if constexpr (P == Prop::LocalPos) return target->LocalPosition();
+        if constexpr (P == Prop::AnchorPos) return {target->anchoredPosition.x, target->anchoredPosition.y, 0};
+        if constexpr (P == Prop::Scale) return target->localScale;
+        if constexpr (P == Prop::Euler) return target->localEuler;
+        if constexpr (P == Prop::Fill) return {static_cast<Image*>(part)->fillAmount, 0, 0};
+        if constexpr (P == Prop::TextAlpha) return {static_cast<Text*>(part)->color.a / 255.0f, 0, 0};
+        if constexpr (P == Prop::ImageAlpha) return {static_cast<Image*>(part)->color.a / 255.0f, 0, 0};
     }
 
     void Write(Vec3 v) {
-        switch (prop) {
-            case Prop::LocalPos: {
-                Vec3 p = mask == ALL ? v : target->LocalPosition();
-                Masked(p, v, mask);
-                target->SetLocalPosition(p);
-                break;
-            }
-            case Prop::AnchorPos:
-                if (mask & AX) target->anchoredPosition.x = v.x;
-                if (mask & AY) target->anchoredPosition.y = v.y;
-                break;
-            case Prop::Scale: Masked(target->localScale, v, mask); break;
-            case Prop::Euler: Masked(target->localEuler, v, mask); break;
-            case Prop::Fill: static_cast<Image*>(part)->fillAmount = std::clamp(v.x, 0.0f, 1.0f); break;
-            case Prop::TextAlpha: static_cast<Text*>(part)->color.a = ToAlpha(v.x); break;
-            case Prop::ImageAlpha: static_cast<Image*>(part)->color.a = ToAlpha(v.x); break;
+        if constexpr (P == Prop::LocalPos) {
+            // Between start and end only this step's change is added to the anchored position:
+            // the local position is the anchored one plus an offset fixed by the parent's size
+            // and the anchors, and SetLocalPosition would walk the parent chain every step. The
+            // end goes through SetLocalPosition, so it is exact even if the layout changed.
+            if (mask & AX) target->anchoredPosition.x += v.x - last.x;
+            if (mask & AY) target->anchoredPosition.y += v.y - last.y;
+            if (mask & AZ) target->posZ = v.z;
+            last = v;
         }
+        if constexpr (P == Prop::AnchorPos) {
+            if (mask & AX) target->anchoredPosition.x = v.x;
+            if (mask & AY) target->anchoredPosition.y = v.y;
+        }
+        if constexpr (P == Prop::Scale) Masked(target->localScale, v, mask);
+        if constexpr (P == Prop::Euler) Masked(target->localEuler, v, mask);
+        if constexpr (P == Prop::Fill) static_cast<Image*>(part)->fillAmount = std::clamp(v.x, 0.0f, 1.0f);
+        if constexpr (P == Prop::TextAlpha) static_cast<Text*>(part)->color.a = ToAlpha(v.x);
+        if constexpr (P == Prop::ImageAlpha) static_cast<Image*>(part)->color.a = ToAlpha(v.x);
     }
 
-    Prop prop;
-    GameObject* target;  // null when the caller's object was missing: the tween only keeps time
-    Component* part;     // the image or label for colour and fill tweens
-    Vec3 from, to, requested;
+    GameObject* target;
+    Component* part;  // the image or label of colour and fill tweens
+    Vec3 from, to, end, last;
     uint8_t mask;
     bool relative;
 };
@@ -111,36 +152,46 @@ private:
 class ValueTween final : public Tween {
 public:
     ValueTween(float a, float b, float seconds, std::function<void(float)> f, GameObject* o)
-        : start(a), end(b), set(std::move(f)), owner(o) {
+        : start(a), stop(b), set(std::move(f)), owner(o) {
         duration = seconds;
     }
     bool Targets(const GameObject* obj) const override { return obj && obj == owner; }
 
 protected:
     void Apply(float t) override {
-        if (set) set(t >= 1.0f ? end : Lerp(start, end, t));
+        if (set) set(t >= 1.0f ? stop : Lerp(start, stop, t));
     }
 
 private:
-    float start, end;
+    float start, stop;
     std::function<void(float)> set;
     GameObject* owner;
 };
 
-TweenPtr Make(const char* what, Prop p, GameObject* obj, Component* comp, Vec3 to, uint8_t axes, bool by,
-              float seconds) {
-    if (!std::isfinite(seconds) || seconds < 0) {
-        Log(std::string("Tween ") + what + ": bad duration, played as 0");
-        seconds = 0;
-    }
-    if (!obj) LogOnce(std::string("Tween ") + what + " on a missing object: it only keeps time");
-    return std::make_shared<PropertyTween>(p, obj, comp, to, axes, by, seconds);
+float SaneDuration(const char* what, float seconds) {
+    if (std::isfinite(seconds) && seconds >= 0) return seconds;
+    Log(std::string("Tween ") + what + ": bad duration, played as 0");
+    return 0;
 }
 
-template <class Part>
-TweenPtr MakeOnPart(const char* what, Prop p, Part* part, float to, float seconds) {
-    GameObject* obj = part ? part->gameObject : nullptr;
-    return Make(what, p, obj, part, {to, 0, 0}, AX, false, seconds);
+template <Prop P>
+TweenPtr Make(const char* what, GameObject* obj, Vec3 to, uint8_t axes, bool by, float seconds) {
+    seconds = SaneDuration(what, seconds);
+    if (!obj) {
+        LogOnce(std::string("Tween ") + what + " on a missing object: it only keeps time");
+        return std::make_shared<TimeKeeper>(seconds);
+    }
+    return std::make_shared<PropertyTween<P>>(obj, nullptr, to, axes, by, seconds);
+}
+
+template <Prop P, class Part>
+TweenPtr MakeOnPart(const char* what, Part* part, float to, float seconds) {
+    seconds = SaneDuration(what, seconds);
+    if (!part) {
+        LogOnce(std::string("Tween ") + what + " on a missing object: it only keeps time");
+        return std::make_shared<TimeKeeper>(seconds);
+    }
+    return std::make_shared<PropertyTween<P>>(part->gameObject, part, Vec3{to, 0, 0}, AX, false, seconds);
 }
 
 // Whole length of a tween as a step of a sequence sees it.
@@ -153,20 +204,40 @@ double TotalLength(const Tween& t, float length) {
 
 // ---------------------------------------------------------------- Tween
 
+inline bool Tween::QuickStep(double dt) {
+    double e = elapsed + dt;
+    if (!quick || !(e < endAt)) return false;
+    elapsed = e;
+    Apply(Ease01(ease, static_cast<float>(e * perSecond)));
+    return true;
+}
+
+void Tween::MarkEnded() {
+    killed = true;
+    quick = false;
+    runner.dirty = true;
+}
+
 bool Tween::Advance(float dt) {
     if (killed) return true;
     double step = dt;
-    if (waited < delay) {
-        waited += step;
-        if (waited < delay - EPS) return false;
-        step = std::max(0.0, waited - delay);
-        waited = delay;
+    if (!started) {
+        if (waited < delay) {
+            waited += step;
+            if (waited < delay - EPS) return false;
+            step = Leftover(waited - delay);
+            waited = delay;
+        }
+        if (!begun) {
+            begun = true;
+            Begin();
+        }
+        started = true;
+        quick = !isSequence;
+        endAt = static_cast<double>(duration) - EPS;
+        perSecond = duration > 0 ? 1.0 / duration : 0.0;
     }
-    if (!begun) {
-        begun = true;
-        Begin();
-    }
-    bool runEnded = Run(step);
+    bool runEnded = isSequence ? static_cast<Sequence*>(this)->RunSteps(step) : Run(step);
     if (killed) return true;  // a callback inside a sequence ended it
     if (!runEnded) return false;
     ++loopsDone;
@@ -174,29 +245,30 @@ bool Tween::Advance(float dt) {
         Rewind();
         return false;
     }
-    killed = true;
-    runner.dirty = true;
+    MarkEnded();
     RunOnComplete();
     return true;
 }
 
 bool Tween::Run(double dt) {
     elapsed += dt;
-    if (!(elapsed < duration - EPS)) {  // a NaN duration ends at once too
-        Apply(1.0f);
-        return true;
+    if (elapsed < endAt) {
+        Apply(Ease01(ease, static_cast<float>(elapsed * perSecond)));
+        return false;
     }
-    Apply(Tweens::Evaluate(ease, static_cast<float>(elapsed / duration)));
-    return false;
+    Apply(1.0f);  // also a NaN duration: it ends at once
+    return true;
 }
 
 void Tween::Rewind() {
     // Keep the part of the step past the end, so endless loops do not drift.
-    elapsed = duration > EPS ? std::max(0.0, elapsed - duration) : 0.0;
+    elapsed = duration > EPS ? Leftover(elapsed - duration) : 0.0;
 }
 
 void Tween::ResetRun() {
     killed = false;
+    started = false;
+    quick = false;
     waited = 0;
     elapsed = 0;
     loopsDone = 0;
@@ -205,8 +277,7 @@ void Tween::ResetRun() {
 
 void Tween::Finish(bool runCallback) {
     if (killed) return;
-    killed = true;
-    runner.dirty = true;
+    MarkEnded();
     if (!runCallback) return;
     if (!begun) {
         begun = true;
@@ -304,7 +375,7 @@ bool Sequence::CallStep(size_t index) {
     return !killed;
 }
 
-bool Sequence::Run(double dt) {
+bool Sequence::RunSteps(double dt) {
     double remaining = dt;
     while (current < steps.size()) {
         if (!stepStarted) {
@@ -317,12 +388,13 @@ bool Sequence::Run(double dt) {
         // By index: a callback of a member may append to this sequence.
         for (size_t k = 0; k < steps[current].group.size(); ++k) {
             Tween* m = steps[current].group[k].get();
-            if (!m->killed && !m->Advance(static_cast<float>(remaining))) groupDone = false;
+            if (m->killed) continue;
+            if (m->QuickStep(remaining) || !m->Advance(static_cast<float>(remaining))) groupDone = false;
             if (killed) return false;
         }
         stepElapsed += remaining;
         if (!groupDone || stepElapsed < stepLength - EPS) return false;
-        remaining = std::max(0.0, stepElapsed - stepLength);
+        remaining = Leftover(stepElapsed - stepLength);
         ++current;
         stepStarted = false;
     }
@@ -357,44 +429,44 @@ void Sequence::JumpToEnd() {
 // ---------------------------------------------------------------- builders
 
 TweenPtr Tweens::LocalMove(GameObject* obj, Vec3 to, float s) {
-    return Make("LocalMove", Prop::LocalPos, obj, nullptr, to, ALL, false, s);
+    return Make<Prop::LocalPos>("LocalMove", obj, to, ALL, false, s);
 }
 TweenPtr Tweens::LocalMoveX(GameObject* obj, float x, float s) {
-    return Make("LocalMoveX", Prop::LocalPos, obj, nullptr, {x, 0, 0}, AX, false, s);
+    return Make<Prop::LocalPos>("LocalMoveX", obj, {x, 0, 0}, AX, false, s);
 }
 TweenPtr Tweens::LocalMoveY(GameObject* obj, float y, float s) {
-    return Make("LocalMoveY", Prop::LocalPos, obj, nullptr, {0, y, 0}, AY, false, s);
+    return Make<Prop::LocalPos>("LocalMoveY", obj, {0, y, 0}, AY, false, s);
 }
 TweenPtr Tweens::LocalMoveBy(GameObject* obj, Vec3 by, float s) {
-    return Make("LocalMoveBy", Prop::LocalPos, obj, nullptr, by, ALL, true, s);
+    return Make<Prop::LocalPos>("LocalMoveBy", obj, by, ALL, true, s);
 }
 TweenPtr Tweens::AnchorMove(GameObject* obj, Vec2 to, float s) {
-    return Make("AnchorMove", Prop::AnchorPos, obj, nullptr, {to.x, to.y, 0}, AX | AY, false, s);
+    return Make<Prop::AnchorPos>("AnchorMove", obj, {to.x, to.y, 0}, AX | AY, false, s);
 }
 TweenPtr Tweens::AnchorMoveX(GameObject* obj, float x, float s) {
-    return Make("AnchorMoveX", Prop::AnchorPos, obj, nullptr, {x, 0, 0}, AX, false, s);
+    return Make<Prop::AnchorPos>("AnchorMoveX", obj, {x, 0, 0}, AX, false, s);
 }
 TweenPtr Tweens::AnchorMoveY(GameObject* obj, float y, float s) {
-    return Make("AnchorMoveY", Prop::AnchorPos, obj, nullptr, {0, y, 0}, AY, false, s);
+    return Make<Prop::AnchorPos>("AnchorMoveY", obj, {0, y, 0}, AY, false, s);
 }
 TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, float s) {
-    return Make("Scale", Prop::Scale, obj, nullptr, to, ALL, false, s);
+    return Make<Prop::Scale>("Scale", obj, to, ALL, false, s);
 }
 TweenPtr Tweens::ScaleX(GameObject* obj, float x, float s) {
-    return Make("ScaleX", Prop::Scale, obj, nullptr, {x, 0, 0}, AX, false, s);
+    return Make<Prop::Scale>("ScaleX", obj, {x, 0, 0}, AX, false, s);
 }
 TweenPtr Tweens::ScaleY(GameObject* obj, float y, float s) {
-    return Make("ScaleY", Prop::Scale, obj, nullptr, {0, y, 0}, AY, false, s);
+    return Make<Prop::Scale>("ScaleY", obj, {0, y, 0}, AY, false, s);
 }
 TweenPtr Tweens::Rotate(GameObject* obj, Vec3 toEuler, float s) {
-    return Make("Rotate", Prop::Euler, obj, nullptr, toEuler, ALL, false, s);
+    return Make<Prop::Euler>("Rotate", obj, toEuler, ALL, false, s);
 }
-TweenPtr Tweens::Fill(Image* image, float to, float s) { return MakeOnPart("Fill", Prop::Fill, image, to, s); }
+TweenPtr Tweens::Fill(Image* image, float to, float s) { return MakeOnPart<Prop::Fill>("Fill", image, to, s); }
 TweenPtr Tweens::Fade(Text* text, float alpha, float s) {
-    return MakeOnPart("Fade", Prop::TextAlpha, text, alpha, s);
+    return MakeOnPart<Prop::TextAlpha>("Fade", text, alpha, s);
 }
 TweenPtr Tweens::FadeImage(Image* image, float alpha, float s) {
-    return MakeOnPart("FadeImage", Prop::ImageAlpha, image, alpha, s);
+    return MakeOnPart<Prop::ImageAlpha>("FadeImage", image, alpha, s);
 }
 TweenPtr Tweens::Value(float from, float to, float s, std::function<void(float)> set, GameObject* owner) {
     return std::make_shared<ValueTween>(from, to, s, std::move(set), owner);
@@ -469,8 +541,16 @@ void Tweens::Step(float dt) {
     // Only the tweens present at the start of the step; `active` does not grow meanwhile.
     const size_t n = runner.active.size();
     for (size_t i = 0; i < n; ++i) {
+        // The tweens lie apart on the heap: ask for the next ones early, the loop is memory-bound.
+        if (i + 4 < n) {
+            const char* ahead = reinterpret_cast<const char*>(runner.active[i + 4].get());
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+            __builtin_prefetch(ahead + 192);
+        }
         Tween* t = runner.active[i].get();
-        if (!t->killed) t->Advance(dt);
+        if (!t->QuickStep(dt) && !t->killed) t->Advance(dt);
     }
     runner.stepping = false;
     if (runner.dirty) {
@@ -481,32 +561,14 @@ void Tweens::Step(float dt) {
 }
 
 void Tweens::Clear() {
-    for (const TweenPtr& t : runner.active) t->killed = true;
-    for (const TweenPtr& t : runner.pending) t->killed = true;
+    for (const TweenPtr& t : runner.active) t->MarkEnded();
+    for (const TweenPtr& t : runner.pending) t->MarkEnded();
     runner.pending.clear();
     // During a step the walk still holds `active`; it is emptied when the step ends.
     if (runner.stepping) runner.dirty = true;
     else runner.active.clear();
 }
 
-float Tweens::Evaluate(Ease e, float t) {
-    t = std::clamp(t, 0.0f, 1.0f);
-    switch (e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
-        case Ease::OutBack: {
-            constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
-            float u = t - 1.0f;
-            return 1.0f + c3 * u * u * u + c1 * u * u;
-        }
-        case Ease::OutCubic: {
-            float u = 1.0f - t;
-            return 1.0f - u * u * u;
-        }
-    }
-    return t;
-}
+float Tweens::Evaluate(Ease e, float t) { return Ease01(e, std::clamp(t, 0.0f, 1.0f)); }
 
 }  // namespace engine

@@ -48,8 +48,6 @@ protected:
     virtual void Begin() {}          // take start values (and "by" targets)
     virtual void Apply(float) {}     // t in 0..1, already eased for property tweens
     virtual float Length() const { return duration; }
-    // One run (one loop) forward by dt; true when the run reached its end in this step.
-    virtual bool Run(double dt);
     // Back to the start of a run for the next loop; the start values stay those of the first start.
     virtual void Rewind();
     // Applies the end of the current run (and, for a sequence, of its remaining steps).
@@ -62,6 +60,20 @@ protected:
     double waited = 0;
     int loopsDone = 0;
     friend class Sequence;
+
+private:
+    friend class Tweens;
+    // The common step of a plain tween in mid-run, inlined into the runner; false (and nothing
+    // done) when the step needs Advance: a start, an end, a sequence.
+    bool QuickStep(double dt);
+    void MarkEnded();
+    // One run (one loop) forward by dt; true when the run reached its end in this step.
+    bool Run(double dt);
+    bool isSequence = false;  // runs its steps instead of Run: a flag, not a virtual call per step
+    bool started = false;     // delay over and start values taken, in this run
+    bool quick = false;       // started, plain and not ended: QuickStep may take the step
+    double endAt = 0;         // the run ends once elapsed reaches this (duration less the slack)
+    double perSecond = 0;     // 1 / duration, so a step multiplies instead of dividing
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
@@ -82,6 +94,7 @@ private:
 // A sequence of steps; each Append starts after the previous step ends, each Join runs with it.
 class Sequence final : public Tween {
 public:
+    Sequence() { isSequence = true; }
     Sequence& Append(TweenPtr t);
     Sequence& Join(TweenPtr t);
     // For a tween straight from the fluent calls: Append(Tweens::Fill(...)->SetEase(...)).
@@ -93,7 +106,6 @@ public:
 
 protected:
     float Length() const override;
-    bool Run(double dt) override;
     void Rewind() override;
     void JumpToEnd() override;
 
@@ -104,6 +116,8 @@ private:
         std::function<void()> call;
         float Length() const;
     };
+    friend class Tween;
+    bool RunSteps(double dt);
     Step& NewStep();
     // Runs the step's call, if any; false when the call ended this sequence.
     bool CallStep(size_t index);

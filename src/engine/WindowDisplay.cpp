@@ -16,7 +16,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
     d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window) return nullptr;
-    d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    Uint32 flags = SDL_RENDERER_ACCELERATED;
+    if (SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE)) flags |= SDL_RENDERER_PRESENTVSYNC;
+    d->renderer = SDL_CreateRenderer(d->window, -1, flags);
     if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
     if (!d->renderer) {
         Log(std::string("Cannot make a renderer for the window: ") + SDL_GetError());

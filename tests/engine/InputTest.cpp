@@ -30,8 +30,8 @@ void Tap(engine::Engine& e, engine::Vec2 p) {
 
 TEST_F(InputDispatch, TapReachesTheTopmostInteractableOnly) {
     int below = 0, above = 0;
-    // The scene root's pivot is its bottom-left corner: the canvas centre is (640, 360).
-    MakeButton(Root(), "Below", {640, 360}, below);
+    // Children anchor at their parent's centre; the canvas centre is (640, 360).
+    MakeButton(Root(), "Below", {0, 0}, below);
     engine::Vec2 centre{640, 360};
     Tap(*engine, centre);
     EXPECT_EQ(below, 1);
@@ -52,7 +52,7 @@ TEST_F(InputDispatch, TapReachesTheTopmostInteractableOnly) {
 
 TEST_F(InputDispatch, DisabledButtonsAndDraggedPressesDoNotClick) {
     int clicks = 0;
-    auto* b = MakeButton(Root(), "B", {640, 360}, clicks);
+    auto* b = MakeButton(Root(), "B", {0, 0}, clicks);
     b->SetInteractable(false);
     Tap(*engine, {640, 360});
     EXPECT_EQ(clicks, 0);
@@ -73,7 +73,6 @@ TEST_F(InputDispatch, BackKeyIsSeenForOneStep) {
 
 TEST_F(InputDispatch, TextFieldLimitCountsCharactersNotBytes) {
     engine::GameObject* o = Root()->CreateChild("Name");
-    o->anchoredPosition = {640, 360};
     o->sizeDelta = {300, 60};
     o->AddComponent<engine::Image>();
     auto* label = o->CreateChild("Label")->AddComponent<engine::Text>();

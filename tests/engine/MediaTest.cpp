@@ -330,9 +330,12 @@ TEST_P(AudioTest, ClipsKnowTheirLength) {
     EXPECT_EQ(audio.LoadClip(Write("noise.wav", "RIFF....WAVEjunk")), -1);
     EXPECT_EQ(audio.LoadClip((dir / "missing.wav").string()), -1);
 
-    int channel = audio.Play(clip);
+    int channel = audio.Play(clip, true);
     EXPECT_EQ(channel >= 0, !silent);
+    EXPECT_EQ(audio.ChannelPlaying(channel), !silent);
     audio.SetChannelMuted(channel, true);
+    audio.Stop(channel);
+    EXPECT_FALSE(audio.ChannelPlaying(channel));
     EXPECT_EQ(audio.PlayCount(clip), 1);
     EXPECT_EQ(audio.Play(-1), -1);
     EXPECT_EQ(audio.Play(99), -1);

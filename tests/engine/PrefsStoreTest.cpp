@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,8 @@ struct TypeCase {
     std::optional<float> asFloat;
     std::optional<std::string> asText;
 };
+
+void PrintTo(const TypeCase& c, std::ostream* os) { *os << c.name; }
 
 const TypeCase TYPE_CASES[] = {
     {"Int", [](PrefsStore& s) { s.SetInt("k", 7); }, 7, {}, {}},
@@ -179,6 +182,8 @@ struct ChangeCase {
     bool flush;
     std::map<std::string, PrefValue> afterReopen;
 };
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
 
 const std::map<std::string, PrefValue> SAVED = {{"gold0", std::string("5000")}, {"win0", 3}, {"lose0", 1}};
 const char* const KNOWN_KEYS[] = {"gold0", "win0", "lose0", "new"};

@@ -6,6 +6,7 @@
 #include <csignal>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 
 #include "PrefsTestSupport.h"
@@ -31,6 +32,8 @@ struct DamageCase {
     std::function<void(const std::string& path)> make;
     bool sideFiles;  // also leave garbage -wal and -shm files beside it
 };
+
+void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.name; }
 
 const DamageCase DAMAGE_CASES[] = {
     {"RandomBytes", [](const std::string& p) { WriteBytes(p, RandomBytes(8192, 1)); }, false},

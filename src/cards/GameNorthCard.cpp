@@ -1,0 +1,525 @@
+#include "cards/GameNorthCard.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/CardId.h"
+#include "cards/PlayerSourthCard.h"
+#include "cards/SourthCardUtility.h"
+#include "core/DataManager.h"
+#include "core/GameConfig.h"
+#include "core/GameStatic.h"
+#include "core/GradientPro.h"
+#include "core/Helper.h"
+#include "core/SoundManager.h"
+#include "core/Utils.h"
+#include "engine/Binder.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "frame/LoginResult.h"
+#include "popups/PopupExitGame.h"
+#include "popups/PopupNavigator.h"
+#include "popups/PopupNotifi.h"
+#include "popups/PopupNotifiSystem.h"
+#include "popups/PopupPersional.h"
+#include "popups/PopupSetting.h"
+
+namespace {
+constexpr engine::Color CAPTION_RED{179, 38, 30, 255};
+constexpr engine::Color CAPTION_BLACK{26, 26, 26, 255};
+}  // namespace
+
+void GameNorthCard::Bind(engine::Binder& b) {
+    Game::Bind(b);
+    b.Field("btnNavigator", btnNavigator);
+    b.Field("btnPlay", btnPlay);
+    b.Field("btnSortCard", btnSortCard);
+    b.Field("btnUnSelectCard", btnUnSelectCard);
+    b.Field("btnQuitInnings", btnQuitInnings);
+    b.Field("btnReady", btnReady);
+    b.Field("btnSetting", btnSetting);
+    b.Field("popupNavigation", popupNavigation);
+    b.Field("popupPersional", popupPersional);
+    b.Field("popupNotify", popupNotify);
+    b.Field("popupSetting", popupSetting);
+    b.Field("popupSystemNotify", popupSystemNotify);
+    b.Field("popupLoadScene", popupLoadScene);
+    b.Field("popupExit", popupExit);
+    b.Field("progressLoad", progressLoad);
+    b.Field("txtShowTypeCard", txtShowTypeCard);
+    b.Optional("captionPlate", captionPlate);
+    b.Field("cardPrefab", cardPrefab);
+    b.Field("cardsRoot", cardsRoot);
+}
+
+void GameNorthCard::ResetRun() {
+    playerStartPlayer = -1;
+    playerId_just2 = -1;
+    isEndGame = false;
+    isStartGame = false;
+}
+
+void GameNorthCard::Awake() {
+    // Entered straight from the command line, no tile has set a stake: sit at the lowest tier.
+    if (GameStatic::goldBet <= 0 && GameStatic::goldEnterTable <= 0) {
+        GameStatic::goldBet = DEFAULT_GOLD_BET;
+        GameStatic::goldEnterTable = DEFAULT_GOLD_ENTER;
+        if (GameStatic::tableId.empty()) GameStatic::tableId = DEFAULT_TABLE_ID;
+    }
+    Game::Awake();
+    MakeCards();
+    if (txtShowTypeCard) captionGradient = txtShowTypeCard->gameObject->GetComponent<GradientPro>();
+    auto wire = [](engine::Button* button, std::function<void()> f) {
+        if (button) button->AddListener(std::move(f));
+    };
+    wire(btnPlay, [this] { OnPlayClick(); });
+    wire(btnSortCard, [this] { OnSortClick(); });
+    wire(btnUnSelectCard, [this] { OnUnSelectClick(); });
+    wire(btnQuitInnings, [this] { OnQuitInningsClick(); });
+    wire(btnReady, [this] { OnReadyClick(); });
+    wire(btnNavigator, [this] { OnNavigatorClick(); });
+    wire(btnSetting, [this] { OnSettingClick(); });
+}
+
+void GameNorthCard::MakeCards() {
+    if (!arrCardStore.empty() || !cardPrefab || !cardsRoot) return;
+    for (int k = 0; k < CardId::LAST - CardId::FIRST + 1; ++k) {
+        engine::GameObject* object = cardPrefab.Instantiate(cardsRoot);
+        if (!object) break;
+        object->name = "Card" + std::to_string(k);
+        object->SetActive(false);
+        if (Card* card = object->GetComponent<Card>()) arrCardStore.push_back(card);
+    }
+}
+
+void GameNorthCard::OnEnable() {
+    SceneBase::OnEnable();
+    LabelButtons();
+    ClearTypeCard();
+    SoundManager::isSound = DataManager::IsSound();
+    CreatePlayer();
+    DisableAllButton();
+    if (btnReady) btnReady->gameObject->SetActive(true);
+    if (GameStatic::autoplay) ScheduleAutoReady(1.0);
+}
+
+void GameNorthCard::OnDisable() {
+    SceneBase::OnDisable();
+    isEndGame = false;
+    playerStartPlayer = -1;
+}
+
+void GameNorthCard::OnDestroy() {
+    SceneBase::OnDestroy();
+    GameStatic::isAIEnable = false;
+}
+
+void GameNorthCard::LabelButtons() {
+    const std::pair<engine::Button*, const char*> captions[] = {{btnPlay, "play_card"},
+                                                                {btnSortCard, "sort_card"},
+                                                                {btnUnSelectCard, "unselect_card"},
+                                                                {btnQuitInnings, "left_turn"},
+                                                                {btnReady, "ready"}};
+    for (const auto& [button, key] : captions)
+        if (button) Utils::SetText(button->gameObject, Helper::GetText(key));
+}
+
+void GameNorthCard::Update() {
+    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) NavigatorEvent();
+    if (load && progressLoad) progressLoad->localScale.x = load->progress;
+}
+
+PlayerSourthCard* GameNorthCard::Seat(int index) const {
+    return dynamic_cast<PlayerSourthCard*>(GetPlayer(static_cast<size_t>(index)));
+}
+
+// --- a new hand -------------------------------------------------------------------------------
+
+void GameNorthCard::OnReadyClick() { TryReady(); }
+
+bool GameNorthCard::TryReady() {
+    for (int s = 0; s < SEATS; ++s) {
+        Player* seat = GetPlayer(static_cast<size_t>(s));
+        if (seat && !seat->isRemaker) {
+            ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("wait_full_player"), true, true);
+            return false;
+        }
+    }
+    if (btnReady) btnReady->gameObject->SetActive(false);
+    CreateGame();
+    return true;
+}
+
+void GameNorthCard::ScheduleAutoReady(double seconds) {
+    engine::Scheduler::After(this, "autoready", seconds, [this] {
+        if (btnReady && !btnReady->gameObject->ActiveSelf()) return;  // a hand is already on
+        if (!TryReady()) ScheduleAutoReady(1.0);
+    });
+}
+
+void GameNorthCard::CreateGame() {
+    ++handsStarted;
+    isSettled = false;
+    playerWinId = -1;
+    CreateId();
+    SetActiveAllCard();
+    ChiaBai();
+}
+
+void GameNorthCard::CreateId() {
+    listId.clear();
+    for (uint8_t id = 52; id <= CardId::LAST; ++id) listId.push_back(id);
+    for (uint8_t id = CardId::FIRST; id < 52; ++id) listId.push_back(id);
+}
+
+void GameNorthCard::SetActiveAllCard() {
+    for (auto it = arrCardStore.rbegin(); it != arrCardStore.rend(); ++it) {
+        engine::GameObject* object = (*it)->gameObject;
+        object->SetLocalPosition({PILE.x, PILE.y, 0});
+        object->localScale = {1, 1, 1};
+        object->SetActive(true);
+        object->SetAsLastSibling();
+    }
+}
+
+void GameNorthCard::ChiaBai() {
+    indexChia = 0;
+    countChia = 1;
+    i = 0;
+    engine::Scheduler::CancelAll(this);
+    engine::Scheduler::Repeat(this, "deal", DEAL_FIRST, DEAL_EVERY, [this] { ProcessCard(); });
+}
+
+size_t GameNorthCard::DrawIndex(size_t count) {
+    return count == 0 ? 0 : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+}
+
+void GameNorthCard::ProcessCard() {
+    isChiaBai = true;
+    PlayerSourthCard* seat = Seat(indexChia);
+    if (listId.empty() || static_cast<size_t>(i) >= arrCardStore.size() || !seat) {
+        engine::Scheduler::Cancel(this, "deal");
+        isChiaBai = false;
+        return;
+    }
+    Card* card = arrCardStore[static_cast<size_t>(i)];
+    const size_t index = DrawIndex(listId.size());
+    const uint8_t id = listId[index];
+    listId.erase(listId.begin() + static_cast<std::ptrdiff_t>(index));
+    seat->AddCard(id, card->gameObject);
+    card->Init(id);
+    const engine::Vec3 anchor = seat->HandAnchor(cardsRoot);
+    const float step = static_cast<float>(countChia - 1);
+    if (indexChia == 0) {
+        card->MoveGetCard({anchor.x + DEAL_SPACING_ME * step, anchor.y, 0}, DEAL_MOVE, 0, true,
+                          [card] { card->OpenCard(); });
+    } else {
+        card->MoveGetCard({anchor.x + DEAL_SPACING_COMPUTER * step, anchor.y, 0}, DEAL_MOVE, 0, false, nullptr);
+    }
+    ++i;
+    if (++indexChia < SEATS) return;
+    indexChia = 0;
+    if (++countChia <= HAND) return;
+    engine::Scheduler::Cancel(this, "deal");
+    isChiaBai = false;
+    isStartGame = true;
+    EnableButtonSort(true);
+    engine::Scheduler::Restart(this, "opening", OPENING_WAIT, [this] {
+        for (int s = 1; s < SEATS; ++s)
+            if (PlayerSourthCard* computer = Seat(s)) computer->SortCardById();
+        CheckPlayerStartPlay();
+    });
+}
+
+void GameNorthCard::CheckPlayerStartPlay() {
+    for (int s = 0; s < SEATS; ++s)
+        if (PlayerSourthCard* seat = Seat(s); seat && seat->StartPlay()) return;
+}
+
+// --- plays, passes and rounds -----------------------------------------------------------------
+
+void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
+                                bool isLeftturn) {
+    if (isEndGame) return;
+    if (!isLeftturn && (type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2))
+        playerId_just2 = indexPlayed == 0 ? 0 : -1;
+    if (!isLeftturn && (type == TYPE_CARD::QuarterQuarter2 || type == TYPE_CARD::ThirteenWire)) {
+        // Four 2s at the deal or the dragon straight: the hand is over at once.
+        ShowTypeCard(type, listCardId);
+        SetGradient(true);
+        if (type == TYPE_CARD::QuarterQuarter2 && txtShowTypeCard)
+            txtShowTypeCard->SetText(Helper::GetText("tu_quy") + " 2");
+        playerWinId = indexPlayed;
+        isEndGame = true;
+        EndGame();
+        return;
+    }
+    if (!listCardId.empty()) ShowTypeCard(type, listCardId);
+    PlayerSourthCard* next = Seat((indexPlayed + 1) % SEATS);
+    if (!next) return;
+    if (isLeftturn) {
+        if (std::find(listPlayerQuitInnings.begin(), listPlayerQuitInnings.end(), indexPlayed) ==
+            listPlayerQuitInnings.end()) {
+            listPlayerQuitInnings.push_back(indexPlayed);
+            ++countPlayerQuitInnings;
+        }
+        if (countPlayerQuitInnings >= SEATS - 1) {
+            CheckTightenCard();
+            ResetAllPlayer();
+        } else if (listCardId.empty() || type == TYPE_CARD::Unknow) {
+            engine::Scheduler::Restart(this, "next", LEAD_WAIT, [next] { next->Play(); });
+        } else {
+            engine::Scheduler::Restart(this, "next", 0,
+                                       [this, next, type] { next->Interceptor(listCardClientPlay, type, false); });
+        }
+        return;
+    }
+    listCardClientPlay = listCardId;
+    if (type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2 || type == TYPE_CARD::QuarterQuarter)
+        CheckSaveTightenCard(indexPlayed, type, listCardId);
+    engine::Scheduler::Restart(this, "next", 0, [next, cards = listCardId, type] { next->Interceptor(cards, type, false); });
+}
+
+void GameNorthCard::ResetAllPlayer() {
+    playerId_just2 = -1;
+    int leader = -1;
+    for (int s = 0; s < SEATS; ++s) {
+        PlayerSourthCard* seat = Seat(s);
+        if (!seat) continue;
+        if (!seat->IsQuitInnings()) leader = s;
+        seat->Reset();
+    }
+    listPlayerQuitInnings.clear();
+    countPlayerQuitInnings = 0;
+    listCardClientPlay.clear();
+    // The round's cards are gone from the felt, and so is their caption.
+    ClearTypeCard();
+    if (PlayerSourthCard* seat = leader >= 0 ? Seat(leader) : nullptr)
+        engine::Scheduler::Restart(this, "next", LEAD_WAIT, [seat] { seat->Play(); });
+}
+
+void GameNorthCard::CheckSaveTightenCard(int32_t player, TYPE_CARD typeCard, const std::vector<uint8_t>& arrCard) {
+    if (!tightCard) tightCard = std::make_unique<TightenCard>();
+    tightCard->Record(player, typeCard, arrCard);
+}
+
+void GameNorthCard::CheckTightenCard() {
+    if (!tightCard) return;
+    if (auto fine = tightCard->Settle(GameStatic::goldEnterTable)) {
+        PlayerSourthCard* cutter = Seat(fine->cutter);
+        PlayerSourthCard* cut = Seat(fine->cut);
+        if (cutter && cut) {
+            cutter->TightCard(fine->money, true);
+            cut->TightCard(fine->money, false);
+        }
+    }
+    tightCard.reset();
+}
+
+// --- the end of a hand ------------------------------------------------------------------------
+
+void GameNorthCard::CheckPlayerWinLose(int32_t _playerId, int64_t /*gold*/, bool /*isWin*/) {
+    isEndGame = true;
+    playerWinId = _playerId;
+    playerStartPlayer = _playerId;
+}
+
+void GameNorthCard::EndGame() {
+    // A fast win reaches here twice (its caption, then its empty hand): it is paid once.
+    if (isSettled || playerWinId < 0) return;
+    isSettled = true;
+    DisableAllButton();
+    // After four 2s or a dragon straight the caption stays up: it says why the hand ended.
+    const bool instantWin = !Seat(playerWinId) || !Seat(playerWinId)->listIdCard.empty();
+    if (!instantWin) ClearTypeCard();
+    int64_t pot = 0;
+    for (int s = 0; s < SEATS; ++s) {
+        PlayerSourthCard* seat = Seat(s);
+        if (!seat || s == playerWinId) continue;
+        const int64_t m = seat->GetMoneyLose();
+        seat->Lose(m);
+        pot += m;
+    }
+    if (PlayerSourthCard* winner = Seat(playerWinId)) winner->Win(pot);
+    NewGame();
+}
+
+void GameNorthCard::NewGame() {
+    engine::Scheduler::CancelAll(this);
+    engine::Scheduler::Restart(this, "newgame", NEXT_HAND_WAIT, [this] {
+        ResetGame();
+        if (btnReady) btnReady->gameObject->SetActive(true);
+        if (GameStatic::autoplay) ScheduleAutoReady(0);
+    });
+}
+
+void GameNorthCard::ResetGame() {
+    i = 0;
+    isEndGame = false;
+    GameStatic::isAIEnable = false;
+    for (int s = 0; s < SEATS; ++s)
+        if (PlayerSourthCard* seat = Seat(s)) seat->ResetPlayer();
+    listId.clear();
+    for (Card* card : arrCardStore) card->Reset();
+    countPlayerQuitInnings = 0;
+    listPlayerQuitInnings.clear();
+    tightCard.reset();
+    listCardClientPlay.clear();
+    playerId_just2 = -1;
+    ClearTypeCard();
+}
+
+// --- caption --------------------------------------------------------------------------------
+
+void GameNorthCard::ShowTypeCard(TYPE_CARD type, const std::vector<uint8_t>& cards) {
+    if (!txtShowTypeCard || cards.empty()) return;
+    txtShowTypeCard->SetText(
+        SourthCardUtility::GetTypeCard(type, cards.front(), [](const std::string& key) { return Helper::GetText(key); }));
+    if (type == TYPE_CARD::Single || type == TYPE_CARD::Single2) {
+        SetGradient(false);
+        txtShowTypeCard->color = CardId::IsRed(cards.front()) ? CAPTION_RED : CAPTION_BLACK;
+    } else {
+        SetGradient(true);
+    }
+    if (captionPlate) captionPlate->SetActive(!txtShowTypeCard->text.empty());
+}
+
+void GameNorthCard::ClearTypeCard() {
+    if (txtShowTypeCard) txtShowTypeCard->SetText("");
+    if (captionPlate) captionPlate->SetActive(false);
+}
+
+void GameNorthCard::SetGradient(bool on) {
+    if (!txtShowTypeCard) return;
+    if (!on || !captionGradient) {
+        txtShowTypeCard->gradient.reset();
+        return;
+    }
+    engine::TextGradient g;
+    g.horizontal = captionGradient->GradientType == GradientPro::Type::Horizontal;
+    g.start = captionGradient->StartColor;
+    g.end = captionGradient->EndColor;
+    g.offset = captionGradient->Offset;
+    txtShowTypeCard->gradient = g;
+}
+
+// --- buttons --------------------------------------------------------------------------------
+
+void GameNorthCard::EnableButtonPlay(bool isEnable) {
+    if (btnPlay) btnPlay->SetInteractable(isEnable);
+}
+void GameNorthCard::EnableButtonSort(bool isEnable) {
+    if (btnSortCard) btnSortCard->SetInteractable(isEnable);
+}
+void GameNorthCard::EnableButtonUnSelect(bool isEnable) {
+    if (btnUnSelectCard) btnUnSelectCard->SetInteractable(isEnable);
+}
+void GameNorthCard::EnableButtonQuitInning(bool isEnable) {
+    if (btnQuitInnings) btnQuitInnings->SetInteractable(isEnable);
+}
+void GameNorthCard::DisableAllButton() {
+    EnableButtonPlay(false);
+    EnableButtonSort(false);
+    EnableButtonUnSelect(false);
+    EnableButtonQuitInning(false);
+}
+
+void GameNorthCard::OnPlayClick() {
+    if (PlayerSourthCard* me = Seat(0)) me->PlayCard();
+}
+
+void GameNorthCard::OnSortClick() {
+    if (PlayerSourthCard* me = Seat(0)) me->SortCard();
+}
+
+void GameNorthCard::OnUnSelectClick() {
+    if (PlayerSourthCard* me = Seat(0)) me->UnSelectCard();
+    EnableButtonPlay(false);
+    EnableButtonUnSelect(false);
+}
+
+void GameNorthCard::OnQuitInningsClick() {
+    if (PlayerSourthCard* me = Seat(0)) me->LeftTurn();
+    EnableButtonPlay(false);
+    EnableButtonQuitInning(false);
+    EnableButtonUnSelect(false);
+}
+
+// --- popups and leaving -----------------------------------------------------------------------
+
+void GameNorthCard::OnNavigatorClick() {
+    if (!popupExit) return;
+    popupExit->_okCallback = [this] { LoadScene(); };
+    popupExit->Show();
+}
+
+void GameNorthCard::OnSettingClick() {
+    if (popupSetting) popupSetting->Show();
+}
+
+void GameNorthCard::Navigator() {
+    if (popupNavigation) popupNavigation->Toggle(nullptr);
+}
+
+void GameNorthCard::NavigatorEvent() {
+    if (popupPersional && popupPersional->IsShown()) {
+        popupPersional->Close();
+    } else if (popupNotify && popupNotify->gameObject->ActiveInHierarchy()) {
+        popupNotify->Close();
+    } else if (popupSystemNotify && popupSystemNotify->gameObject->ActiveInHierarchy()) {
+        popupSystemNotify->Close();
+    } else {
+        Navigator();
+    }
+}
+
+void GameNorthCard::LoadScene() {
+    if (isLeaving) return;
+    isLeaving = true;
+    if (popupLoadScene) popupLoadScene->SetActive(true);
+    if (progressLoad) {
+        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LEAVE_BAR_SECONDS);
+        grow->OnComplete([this] {
+            progressLoad->localScale = {0, 1, 1};
+            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+        });
+        engine::Tweens::Play(grow);
+    } else {
+        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+    }
+    SceneBase::LoadScene();
+}
+
+void GameNorthCard::ShowNotifySystem(const std::string& msg) {
+    if (popupSystemNotify) popupSystemNotify->Present(msg);
+}
+
+void GameNorthCard::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
+                                    bool isCloseParent) {
+    if (popupNotify) popupNotify->Present(titler, content, isOne, isCloseParent);
+}
+
+void GameNorthCard::PlayerInfoUpdate() {
+    if (Player* me = getMe())
+        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
+}
+
+void GameNorthCard::PlayerUpdateAvatar() {
+    if (Player* me = getMe()) me->LoadAvatar();
+    if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
+}
+
+void GameNorthCard::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
+                                        int32_t level, int32_t win, int32_t lose, bool isEditName) {
+    if (!popupPersional) return;
+    popupPersional->Show();
+    popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);
+    popupPersional->SetEditName(isEditName);
+}

@@ -1,0 +1,169 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "cards/TightenCard.h"
+#include "cards/TypeCard.h"
+#include "engine/Layout.h"
+#include "engine/Math.h"
+#include "frame/Game.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Text;
+struct SceneLoad;
+}
+class Card;
+class GradientPro;
+class PlayerSourthCard;
+class PopupExitGame;
+class PopupNavigator;
+class PopupNotifi;
+class PopupNotifiSystem;
+class PopupPersional;
+class PopupSetting;
+
+// The Tiến lên table: the deck and the deal, the opener, the turn passed round four seats, the
+// passes that end a round, the cut record, the end of a hand and its settlement, the caption of
+// the last play, the player's buttons and the table's popups. Seat 0 is the local player.
+class GameNorthCard : public Game {
+public:
+    // --- shared by the whole run ---
+    static inline int32_t playerStartPlayer = -1;  // winner of the last hand; -1 until one is won
+    static inline int32_t playerId_just2 = -1;     // 0 when the 2s on the table are the local player's
+    static inline bool isEndGame = false;          // a hand has been won and not yet reset
+    static inline bool isStartGame = false;        // the run's first deal is complete; never cleared
+
+    static constexpr int SEATS = 4;
+    static constexpr int HAND = 13;
+    static constexpr double DEAL_FIRST = 1.0;
+    static constexpr double DEAL_EVERY = 0.2;
+    static constexpr float DEAL_MOVE = 0.3f;
+    static constexpr double OPENING_WAIT = 3.0;
+    static constexpr double NEXT_HAND_WAIT = 10.0;
+    static constexpr double LEAD_WAIT = 0.1;
+    static constexpr float LEAVE_BAR_SECONDS = 3.0f;
+    static constexpr float DEAL_SPACING_ME = 40.0f;
+    static constexpr float DEAL_SPACING_COMPUTER = 0.3f;
+    // The pile, in the cards' own space, where every hand starts from.
+    static constexpr engine::Vec2 PILE{0, -33};
+    // The table entered with no tile clicked plays at the lowest tier's stake.
+    static constexpr int64_t DEFAULT_GOLD_BET = 50;
+    static constexpr int64_t DEFAULT_GOLD_ENTER = 200;
+    static constexpr const char* DEFAULT_TABLE_ID = "A001";
+
+    // --- layout ---
+    engine::Button* btnNavigator = nullptr;
+    engine::Button* btnPlay = nullptr;
+    engine::Button* btnSortCard = nullptr;
+    engine::Button* btnUnSelectCard = nullptr;
+    engine::Button* btnQuitInnings = nullptr;
+    engine::Button* btnReady = nullptr;
+    engine::Button* btnSetting = nullptr;
+    PopupNavigator* popupNavigation = nullptr;
+    PopupPersional* popupPersional = nullptr;
+    PopupNotifi* popupNotify = nullptr;
+    PopupSetting* popupSetting = nullptr;
+    PopupNotifiSystem* popupSystemNotify = nullptr;
+    engine::GameObject* popupLoadScene = nullptr;
+    PopupExitGame* popupExit = nullptr;
+    engine::GameObject* progressLoad = nullptr;
+    engine::Text* txtShowTypeCard = nullptr;
+    engine::GameObject* captionPlate = nullptr;  // the plate behind the caption; optional
+    engine::Prefab cardPrefab;
+    engine::GameObject* cardsRoot = nullptr;  // the card objects live here; (0, 0) is the felt's centre
+
+    // --- state ---
+    std::vector<int32_t> listPlayerQuitInnings;
+    std::vector<uint8_t> listId;
+    std::vector<Card*> arrCardStore;
+    std::vector<uint8_t> listCardClientPlay;
+    int32_t countPlayerQuitInnings = 0;
+    int32_t playerWinId = -1;
+    std::unique_ptr<TightenCard> tightCard;
+    int32_t indexChia = 0;
+    int32_t countChia = 1;
+    bool isChiaBai = false;
+    int32_t i = 0;
+
+    // --- SceneBase ---
+    void LoadScene() override;
+    void ShowNotifySystem(const std::string& msg) override;
+    void ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
+                         bool isCloseParent) override;
+    void PlayerInfoUpdate() override;
+    void PlayerUpdateAvatar() override;
+
+    // --- Game / IGame ---
+    void StartGame() override {}
+    void EndGame() override;
+    void CheckPlayerWinLose(int32_t _playerId, int64_t gold, bool isWin) override;
+    void CreateGame() override;
+    void Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
+                     bool isLeftturn) override;
+    void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
+                             int32_t win, int32_t lose, bool isEditName) override;
+
+    // --- the hand ---
+    void CreateId();
+    void SetActiveAllCard();
+    void ChiaBai();
+    void ProcessCard();
+    void CheckPlayerStartPlay();
+    void ResetAllPlayer();
+    void NewGame();
+    void ResetGame();
+    void CheckSaveTightenCard(int32_t player, TYPE_CARD typeCard, const std::vector<uint8_t>& arrCard);
+    void CheckTightenCard();
+    // Index of the deck list the next card is drawn from: uniform over every id still there.
+    static size_t DrawIndex(size_t count);
+
+    // --- buttons ---
+    void EnableButtonPlay(bool isEnable);
+    void EnableButtonSort(bool isEnable);
+    void EnableButtonUnSelect(bool isEnable);
+    void EnableButtonQuitInning(bool isEnable);
+    void DisableAllButton();
+    void OnReadyClick();
+    void OnPlayClick();
+    void OnSortClick();
+    void OnUnSelectClick();
+    void OnQuitInningsClick();
+    void OnNavigatorClick();
+    void OnSettingClick();
+    void Navigator();
+    void NavigatorEvent();
+
+    // --- caption ---
+    void ShowTypeCard(TYPE_CARD type, const std::vector<uint8_t>& cards);
+    void ClearTypeCard();
+
+    PlayerSourthCard* Seat(int index) const;
+    // A new run of the program starts from the class defaults (tests boot several in one process).
+    static void ResetRun();
+    // Hands dealt since the table opened (ready pressed and dealt).
+    int HandsStarted() const { return handsStarted; }
+    bool IsSettled() const { return isSettled; }
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+private:
+    void SetGradient(bool on);
+    void MakeCards();
+    void LabelButtons();
+    void ScheduleAutoReady(double seconds);
+    bool TryReady();
+    std::shared_ptr<engine::SceneLoad> load;
+    GradientPro* captionGradient = nullptr;
+    bool isSettled = false;  // this hand's money has changed hands
+    bool isLeaving = false;
+    int handsStarted = 0;
+};

@@ -1,0 +1,534 @@
+#include "cards/PlayerSourthCard.h"
+
+#include <algorithm>
+
+#include "cards/Card.h"
+#include "cards/CardId.h"
+#include "cards/GameNorthCard.h"
+#include "cards/SelectionCheck.h"
+#include "cards/SourthCardUtility.h"
+#include "cards/TavikRatio.h"
+#include "core/GameStatic.h"
+#include "core/Helper.h"
+#include "core/SceneBase.h"
+#include "core/TavikUtility.h"
+#include "engine/Binder.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/Text.h"
+#include "frame/IGame.h"
+#include "frame/LoginResult.h"
+
+namespace {
+bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
+    return std::find(cards.begin(), cards.end(), id) != cards.end();
+}
+}  // namespace
+
+void PlayerSourthCard::Bind(engine::Binder& b) {
+    Player::Bind(b);
+    b.Field("bgCountTime", bgCountTime);
+    b.Field("posCard", posCard);
+    b.Optional("posMid", posMid);
+    b.Field("txtQuitInnings", txtQuitInnings);
+    b.Optional("txtCountCard", txtCountCard);
+    b.Optional("revealToLeft", revealToLeft);
+}
+
+void PlayerSourthCard::Awake() {
+    Player::Awake();
+    if (bgCountTime) bgCountTime->SetActive(false);
+}
+
+void PlayerSourthCard::Start() { iGame = dynamic_cast<IGame*>(getScene()); }
+
+GameNorthCard* PlayerSourthCard::Table() {
+    if (!game) game = dynamic_cast<GameNorthCard*>(getScene());
+    return game;
+}
+
+void PlayerSourthCard::Notice(const std::string& msg) {
+    if (SceneBase* scene = getScene()) scene->ShowNotifySystem(msg);
+}
+
+engine::Vec3 PlayerSourthCard::HandAnchor(const engine::GameObject* cardsParent) const {
+    if (!posCard || !cardsParent) return {};
+    const engine::Vec2 at = posCard->WorldPivot();
+    const engine::Vec2 origin = cardsParent->WorldPivot();
+    const engine::Vec2 scale = cardsParent->WorldScale();
+    return {(at.x - origin.x) / (scale.x != 0 ? scale.x : 1), (at.y - origin.y) / (scale.y != 0 ? scale.y : 1), 0};
+}
+
+// --- the deal ------------------------------------------------------------------------------
+
+void PlayerSourthCard::AddCard(uint8_t cardId, engine::GameObject* cardObject) {
+    if (Card* card = cardObject ? cardObject->GetComponent<Card>() : nullptr) {
+        listCardStore[cardId] = card;
+        card->holder = this;
+        card->_callbackChoosen = [this](uint8_t c) { AddCardForPlay(c); };
+        card->_callbackLeftChoosen = [this](uint8_t c) { RemoveCardForPlay(c); };
+    }
+    listIdCard.push_back(cardId);
+    if (listIdCard.size() == static_cast<size_t>(GameNorthCard::HAND)) {
+        SortCardById();
+        CheckFastWin();
+    }
+}
+
+void PlayerSourthCard::SortCardById() {
+    if (isSort) return;
+    isSort = true;
+    if (IsComputer()) SourthCardUtility::SortArray(listIdCard);
+    ShowCountCard(listIdCard.size());
+}
+
+bool PlayerSourthCard::CheckFastWin() {
+    if (!computer.CheckFastWin(listIdCard)) return false;
+    type_card = TYPE_CARD::QuarterQuarter2;
+    isFastWin = true;
+    sendDelay = FAST_WIN_DELAY;
+    SendForPlayed(listIdCard, TYPE_CARD::QuarterQuarter2, false);
+    ShowMessStatePlayer(Helper::GetText("an_trang"));
+    return true;
+}
+
+// --- turns -----------------------------------------------------------------------------------
+
+bool PlayerSourthCard::StartPlay() {
+    if (!Holds(listIdCard, CardId::THREE_OF_SPADES)) return false;
+    std::vector<uint8_t> opening = computer.Check3Bich(listIdCard);
+    if (opening.empty()) return false;
+    listCardRecevice.reset();
+    if (!IsComputer()) {
+        isLock = false;
+        isStartPlay = true;
+        StartCountTime();
+        return true;
+    }
+    StartCountTime();
+    type_card = computer.Type_card();
+    SendForPlayed(opening, type_card, false);
+    return true;
+}
+
+void PlayerSourthCard::Play() {
+    // Leading: whatever this seat was last asked to answer is no longer on the table.
+    listCardRecevice.reset();
+    type_card_recevice = TYPE_CARD::Unknow;
+    StartCountTime();
+    if (!IsComputer()) return;
+    computer.isAIEnable = GameStatic::isAIEnable;
+    std::vector<uint8_t> lead = computer.CheckPlayFree(listIdCard);
+    if (lead.empty()) return;
+    type_card = computer.Type_card();
+    SendForPlayed(lead, type_card, false);
+}
+
+void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE_CARD type, bool /*isLefturn*/) {
+    listCardRecevice = _listCardId;
+    type_card_recevice = type;
+    if (isQuitInnings) {
+        SendPass();
+        return;
+    }
+    if (!IsComputer()) {
+        isLock = false;
+        if (GameNorthCard* table = Table()) table->EnableButtonQuitInning(true);
+        StartCountTime();
+        return;
+    }
+    StartCountTime();
+    computer.isAIEnable = GameStatic::isAIEnable;
+    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, GameNorthCard::playerId_just2 == 0);
+    switch (move.kind) {
+        case MoveKind::Play:
+            if (type == TYPE_CARD::Single2 && move.type == TYPE_CARD::Single2) GameNorthCard::playerId_just2 = -1;
+            type_card = move.type;
+            SendForPlayed(move.cards, move.type, false);
+            break;
+        case MoveKind::Pass:
+            QuitInnings(true);
+            isLock = true;
+            SendPass();
+            break;
+        case MoveKind::Wait:  // no answer to this kind: the turn timer passes for the seat
+            break;
+    }
+}
+
+void PlayerSourthCard::SendPass() {
+    SendForPlayed(listCardRecevice.value_or(std::vector<uint8_t>{}), type_card_recevice, true);
+}
+
+bool PlayerSourthCard::IsSending() const { return engine::Scheduler::IsScheduled(this, "send"); }
+
+void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CARD type, bool isLefturn) {
+    engine::Scheduler::CancelAll(this);
+    double delay = IsComputer() ? engine::Random::Range(THINK_MIN, THINK_END) : 0.0;
+    if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
+        // The first hand since the table opened is opened with the three of spades.
+        if (!Holds(_arrId, CardId::THREE_OF_SPADES)) {
+            Notice(Helper::GetText("must_choosen_cards_have_3_spades"));
+            UnSelectCard();
+            return;
+        }
+        isStartPlay = false;
+    }
+    if (isLefturn) delay = PASS_DELAY;
+    if (sendDelay >= 0) {
+        delay = sendDelay;
+        sendDelay = -1;
+    }
+    if (GameNorthCard* table = Table()) {
+        table->EnableButtonPlay(false);
+        table->EnableButtonQuitInning(false);
+        table->EnableButtonUnSelect(false);
+    }
+    engine::Scheduler::After(this, "send", delay, [this, cards = _arrId, type, isLefturn] {
+        if (GameNorthCard::isEndGame) return;  // the hand was won while this seat was thinking
+        if (iGame) iGame->Interceptor(cards, id, type, isLefturn);
+        if (isLefturn) return;
+        if (IsComputer()) MoveCardPlay(cards);
+        else MoveCardWhenPlay(cards);
+    });
+}
+
+engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t /*count*/, int a, int b) const {
+    return {static_cast<float>(a) + PLAY_SPACING * static_cast<float>(k), static_cast<float>(b), 0};
+}
+
+void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
+    EndCountTime();
+    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
+    const int b = engine::Random::Range(-38, 18);
+    for (size_t k = 0; k < cards.size(); ++k) {
+        auto it = listCardStore.find(cards[k]);
+        if (it == listCardStore.end()) continue;
+        Card* card = it->second;
+        card->gameObject->SetAsLastSibling();
+        card->OpenCard();
+        card->MoveCardPlay(TablePosition(k, cards.size(), a, b), 0.3f);
+        listCardStore.erase(it);
+        listIdCard.erase(std::remove(listIdCard.begin(), listIdCard.end(), cards[k]), listIdCard.end());
+        listCardPlayed.push_back(card);
+    }
+    ShowCountCard(listIdCard.size());
+    CheckWin();
+}
+
+void PlayerSourthCard::MoveCardWhenPlay(const std::vector<uint8_t>& cards) {
+    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
+    const int b = engine::Random::Range(-38, 18);
+    for (size_t k = 0; k < cards.size(); ++k) {
+        auto it = listCardStore.find(cards[k]);
+        if (it == listCardStore.end()) continue;
+        Card* card = it->second;
+        card->gameObject->SetAsLastSibling();
+        listCardStore.erase(it);
+        listIdCard.erase(std::remove(listIdCard.begin(), listIdCard.end(), cards[k]), listIdCard.end());
+        card->MoveCard(TablePosition(k, cards.size(), a, b), 0.2f, nullptr);
+        card->LockCard();
+        EndCountTime();
+        listCardPlayed.push_back(card);
+    }
+    isLock = true;
+    CheckWin();
+    listCardPlay.clear();
+    Sort();
+}
+
+bool PlayerSourthCard::CheckWin() {
+    if (!listIdCard.empty()) return false;
+    if (iGame) {
+        iGame->CheckPlayerWinLose(id, 0, true);
+        iGame->EndGame();
+    }
+    return true;
+}
+
+void PlayerSourthCard::StartCountTime() {
+    isLock = false;
+    tweener.Kill(false);
+    engine::Image* ring = bgCountTime ? bgCountTime->GetComponent<engine::Image>() : nullptr;
+    if (bgCountTime) bgCountTime->SetActive(true);
+    if (ring) ring->fillAmount = 1.0f;
+    auto timer = engine::Tweens::Value(1.0f, 0.0f, static_cast<float>(TURN_SECONDS),
+                                       [ring](float v) {
+                                           if (ring) ring->fillAmount = v;
+                                       },
+                                       gameObject);
+    timer->SetEase(engine::Ease::Linear);
+    timer->OnComplete([this] { TimeOut(); });
+    tweener = engine::Tweens::Play(timer);
+    if (!IsComputer() && GameStatic::autoplay) {
+        engine::Scheduler::Cancel(this, "autoplay");
+        engine::Scheduler::After(this, "autoplay", AUTOPLAY_DELAY, [this] { AutoPlay(); });
+    }
+}
+
+void PlayerSourthCard::TimeOut() {
+    isLock = true;
+    QuitInnings(true);
+    if (!IsComputer()) {
+        if (GameNorthCard* table = Table()) {
+            table->EnableButtonQuitInning(false);
+            table->EnableButtonPlay(false);
+            table->EnableButtonUnSelect(false);
+        }
+        UnSelectCard();
+    }
+    if (iGame) iGame->Interceptor(listCardRecevice.value_or(std::vector<uint8_t>{}), id, type_card_recevice, true);
+}
+
+void PlayerSourthCard::EndCountTime() {
+    tweener.Kill(false);
+    if (!bgCountTime) return;
+    if (auto* ring = bgCountTime->GetComponent<engine::Image>()) ring->fillAmount = 1.0f;
+    bgCountTime->SetActive(false);
+}
+
+void PlayerSourthCard::QuitInnings(bool value) {
+    isQuitInnings = value;
+    if (!value) {
+        if (txtQuitInnings) txtQuitInnings->gameObject->SetActive(false);
+        return;
+    }
+    EndCountTime();
+    ShowMessStatePlayer(Helper::GetText("left_turn"));
+}
+
+void PlayerSourthCard::ShowMessStatePlayer(const std::string& msg) {
+    if (!txtQuitInnings) return;
+    txtQuitInnings->SetText(msg);
+    txtQuitInnings->gameObject->SetActive(true);
+}
+
+void PlayerSourthCard::ShowCountCard(size_t count) {
+    if (!txtCountCard) return;
+    txtCountCard->SetText(std::to_string(count));
+    txtCountCard->gameObject->SetActive(true);
+}
+
+// --- the local player's selection -----------------------------------------------------------
+
+void PlayerSourthCard::AddCardForPlay(uint8_t idCard) {
+    listCardPlay.push_back(idCard);
+    if (SelectionCheck::LeavesTwoLast(listIdCard, idCard)) {
+        Notice(LAST_TWO_WARNING);
+        UnSelectCard();
+        return;
+    }
+    if (GameNorthCard* table = Table()) {
+        table->EnableButtonPlay(true);
+        table->EnableButtonUnSelect(true);
+    }
+}
+
+void PlayerSourthCard::RemoveCardForPlay(uint8_t idCard) {
+    listCardPlay.erase(std::remove(listCardPlay.begin(), listCardPlay.end(), idCard), listCardPlay.end());
+    if (!listCardPlay.empty()) return;
+    if (GameNorthCard* table = Table()) {
+        table->EnableButtonPlay(false);
+        table->EnableButtonUnSelect(false);
+    }
+}
+
+void PlayerSourthCard::UnSelectCard() {
+    for (uint8_t cardId : listCardPlay) {
+        auto it = listCardStore.find(cardId);
+        if (it != listCardStore.end()) it->second->QuitInnings();
+    }
+    listCardPlay.clear();
+}
+
+void PlayerSourthCard::SortCard() {
+    if (GameNorthCard::isStartGame) Sort();
+    else Notice(Helper::GetText("wait_for_game_start"));
+}
+
+void PlayerSourthCard::Sort() {
+    SourthCardUtility::SortArray(listIdCard);
+    for (size_t k = 0; k < listIdCard.size(); ++k) {
+        auto it = listCardStore.find(listIdCard[k]);
+        if (it == listCardStore.end()) continue;
+        Card* card = it->second;
+        const engine::Vec3 anchor = HandAnchor(card->gameObject->Parent());
+        card->PlaceAt({anchor.x + HAND_SPACING * static_cast<float>(k), anchor.y, 0});
+        card->gameObject->SetAsLastSibling();
+    }
+}
+
+void PlayerSourthCard::PlayCard() {
+    if (isLock) return;
+    const SelectionCheck::Verdict verdict =
+        listCardRecevice ? SelectionCheck::CheckInterceptor(*listCardRecevice, type_card_recevice, listCardPlay)
+                         : SelectionCheck::CheckPlayerPlay(listCardPlay);
+    switch (verdict.kind) {
+        case SelectionCheck::Verdict::Send:
+            type_card = verdict.type;
+            SendForPlayed(verdict.cards, verdict.type, false);
+            break;
+        case SelectionCheck::Verdict::Notice:
+            Notice(Helper::GetText(verdict.noticeKey));
+            break;
+        case SelectionCheck::Verdict::Pass:  // nothing beats three 2s
+            QuitInnings(true);
+            isLock = true;
+            SendPass();
+            break;
+        case SelectionCheck::Verdict::Nothing:
+            break;
+    }
+    if (listIdCard.size() <= AI_HAND) GameStatic::isAIEnable = true;
+}
+
+void PlayerSourthCard::LeftTurn() {
+    if (isLock || isQuitInnings) {
+        Notice(Helper::GetText("wait_for_your_turn"));
+        return;
+    }
+    QuitInnings(true);
+    isLock = true;
+    SendPass();
+    UnSelectCard();
+}
+
+// --- rounds and hands -------------------------------------------------------------------------
+
+void PlayerSourthCard::Reset() {
+    UnSelectCard();
+    listCardRecevice.reset();
+    type_card = TYPE_CARD::Unknow;
+    type_card_recevice = TYPE_CARD::Unknow;
+    for (Card* card : listCardPlayed) card->gameObject->SetActive(false);
+    QuitInnings(false);
+    EndCountTime();
+    isLock = true;
+}
+
+void PlayerSourthCard::ResetPlayer() {
+    engine::Scheduler::Cancel(this, "send");
+    engine::Scheduler::Cancel(this, "autoplay");
+    listCardPlay.clear();
+    listCardStore.clear();
+    listIdCard.clear();
+    listCardRecevice.reset();
+    type_card = TYPE_CARD::Unknow;
+    type_card_recevice = TYPE_CARD::Unknow;
+    isLock = true;
+    QuitInnings(false);
+    EndCountTime();
+    isSort = false;
+    isStartPlay = false;
+    isFastWin = false;
+    sendDelay = -1;
+    listCardPlayed.clear();
+    if (txtCountCard) txtCountCard->gameObject->SetActive(false);
+    if (txtQuitInnings) txtQuitInnings->gameObject->SetActive(false);
+}
+
+void PlayerSourthCard::OpenCardWhenFinish() {
+    std::vector<uint8_t> cards = listIdCard;
+    SourthCardUtility::SortArray(cards);
+    const float start = revealToLeft ? -REVEAL_SPACING * static_cast<float>(cards.empty() ? 0 : cards.size() - 1) : 0;
+    for (size_t k = 0; k < cards.size(); ++k) {
+        auto it = listCardStore.find(cards[k]);
+        if (it == listCardStore.end()) continue;
+        Card* card = it->second;
+        const engine::Vec3 anchor = HandAnchor(card->gameObject->Parent());
+        card->PlaceAt({anchor.x + start + REVEAL_SPACING * static_cast<float>(k), anchor.y, 0});
+        card->gameObject->SetAsLastSibling();
+        card->OpenCard();
+    }
+}
+
+// --- money ----------------------------------------------------------------------------------
+
+int64_t PlayerSourthCard::GetMoneyLose() {
+    return TavikRatio::SourthCardRatio::MoneyLose(listIdCard, GameStatic::goldBet);
+}
+
+void PlayerSourthCard::TightCard(int64_t money, bool isTightenCard) {
+    Gold(isTightenCard ? gold + money : gold - money);
+    ShowNotify((isTightenCard ? "+" : "-") + TavikUtility::ConvertMoney(money));
+    UpdateViewGold();
+    if (id == 0) {
+        LoginResult::gold = gold;
+        LoginResult::Save(0);
+    }
+}
+
+void PlayerSourthCard::Win(int64_t money_win) {
+    if (txtCountCard) txtCountCard->gameObject->SetActive(false);
+    if (!isFastWin) ShowMessStatePlayer(Helper::GetText("win"));
+    if (GameNorthCard::isEndGame) {
+        engine::Scheduler::CancelAll(this);
+        EndCountTime();
+    }
+    Gold(gold + money_win);
+    UpdateViewGold();
+    ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
+    if (IsComputer()) {
+        OpenCardWhenFinish();
+    } else {
+        LoginResult::gold = gold;
+        LoginResult::win += 1;
+    }
+    LoginResult::Save(0);
+}
+
+void PlayerSourthCard::Lose(int64_t money_lose) {
+    if (txtCountCard) txtCountCard->gameObject->SetActive(false);
+    if (GameNorthCard::isEndGame) {
+        engine::Scheduler::CancelAll(this);
+        EndCountTime();
+    }
+    ShowMessStatePlayer(Helper::GetText("lose"));
+    Gold(gold - money_lose);
+    Leave();
+    ShowNotify("-" + TavikUtility::ConvertMoney(money_lose));
+    if (IsComputer()) OpenCardWhenFinish();
+    UpdateViewGold();
+    if (!IsComputer()) {
+        LoginResult::gold = gold;
+        LoginResult::lose += 1;
+    }
+    LoginResult::Save(0);
+}
+
+// --- autoplay ---------------------------------------------------------------------------------
+
+void PlayerSourthCard::AutoPlay() {
+    if (IsComputer() || isLock || isQuitInnings || GameNorthCard::isEndGame) return;
+    UnSelectCard();
+    computer.isAIEnable = GameStatic::isAIEnable;
+    std::vector<uint8_t> cards;
+    if (!listCardRecevice) {
+        // Leading: the hand's opening while the three of spades is still held, else a free lead.
+        cards = Holds(listIdCard, CardId::THREE_OF_SPADES) ? computer.Check3Bich(listIdCard)
+                                                           : computer.CheckPlayFree(listIdCard);
+    } else {
+        ComputerMove move = computer.FindAnswer(type_card_recevice, *listCardRecevice, listIdCard,
+                                                GameNorthCard::playerId_just2 == 0);
+        if (move.kind == MoveKind::Play) cards = move.cards;
+    }
+    if (!cards.empty() && SelectAndPlay(cards)) return;
+    // No move, or one the seat's own rules refuse: pass, as the player would.
+    if (!isLock && !isQuitInnings) {
+        UnSelectCard();
+        LeftTurn();
+    }
+}
+
+bool PlayerSourthCard::SelectAndPlay(const std::vector<uint8_t>& cards) {
+    for (uint8_t cardId : cards) {
+        auto it = listCardStore.find(cardId);
+        if (it == listCardStore.end()) return false;
+        if (!it->second->isChooen) it->second->OnClick();
+        if (!Holds(listCardPlay, cardId)) return false;  // refused as it was raised
+    }
+    PlayCard();
+    return IsSending();
+}

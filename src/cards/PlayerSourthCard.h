@@ -1,0 +1,127 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cards/SourthCardComputer.h"
+#include "cards/TypeCard.h"
+#include "engine/Tween.h"
+#include "frame/Player.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}
+class Card;
+class GameNorthCard;
+class IGame;
+
+// One seat at the Tiến lên table, the local player's (id 0) or a computer's. It holds the hand
+// and its card objects, runs the 30-second turn timer, judges the player's selection, lets a
+// computer seat choose with its finder after a thinking delay, and sends every play or pass to
+// the table. At the end of a hand it pays or collects, and a computer seat shows its cards.
+class PlayerSourthCard : public Player {
+public:
+    static constexpr double TURN_SECONDS = 30.0;
+    static constexpr double PASS_DELAY = 2.0;
+    static constexpr double FAST_WIN_DELAY = 1.0;
+    static constexpr int THINK_MIN = 2;    // a computer thinks 2 to 9 whole seconds
+    static constexpr int THINK_END = 10;
+    static constexpr double AUTOPLAY_DELAY = 1.0;  // --autoplay: the local seat's own pause
+    static constexpr float HAND_SPACING = 40.0f;
+    static constexpr float REVEAL_SPACING = 30.0f;
+    static constexpr float PLAY_SPACING = 50.0f;
+    static constexpr size_t AI_HAND = 6;  // the computers play looser against a short local hand
+    static constexpr const char* LAST_TWO_WARNING = "Bạn không được để quân 2 cuối!";
+
+    // --- layout ---
+    engine::GameObject* bgCountTime = nullptr;  // the turn ring; its fill runs from 1 to 0
+    engine::GameObject* posCard = nullptr;      // where the hand is laid out from
+    engine::GameObject* posMid = nullptr;
+    engine::Text* txtQuitInnings = nullptr;     // pass / win / lose / instant win
+    engine::Text* txtCountCard = nullptr;       // may be absent
+    // A seat at the right edge shows its cards at the end of a hand in a row that ends at
+    // posCard instead of starting there, so the row stays on screen.
+    bool revealToLeft = false;
+
+    // --- state ---
+    std::vector<uint8_t> listCardPlay;         // the player's selection, in tap order
+    std::map<uint8_t, Card*> listCardStore;    // the hand's card objects by id
+    std::vector<Card*> listCardPlayed;         // on the table this hand
+    std::vector<uint8_t> listIdCard;           // the hand
+    bool isQuitInnings = false;
+    TYPE_CARD type_card = TYPE_CARD::Unknow;
+    TYPE_CARD type_card_recevice = TYPE_CARD::Unknow;
+    std::optional<std::vector<uint8_t>> listCardRecevice;  // none while the seat leads
+    engine::TweenHandle tweener;
+    SourthCardComputer computer;
+    bool isSort = false;
+    bool isStartPlay = false;
+    bool isFastWin = false;
+
+    bool QuitInnings() const { return isQuitInnings; }
+    void QuitInnings(bool value);
+    bool IsComputer() const { return id != 0; }
+
+    // --- IPlayer ---
+    void Play() override;
+    void TightCard(int64_t money, bool isTightenCard) override;
+    bool CheckFastWin() override;
+    int64_t GetMoneyLose() override;
+    void PlayCard() override;
+    void Interceptor(const std::vector<uint8_t>& _listCardId, TYPE_CARD type, bool isLefturn) override;
+    void ResetPlayer() override;
+    void Reset() override;
+    void AddCard(uint8_t id, engine::GameObject* card) override;
+    void UnSelectCard() override;
+    void SortCard() override;
+    void SortCardById() override;
+    bool StartPlay() override;
+    void LeftTurn() override;
+    bool IsQuitInnings() override { return isQuitInnings; }
+    void Win(int64_t money_win) override;
+    void Lose(int64_t money_lose) override;
+
+    // --- the local hand ---
+    void AddCardForPlay(uint8_t idCard);
+    void RemoveCardForPlay(uint8_t idCard);
+    void Sort();
+
+    // --- turns ---
+    void StartCountTime();
+    void EndCountTime();
+    void SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CARD type, bool isLefturn);
+    // A play or pass of this seat is on its way to the table.
+    bool IsSending() const;
+    bool IsTurnRunning() const { return tweener.IsActive(); }
+
+    void ShowMessStatePlayer(const std::string& msg);
+    void ShowCountCard(size_t count);
+    void OpenCardWhenFinish();
+
+    // posCard in the space of the card objects' parent.
+    engine::Vec3 HandAnchor(const engine::GameObject* cardsParent) const;
+    GameNorthCard* Table();
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+    void Start() override;
+
+private:
+    IGame* iGame = nullptr;
+    GameNorthCard* game = nullptr;
+    double sendDelay = -1;  // a fixed delay for the next send (the fast win); < 0: by the rules
+
+    void MoveCardPlay(const std::vector<uint8_t>& cards);
+    void MoveCardWhenPlay(const std::vector<uint8_t>& cards);
+    bool CheckWin();
+    void SendPass();
+    void Notice(const std::string& msg);
+    engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
+    void TimeOut();
+    // --autoplay: the local seat chooses with the finder and plays through its own controls.
+    void AutoPlay();
+    bool SelectAndPlay(const std::vector<uint8_t>& cards);
+};

@@ -1,0 +1,79 @@
+#include "core/Helper.h"
+
+#include <fstream>
+#include <optional>
+#include <sstream>
+
+#include "core/Lang.h"
+#include "core/Language.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+
+namespace {
+
+const char* const TEXT_TABLE = "cod_strings";
+
+std::optional<std::string> ReadTable()
+{
+    if (engine::Engine::Exists())
+        return engine::Engine::Get().GetResources().LoadText(TEXT_TABLE);
+    // Tools and tests without an engine read the build's own asset folder.
+    std::ifstream in(std::string(DADE_ASSET_DIR) + "/texts/" + TEXT_TABLE + ".json", std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+}  // namespace
+
+void Helper::Init()
+{
+    if (isCreated)
+        return;
+    const std::optional<std::string> raw = ReadTable();
+    SetLang();
+    Node = nlohmann::json();
+    if (!raw) {
+        engine::Log("The text table 'cod_strings' is missing; texts stay empty.");
+    } else {
+        nlohmann::json parsed = nlohmann::json::parse(*raw, nullptr, false);
+        if (parsed.is_discarded() || !parsed.is_object())
+            engine::Log("The text table 'cod_strings' is not a JSON object; texts stay empty.");
+        else
+            Node = std::move(parsed);
+    }
+    // Loaded once per run, even when broken: a missing table will not appear by asking again.
+    isCreated = true;
+}
+
+void Helper::SetLang()
+{
+    lang = Lang::GetLanguage();
+    if (lang != Language::VIET_NAM)
+        lang = std::string(Language::ENGLISH);
+}
+
+std::string Helper::GetText(const std::string& key) { return GetText(lang, key); }
+
+std::string Helper::GetText(const std::string& language, const std::string& key)
+{
+    if (!Node.is_object())
+        return {};
+    auto table = Node.find(language);
+    if (table == Node.end() || !table->is_object())
+        return {};
+    auto text = table->find(key);
+    if (text == table->end() || !text->is_string())
+        return {};
+    return text->get<std::string>();
+}
+
+void Helper::Reset()
+{
+    Node = nlohmann::json();
+    lang = "en";
+    isCreated = false;
+}

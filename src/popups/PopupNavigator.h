@@ -1,0 +1,48 @@
+#pragma once
+#include <functional>
+
+#include "core/DialogHandler.h"
+
+namespace engine {
+class Binder;
+class GameObject;
+class Text;
+}
+
+// The tables' drop-down navigator: leave the table, settings, statistics. It unfolds from
+// its top edge; whatever the opener or a button set as `_okCallback` runs once it has folded.
+class PopupNavigator : public DialogHandler {
+public:
+    static constexpr float SCALE_SECONDS = 0.3f;
+
+    engine::GameObject* btnLogout = nullptr;
+    engine::GameObject* btnSetting = nullptr;
+    engine::GameObject* btnThongKe = nullptr;
+    engine::Text* txtLogout = nullptr;
+    engine::Text* txtSetting = nullptr;
+    engine::Text* txtThongke = nullptr;
+
+    // Opens the statistics popup; set by the table that has one (Tài Xỉu). Without it the
+    // statistics row is left out.
+    std::function<void()> openThongKe;
+
+    void Open() override;
+    void Close() override;
+    bool IsShown() const;
+
+    // The table's navigator control: closes the navigator (dropping any pending action) when
+    // it is shown; otherwise opens it with `afterSetting` as the action of the settings row.
+    void Toggle(std::function<void()> afterSetting);
+
+    void OnLogoutClick();
+    void OnSettingClick();
+    void OnThongKeClick();
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+
+private:
+    void Finish();
+    bool closing = false;
+    float fullHeight = 0;
+};

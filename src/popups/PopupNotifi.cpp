@@ -1,0 +1,73 @@
+#include "popups/PopupNotifi.h"
+
+#include "core/EventListener.h"
+#include "engine/Binder.h"
+#include "engine/GameObject.h"
+#include "engine/Text.h"
+
+void PopupNotifi::Bind(engine::Binder& b)
+{
+    b.Field("btnOk", btnOk);
+    b.Field("btnCancel", btnCancel);
+    b.Field("btnSure", btnSure);
+    b.Field("txtTitler", txtTitler);
+    b.Field("txtContent", txtContent);
+}
+
+void PopupNotifi::Awake()
+{
+    DialogHandler::Awake();
+    for (engine::GameObject* button : {btnOk, btnCancel, btnSure})
+        EventListener::AddButtonEvent(button, [this] { Close(); });
+}
+
+void PopupNotifi::SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,
+                                bool _isCloseParent)
+{
+    if (btnSure)
+        btnSure->SetActive(isOne);
+    if (btnOk)
+        btnOk->SetActive(!isOne);
+    if (btnCancel)
+        btnCancel->SetActive(!isOne);
+    if (txtTitler)
+        txtTitler->SetText(titler);
+    if (txtContent)
+        txtContent->SetText(content);
+    isCloseParent = _isCloseParent;
+}
+
+void PopupNotifi::OpenNotifi(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent)
+{
+    SetNotifiInfo(titler, content, isOne, _isCloseParent);
+    Open();
+}
+
+void PopupNotifi::Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent)
+{
+    if (gameObject->ActiveInHierarchy() && !closing) {
+        SetNotifiInfo(titler, content, isOne, _isCloseParent);
+        return;
+    }
+    if (engine::GameObject* layer = Layer())
+        layer->SetActive(true);
+    gameObject->SetActive(true);
+    OpenNotifi(titler, content, isOne, _isCloseParent);
+}
+
+void PopupNotifi::Open()
+{
+    closing = false;
+    RunAnimationY(REST_Y, SLIDE_SECONDS);
+}
+
+void PopupNotifi::Close()
+{
+    if (closing)
+        return;
+    closing = true;
+    RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
+        closing = false;
+        Hide(isCloseParent);
+    });
+}

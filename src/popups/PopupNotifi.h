@@ -1,0 +1,42 @@
+#pragma once
+#include <string>
+
+#include "core/DialogHandler.h"
+
+namespace engine {
+class GameObject;
+class Text;
+}
+
+// The notice popup: a title, a body and either one "ok" button (btnSure) or "ok" and
+// "cancel". Every button only closes it.
+class PopupNotifi : public DialogHandler {
+public:
+    static constexpr float REST_Y = 0;
+    static constexpr float PARKED_Y = 1500;
+    static constexpr float SLIDE_SECONDS = 0.3f;
+
+    engine::GameObject* btnOk = nullptr;
+    engine::GameObject* btnCancel = nullptr;
+    engine::GameObject* btnSure = nullptr;
+    engine::Text* txtTitler = nullptr;
+    engine::Text* txtContent = nullptr;
+    bool isCloseParent = true;
+
+    void OpenNotifi(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent);
+    // The same texts and buttons without sliding: for a popup already on screen.
+    void SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent);
+    // What a scene's ShowNotifiPopup does: replace the texts of a popup that is showing,
+    // otherwise bring up layer and popup and slide it in. A popup caught sliding out is
+    // brought back, so the new notice is never lost.
+    void Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent);
+
+    void Open() override;
+    void Close() override;
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+
+private:
+    bool closing = false;
+};

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/DialogHandler.h"
+
+namespace engine {
+class Binder;
+class GameObject;
+class Image;
+class InputField;
+class Text;
+}
+class PopupChoosenAvatar;
+
+// The profile popup: the local player's name, avatar, gold, level, wins and losses, with
+// renaming and the avatar chooser. Both changes reach the stored profile at once.
+class PopupPersional : public DialogHandler {
+public:
+    static constexpr float REST_Y = 200.0f;
+    static constexpr float PARKED_Y = 2000.0f;
+    static constexpr float SLIDE_SECONDS = 0.3f;
+    // A name needs more letters than this, blanks around it not counted.
+    static constexpr size_t SHORTEST_REFUSED_NAME = 5;
+
+    engine::Text* txtTitler = nullptr;
+    engine::Text* txtUserName = nullptr;
+    engine::Text* txtGold = nullptr;
+    engine::Text* txtLevel = nullptr;
+    engine::Text* txtWin = nullptr;   // optional
+    engine::Text* txtLose = nullptr;  // optional
+    engine::GameObject* btnQuit = nullptr;
+    engine::GameObject* btnEditName = nullptr;
+    engine::GameObject* btnAvatar = nullptr;
+    engine::InputField* inputFileName = nullptr;
+    engine::Image* avatar = nullptr;
+    PopupChoosenAvatar* popupChoosenAvatar = nullptr;
+
+    // Whether renaming and the avatar choice are allowed.
+    bool isEditName = false;
+
+    void SetInfo(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
+                 int32_t win, int32_t lose);
+    void SetEditName(bool _isEditName);
+    // The picture of the stored profile; scenes call it from PlayerUpdateAvatar.
+    void LoadAvatar();
+    // What an opener does: layer and popup shown, filled from the profile, editing allowed.
+    void ShowProfile();
+
+    void Open() override;
+    void Close() override;
+    bool IsShown() const;
+
+    void OnQuitClick();
+    void OnEditName();
+    void OnEndEditName(const std::string& name);
+    void OnAvatarClick();
+
+    // The renaming rule: the name without the blanks around it must have more than five
+    // letters. Letters are counted as the player sees them: a Vietnamese letter with its
+    // marks is one letter, however many bytes or combining marks it is written with.
+    static bool IsNameLongEnough(const std::string& name);
+    static size_t CountLetters(std::string_view utf8);
+    static std::string_view TrimBlanks(std::string_view utf8);
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+
+private:
+    void ShowNameField(bool shown);
+    bool closing = false;
+};

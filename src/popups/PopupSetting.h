@@ -1,0 +1,52 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "core/DialogHandler.h"
+
+namespace engine {
+class Binder;
+class GameObject;
+class Text;
+}
+
+// The sound and music switches. Flipping a switch only changes what the popup shows; OK
+// stores both and applies them, cancel leaves everything as it was.
+class PopupSetting : public DialogHandler {
+public:
+    static constexpr float REST_Y = 0.0f;
+    static constexpr float PARKED_Y = 1500.0f;
+    static constexpr float SLIDE_SECONDS = 0.3f;
+
+    engine::Text* txtTitler = nullptr;
+    engine::Text* txtSound = nullptr;
+    engine::Text* txtMusic = nullptr;
+    // Button objects, each with its own click sound.
+    engine::GameObject* btnSound = nullptr;
+    engine::GameObject* btnMusic = nullptr;
+    engine::GameObject* btnOk = nullptr;
+    engine::GameObject* btnCancel = nullptr;
+    // Pictures of a switch: [0] on, [1] off.
+    std::vector<std::string> listSprSetting;
+
+    // The switches as shown.
+    bool isSound = true;
+    bool isMusic = true;
+
+    void Open() override;
+    void Close() override;
+    bool IsShown() const;
+
+    void OnSoundClick();
+    void OnMusicClick();
+    void OnOkClick();
+    void OnCancelClick();
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+
+private:
+    void ReadStoredSwitches();
+    void ShowSwitch(engine::GameObject* button, bool on);
+    bool closing = false;
+};

@@ -1,0 +1,211 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/MemoryPrefs.h"
+#include "engine/PrefsStore.h"
+#include "frame/LoginResult.h"
+#include "frame/PlayerInfoConfig.h"
+#include "frame/SplashScene.h"
+
+namespace {
+
+// An engine with an in-memory store, and the profile at its class defaults.
+class Profile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        LoginResult::Reset();
+        engine::EngineOptions o;
+        o.headless = true;
+        o.seed = 11;
+        o.prefs = std::make_unique<engine::MemoryPrefs>();
+        engine = std::make_unique<engine::Engine>(std::move(o));
+    }
+    void TearDown() override
+    {
+        engine.reset();
+        LoginResult::Reset();
+    }
+    engine::PrefsStore& Prefs() { return engine->Prefs(); }
+
+    std::unique_ptr<engine::Engine> engine;
+};
+
+bool IsGeneratedName(const std::string& name)
+{
+    if (name.size() != 10 || name.rfind("Player", 0) != 0)
+        return false;
+    for (size_t i = 6; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i])))
+            return false;
+    const int n = std::stoi(name.substr(6));
+    return n >= 1000 && n <= 9998;
+}
+
+TEST_F(Profile, SaveWritesGoldAsTextAndTheCountersAsIntegersInOneFlush)
+{
+    LoginResult::gold = -250;
+    LoginResult::userName = "Ngọc Ánh";
+    LoginResult::pathAvatar = "avatar4";
+    LoginResult::win = 12;
+    LoginResult::lose = 3;
+    LoginResult::Save(0);
+    EXPECT_FALSE(Prefs().HasPendingChanges());
+    EXPECT_EQ(Prefs().FindString("gold0"), "-250");
+    EXPECT_FALSE(Prefs().FindInt("gold0").has_value()) << "gold read as an integer finds nothing";
+    EXPECT_EQ(Prefs().FindString("username0"), "Ngọc Ánh");
+    EXPECT_EQ(Prefs().FindString("avatar0"), "avatar4");
+    EXPECT_EQ(Prefs().FindInt("win0"), 12);
+    EXPECT_EQ(Prefs().FindInt("lose0"), 3);
+    EXPECT_FALSE(Prefs().FindString("win0").has_value());
+}
+
+struct GoldCase {
+    const char* name;
+    std::string stored;
+    int64_t loaded;
+};
+
+TEST_F(Profile, StoredGoldIsReadLeniently)
+{
+    const std::vector<GoldCase> cases = {
+        {"plain", "5000", 5000},
+        {"blanks on both sides", "  250 ", 250},
+        {"beyond 32 bits", "5000000000", 5000000000LL},
+        {"letters after the digits", "250abc", 0},
+        {"letters only", "gold", 0},
+        {"empty", "", 0},
+        {"beyond 64 bits", "99999999999999999999", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Prefs().SetString("gold0", c.stored);
+        LoginResult::gold = 777;
+        LoginResult::Load(0);
+        EXPECT_EQ(LoginResult::gold, c.loaded);
+    }
+}
+
+TEST_F(Profile, GoldBeyond32BitsSurvivesARoundTrip)
+{
+    LoginResult::gold = 5000000000LL;
+    LoginResult::userName = "Player1234";
+    LoginResult::Save(0);
+    LoginResult::Reset();
+    LoginResult::Load(0);
+    EXPECT_EQ(LoginResult::gold, 5000000000LL);
+    EXPECT_EQ(Prefs().FindString("gold0"), "5000000000");
+}
+
+TEST_F(Profile, LoadLeavesLevelAtOneAndTakesAbsentKeysAsDefaults)
+{
+    LoginResult::level = 9;
+    LoginResult::win = 4;
+    LoginResult::Load(0);
+    EXPECT_EQ(LoginResult::level, 9) << "Load never touches the level";
+    EXPECT_EQ(LoginResult::win, 0);
+    EXPECT_EQ(LoginResult::gold, 0);
+    EXPECT_EQ(LoginResult::userName, "");
+    LoginResult::Reset();
+    EXPECT_EQ(LoginResult::level, 1);
+}
+
+// A store written by hand or by an old build with the other value types loses nothing.
+TEST_F(Profile, KeysOfTheOtherTypeStillGiveTheirNumbers)
+{
+    Prefs().SetInt("gold0", 1200);
+    Prefs().SetString("win0", " 7 ");
+    Prefs().SetString("lose0", "many");
+    LoginResult::Load(0);
+    EXPECT_EQ(LoginResult::gold, 1200);
+    EXPECT_EQ(LoginResult::win, 7);
+    EXPECT_EQ(LoginResult::lose, 0);
+}
+
+TEST_F(Profile, EmptyStoreGetsTheFirstProfile)
+{
+    SplashScene::CreatePlayerMe();
+    EXPECT_TRUE(IsGeneratedName(LoginResult::userName)) << LoginResult::userName;
+    EXPECT_EQ(Prefs().FindString("gold0"), "5000");
+    EXPECT_EQ(Prefs().FindString("username0"), LoginResult::userName);
+    const std::string avatar = Prefs().GetString("avatar0");
+    const auto& pool = PlayerInfoConfig::PlayerListAvatar;
+    EXPECT_NE(std::find(pool.begin(), pool.end(), avatar), pool.end()) << avatar;
+    EXPECT_EQ(Prefs().FindInt("win0"), 0);
+    EXPECT_EQ(Prefs().FindInt("lose0"), 0);
+}
+
+TEST_F(Profile, ANameMissingMeansNoProfileWhateverTheGold)
+{
+    Prefs().SetString("username0", "");
+    Prefs().SetString("gold0", "123456");
+    Prefs().SetInt("win0", 5);
+    Prefs().SetInt("lose0", 2);
+    SplashScene::CreatePlayerMe();
+    EXPECT_EQ(LoginResult::gold, 5000);
+    EXPECT_EQ(Prefs().FindString("gold0"), "5000");
+    EXPECT_TRUE(IsGeneratedName(LoginResult::userName));
+    EXPECT_EQ(LoginResult::win, 5) << "the counters keep what was stored";
+    EXPECT_EQ(LoginResult::lose, 2);
+}
+
+TEST_F(Profile, AStoredProfileIsUsedUnchanged)
+{
+    Prefs().SetString("username0", "Tuấn");
+    Prefs().SetString("gold0", "5000000000");
+    Prefs().SetString("avatar0", "avatar6");
+    Prefs().SetInt("win0", 8);
+    Prefs().Flush();
+    SplashScene::CreatePlayerMe();
+    EXPECT_EQ(LoginResult::userName, "Tuấn");
+    EXPECT_EQ(LoginResult::gold, 5000000000LL);
+    EXPECT_EQ(LoginResult::pathAvatar, "avatar6");
+    EXPECT_EQ(LoginResult::win, 8);
+    EXPECT_FALSE(Prefs().HasPendingChanges()) << "nothing was written";
+}
+
+TEST_F(Profile, FirstProfilesDrawEveryAvatarAndNamesInRange)
+{
+    std::set<std::string> avatars;
+    for (int i = 0; i < 300; ++i) {
+        Prefs().DeleteAll();
+        SplashScene::CreatePlayerMe();
+        ASSERT_TRUE(IsGeneratedName(LoginResult::userName)) << LoginResult::userName;
+        avatars.insert(LoginResult::pathAvatar);
+    }
+    EXPECT_EQ(avatars.size(), 7u);
+}
+
+TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLetters)
+{
+    std::set<std::string> seen;
+    int withDigits = 0;
+    int lowerCase = 0;
+    for (const std::string& name : PlayerInfoConfig::PlayerListName) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(seen.insert(name).second) << "repeated";
+        EXPECT_GE(name.size(), 4u);
+        EXPECT_LE(name.size(), 11u);
+        bool digit = false;
+        for (char c : name) {
+            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << "only Latin letters and digits";
+            digit = digit || std::isdigit(static_cast<unsigned char>(c));
+        }
+        withDigits += digit;
+        lowerCase += std::islower(static_cast<unsigned char>(name[0])) != 0;
+    }
+    EXPECT_EQ(withDigits, 3);
+    EXPECT_GE(lowerCase, 8);
+    EXPECT_LE(lowerCase, 13);
+    EXPECT_EQ(PlayerInfoConfig::PlayerListAvatar.front(), "avatar1");
+    EXPECT_EQ(PlayerInfoConfig::PlayerListAvatar.back(), "avatar7");
+}
+
+}  // namespace
