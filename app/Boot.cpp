@@ -1,6 +1,10 @@
 #include "Boot.h"
 
 #include "DemoScene.h"
+#include "cards/Card.h"
+#include "cards/CardTheme.h"
+#include "cards/GameNorthCard.h"
+#include "cards/PlayerSourthCard.h"
 #include "core/ApplicationManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/GameConfig.h"
@@ -52,6 +56,9 @@ void RegisterComponents() {
     Layout::RegisterComponent<PopupSetting>("PopupSetting");
     Layout::RegisterComponent<PopupHelp>("PopupHelp");
     Layout::RegisterComponent<PopupLoading>("PopupLoading");
+    Layout::RegisterComponent<Card>("Card");
+    Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
+    Layout::RegisterComponent<GameNorthCard>("GameNorthCard");
 }
 
 void RegisterScenes(engine::Engine& engine) {
@@ -66,6 +73,11 @@ void RegisterScenes(engine::Engine& engine) {
         engine::Layout::Build("lobby", s.Root());
         engine::Layout::Build("music", s.Root());
     });
+    CardTheme::Register(engine.GetResources());
+    engine.Scenes().Register(GameConfig::GameNorthCard, [](engine::Scene& s) {
+        engine::Layout::Build("north_card", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
 }
 
 // A new run starts from the class defaults, also when tests boot several runs in one process.
@@ -77,6 +89,7 @@ void ResetRunState(const Options& options) {
     Helper::Reset();
     SoundManager::isSound = true;
     SceneBase::Instance = nullptr;
+    GameNorthCard::ResetRun();
 }
 
 }  // namespace

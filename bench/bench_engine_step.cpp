@@ -1,5 +1,6 @@
 // An hour of game time on the fixed 1/60 s step, with a busy table's load: 200 endless tweens
-// (moves, scales, turns, fills, fades and looping sequences) and 100 repeating timed steps.
+// (moves, scales, turns, fills, fades; one in ten a looping sequence of three) and 100 repeating
+// timed steps at 0.1 to 1 s.
 // The headless runs and tests play hours of rounds, so a step must cost next to nothing; the
 // "x_realtime" counter is how many times faster than the wall clock the hour goes by.
 #include <benchmark/benchmark.h>
@@ -40,7 +41,7 @@ struct Table {
             objects.push_back(o);
             float s = 0.2f + 0.05f * static_cast<float>(i % 17);
             TweenPtr t;
-            switch (i % 8) {
+            switch (i % 10) {
                 case 0: t = Tweens::LocalMove(o, {100.0f + i, 50, 0}, s); break;
                 case 1: t = Tweens::AnchorMove(o, {-40, 300}, s); break;
                 case 2: t = Tweens::Scale(o, {1.2f, 1.2f, 1}, s); break;
@@ -50,7 +51,12 @@ struct Table {
                     break;
                 case 4: t = Tweens::Fill(o->AddComponent<Image>(), 0, s); break;
                 case 5: t = Tweens::Fade(o->AddComponent<Text>(), 0, s); break;
+                case 6: t = Tweens::FadeImage(o->AddComponent<Image>(), 0.3f, s); break;
+                case 7: t = Tweens::AnchorMoveX(o, 500, s); break;
+                case 8: t = Tweens::LocalMoveY(o, -120, s); break;
                 default: {
+                    // One in ten is a looping sequence: a move joined by a scale, a pause, a
+                    // call, a nudge.
                     auto seq = Tweens::NewSequence();
                     seq->Append(Tweens::AnchorMoveY(o, 2000, s))
                         .Join(Tweens::Scale(o, {0.5f, 0.5f, 1}, s))

@@ -17,6 +17,7 @@
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
@@ -53,6 +54,7 @@ void GameNorthCard::Bind(engine::Binder& b) {
     b.Field("popupLoadScene", popupLoadScene);
     b.Field("popupExit", popupExit);
     b.Field("progressLoad", progressLoad);
+    b.Optional("progressFill", progressFill);
     b.Field("txtShowTypeCard", txtShowTypeCard);
     b.Optional("captionPlate", captionPlate);
     b.Field("cardPrefab", cardPrefab);
@@ -134,6 +136,7 @@ void GameNorthCard::LabelButtons() {
 void GameNorthCard::Update() {
     if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) NavigatorEvent();
     if (load && progressLoad) progressLoad->localScale.x = load->progress;
+    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
 PlayerSourthCard* GameNorthCard::Seat(int index) const {
@@ -210,7 +213,11 @@ void GameNorthCard::ProcessCard() {
         return;
     }
     Card* card = arrCardStore[static_cast<size_t>(i)];
-    const size_t index = DrawIndex(listId.size());
+    size_t index = listId.size();
+    if (static_cast<size_t>(i) < stackedDeck.size())
+        index = static_cast<size_t>(std::find(listId.begin(), listId.end(), stackedDeck[static_cast<size_t>(i)]) -
+                                    listId.begin());
+    if (index >= listId.size()) index = DrawIndex(listId.size());
     const uint8_t id = listId[index];
     listId.erase(listId.begin() + static_cast<std::ptrdiff_t>(index));
     seat->AddCard(id, card->gameObject);
@@ -229,6 +236,7 @@ void GameNorthCard::ProcessCard() {
     if (++countChia <= HAND) return;
     engine::Scheduler::Cancel(this, "deal");
     isChiaBai = false;
+    stackedDeck.clear();
     isStartGame = true;
     EnableButtonSort(true);
     engine::Scheduler::Restart(this, "opening", OPENING_WAIT, [this] {

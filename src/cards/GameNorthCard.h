@@ -13,6 +13,7 @@
 namespace engine {
 class Button;
 class GameObject;
+class Image;
 class Text;
 struct SceneLoad;
 }
@@ -71,6 +72,7 @@ public:
     engine::GameObject* popupLoadScene = nullptr;
     PopupExitGame* popupExit = nullptr;
     engine::GameObject* progressLoad = nullptr;
+    engine::Image* progressFill = nullptr;  // the bar's picture, cropped to progressLoad's scale; optional
     engine::Text* txtShowTypeCard = nullptr;
     engine::GameObject* captionPlate = nullptr;  // the plate behind the caption; optional
     engine::Prefab cardPrefab;
@@ -88,6 +90,9 @@ public:
     int32_t countChia = 1;
     bool isChiaBai = false;
     int32_t i = 0;
+    // A deal fixed in advance (tests, replays of a reported hand): the ids in the order they are
+    // dealt, seat 0 first. Used up by the next deal; cards it lacks are drawn at random.
+    std::vector<uint8_t> stackedDeck;
 
     // --- SceneBase ---
     void LoadScene() override;

@@ -213,9 +213,9 @@ SDL_Surface* SvgDocument::RenderBox(const char* layer, Rect box, int w, int h) c
         return nullptr;
     }
     cairo_t* cr = cairo_create(image);
-    double scale = std::min(w / static_cast<double>(box.w), h / static_cast<double>(box.h));
-    cairo_translate(cr, (w - box.w * scale) / 2, (h - box.h * scale) / 2);
-    cairo_scale(cr, scale, scale);
+    // The picture fills the rectangle it is drawn in, as an image stretched over its
+    // rectangle does; callers that want the aspect kept ask for a matching size.
+    cairo_scale(cr, w / static_cast<double>(box.w), h / static_cast<double>(box.h));
     cairo_translate(cr, -box.x, -box.y);
 
     RsvgRectangle viewport{0, 0, natural.w, natural.h};

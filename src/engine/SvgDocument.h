@@ -29,8 +29,8 @@ public:
     // What the element visibly covers, in the document's pixels (0 x 0 when missing).
     Rect ElementBounds(const std::string& id) const;
 
-    // The whole document, or one element, scaled to fit w x h with its aspect kept and centred;
-    // the rest of the surface stays transparent. The caller frees the surface; none on failure.
+    // The whole document, or one element, stretched over w x h. The caller frees the surface;
+    // none on failure.
     SDL_Surface* Render(int w, int h) const;
     SDL_Surface* RenderElement(const std::string& id, int w, int h) const;
 

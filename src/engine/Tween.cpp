@@ -21,6 +21,8 @@ constexpr double EPS = 1e-5;
 // off the step grid.
 double Leftover(double over) { return over > EPS ? over : 0.0; }
 
+constexpr size_t PREFETCH_AHEAD = 4;
+
 // The runner. Tweens played during a step wait in `pending` until the next step, so a
 // completion callback may play or kill tweens while `active` is being walked.
 struct Runner {
@@ -56,12 +58,14 @@ inline float Ease01(Ease e, float t) {
 enum class Prop : uint8_t { LocalPos, AnchorPos, Scale, Euler, Fill, TextAlpha, ImageAlpha };
 constexpr uint8_t AX = 1, AY = 2, AZ = 4, ALL = AX | AY | AZ;
 
-uint8_t ToAlpha(float a) { return static_cast<uint8_t>(std::lround(std::clamp(a, 0.0f, 1.0f) * 255)); }
+// Rounded to the nearest step of 255, as Text::SetAlpha does (a is never negative here).
+uint8_t ToAlpha(float a) { return static_cast<uint8_t>(std::clamp(a, 0.0f, 1.0f) * 255.0f + 0.5f); }
 
-void Masked(Vec3& dst, Vec3 v, uint8_t m) {
-    if (m & AX) dst.x = v.x;
-    if (m & AY) dst.y = v.y;
-    if (m & AZ) dst.z = v.z;
+template <uint8_t M>
+void Masked(Vec3& dst, Vec3 v) {
+    if constexpr ((M & AX) != 0) dst.x = v.x;
+    if constexpr ((M & AY) != 0) dst.y = v.y;
+    if constexpr ((M & AZ) != 0) dst.z = v.z;
 }
 
 // A tween whose object was missing: it keeps its time and calls back, so the caller's flow
@@ -72,17 +76,26 @@ public:
     bool Targets(const GameObject*) const override { return false; }
 };
 
-template <Prop P>
+// M: the axes it drives (a move along x leaves y to others).
+template <Prop P, uint8_t M>
 class PropertyTween final : public Tween {
 public:
-    PropertyTween(GameObject* obj, Component* comp, Vec3 end, uint8_t axes, bool by, float seconds)
-        : target(obj), part(comp), to(end), mask(axes), relative(by) {
+    PropertyTween(GameObject* obj, Component* comp, Vec3 end, bool by, float seconds)
+        : target(obj), part(comp), to(end), relative(by) {
         duration = seconds;
     }
 
     bool Targets(const GameObject* obj) const override { return obj && obj == target; }
 
 protected:
+    MidStep PickMidStep() const override {
+        // In the order of Ease.
+        static constexpr MidStep BY_EASE[] = {&Mid<Ease::Linear>, &Mid<Ease::OutQuad>,  &Mid<Ease::InQuad>,
+                                              &Mid<Ease::InOutQuad>, &Mid<Ease::OutBack>, &Mid<Ease::OutCubic>};
+        auto i = static_cast<size_t>(ease);
+        return i < std::size(BY_EASE) ? BY_EASE[i] : &Mid<Ease::Linear>;
+    }
+
     void Begin() override {
         from = Read();
         if (relative) to = from + to;
@@ -100,8 +113,8 @@ protected:
         }
         // The end is written exactly as asked (a turn from 350 to 10 ends at 10, not 370).
         if constexpr (P == Prop::LocalPos) {
-            Vec3 p = mask == ALL ? end : target->LocalPosition();
-            Masked(p, end, mask);
+            Vec3 p = M == ALL ? end : target->LocalPosition();
+            Masked<M>(p, end);
             target->SetLocalPosition(p);
             last = end;
         } else {
@@ -110,6 +123,12 @@ protected:
     }
 
 private:
+    template <Ease E>
+    static void Mid(Tween& self, float fraction) {
+        auto& me = static_cast<PropertyTween&>(self);
+        me.Write(Lerp(me.from, me.to, Ease01(E, fraction)));
+    }
+
     Vec3 Read() const {
         if constexpr (P == Prop::LocalPos) return target->LocalPosition();
         if constexpr (P == Prop::AnchorPos) return {target->anchoredPosition.x, target->anchoredPosition.y, 0};
@@ -126,17 +145,17 @@ private:
             // the local position is the anchored one plus an offset fixed by the parent's size
             // and the anchors, and SetLocalPosition would walk the parent chain every step. The
             // end goes through SetLocalPosition, so it is exact even if the layout changed.
-            if (mask & AX) target->anchoredPosition.x += v.x - last.x;
-            if (mask & AY) target->anchoredPosition.y += v.y - last.y;
-            if (mask & AZ) target->posZ = v.z;
+            if constexpr ((M & AX) != 0) target->anchoredPosition.x += v.x - last.x;
+            if constexpr ((M & AY) != 0) target->anchoredPosition.y += v.y - last.y;
+            if constexpr ((M & AZ) != 0) target->posZ = v.z;
             last = v;
         }
         if constexpr (P == Prop::AnchorPos) {
-            if (mask & AX) target->anchoredPosition.x = v.x;
-            if (mask & AY) target->anchoredPosition.y = v.y;
+            if constexpr ((M & AX) != 0) target->anchoredPosition.x = v.x;
+            if constexpr ((M & AY) != 0) target->anchoredPosition.y = v.y;
         }
-        if constexpr (P == Prop::Scale) Masked(target->localScale, v, mask);
-        if constexpr (P == Prop::Euler) Masked(target->localEuler, v, mask);
+        if constexpr (P == Prop::Scale) Masked<M>(target->localScale, v);
+        if constexpr (P == Prop::Euler) Masked<M>(target->localEuler, v);
         if constexpr (P == Prop::Fill) static_cast<Image*>(part)->fillAmount = std::clamp(v.x, 0.0f, 1.0f);
         if constexpr (P == Prop::TextAlpha) static_cast<Text*>(part)->color.a = ToAlpha(v.x);
         if constexpr (P == Prop::ImageAlpha) static_cast<Image*>(part)->color.a = ToAlpha(v.x);
@@ -145,7 +164,6 @@ private:
     GameObject* target;
     Component* part;  // the image or label of colour and fill tweens
     Vec3 from, to, end, last;
-    uint8_t mask;
     bool relative;
 };
 
@@ -174,14 +192,14 @@ float SaneDuration(const char* what, float seconds) {
     return 0;
 }
 
-template <Prop P>
-TweenPtr Make(const char* what, GameObject* obj, Vec3 to, uint8_t axes, bool by, float seconds) {
+template <Prop P, uint8_t M>
+TweenPtr Make(const char* what, GameObject* obj, Vec3 to, bool by, float seconds) {
     seconds = SaneDuration(what, seconds);
     if (!obj) {
         LogOnce(std::string("Tween ") + what + " on a missing object: it only keeps time");
         return std::make_shared<TimeKeeper>(seconds);
     }
-    return std::make_shared<PropertyTween<P>>(obj, nullptr, to, axes, by, seconds);
+    return std::make_shared<PropertyTween<P, M>>(obj, nullptr, to, by, seconds);
 }
 
 template <Prop P, class Part>
@@ -191,13 +209,7 @@ TweenPtr MakeOnPart(const char* what, Part* part, float to, float seconds) {
         LogOnce(std::string("Tween ") + what + " on a missing object: it only keeps time");
         return std::make_shared<TimeKeeper>(seconds);
     }
-    return std::make_shared<PropertyTween<P>>(part->gameObject, part, Vec3{to, 0, 0}, AX, false, seconds);
-}
-
-// Whole length of a tween as a step of a sequence sees it.
-double TotalLength(const Tween& t, float length) {
-    if (t.loops < 0) return std::numeric_limits<double>::infinity();
-    return std::max(0.0f, t.delay) + static_cast<double>(std::max(0.0f, length)) * std::max(1, t.loops);
+    return std::make_shared<PropertyTween<P, AX>>(part->gameObject, part, Vec3{to, 0, 0}, false, seconds);
 }
 
 }  // namespace
@@ -208,7 +220,7 @@ inline bool Tween::QuickStep(double dt) {
     double e = elapsed + dt;
     if (!quick || !(e < endAt)) return false;
     elapsed = e;
-    Apply(Ease01(ease, static_cast<float>(e * perSecond)));
+    midStep(*this, static_cast<float>(e * perSecond));
     return true;
 }
 
@@ -234,6 +246,7 @@ bool Tween::Advance(float dt) {
         }
         started = true;
         quick = !isSequence;
+        midStep = PickMidStep();
         endAt = static_cast<double>(duration) - EPS;
         perSecond = duration > 0 ? 1.0 / duration : 0.0;
     }
@@ -249,6 +262,10 @@ bool Tween::Advance(float dt) {
     RunOnComplete();
     return true;
 }
+
+void Tween::EasedApply(Tween& self, float fraction) { self.Apply(Ease01(self.ease, fraction)); }
+
+Tween::MidStep Tween::PickMidStep() const { return &EasedApply; }
 
 bool Tween::Run(double dt) {
     elapsed += dt;
@@ -313,9 +330,13 @@ void TweenHandle::Kill(bool complete) {
 // interval has passed, and the time left over in that frame goes on to the next step, so a
 // call appended after a move runs in the very step the move ends.
 
+// As long as its interval or its longest tween, delay and loops included.
 float Sequence::Step::Length() const {
     double len = interval;
-    for (const TweenPtr& t : group) len = std::max(len, TotalLength(*t, t->Length()));
+    for (const TweenPtr& t : group) {
+        if (t->loops < 0) return std::numeric_limits<float>::infinity();
+        len = std::max(len, std::max(0.0, double{t->delay}) + std::max(0.0f, t->Length()) * std::max(1, t->loops));
+    }
     return static_cast<float>(len);
 }
 
@@ -324,32 +345,39 @@ Sequence::Step& Sequence::NewStep() {
     return steps.back();
 }
 
+bool Sequence::Frozen(const char* what) const {
+    if (!playing && !begun) return false;
+    Log(std::string("Sequence::") + what + ": the sequence has begun; build a new one");
+    return true;
+}
+
+namespace {
+bool Addable(const TweenPtr& t, const char* what) {
+    if (t && !t->playing && !t->killed) return true;
+    Log(std::string("Sequence::") + what + (t ? ": the tween already plays elsewhere" : ": no tween"));
+    return false;
+}
+}  // namespace
+
 Sequence& Sequence::Append(TweenPtr t) {
-    if (!t || t->playing) {
-        Log(t ? "Sequence::Append: the tween is already playing on its own" : "Sequence::Append: no tween");
-        return *this;
-    }
-    NewStep().group.push_back(std::move(t));
+    if (!Frozen("Append") && Addable(t, "Append")) NewStep().group.push_back(std::move(t));
     return *this;
 }
 
 Sequence& Sequence::Join(TweenPtr t) {
-    if (!t || t->playing) {
-        Log(t ? "Sequence::Join: the tween is already playing on its own" : "Sequence::Join: no tween");
-        return *this;
-    }
+    if (Frozen("Join") || !Addable(t, "Join")) return *this;
     if (steps.empty()) NewStep();
     steps.back().group.push_back(std::move(t));
     return *this;
 }
 
 Sequence& Sequence::AppendInterval(float seconds) {
-    NewStep().interval = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
+    if (!Frozen("AppendInterval")) NewStep().interval = std::isfinite(seconds) ? std::max(0.0f, seconds) : 0.0f;
     return *this;
 }
 
 Sequence& Sequence::AppendCallback(std::function<void()> f) {
-    NewStep().call = std::move(f);
+    if (!Frozen("AppendCallback")) NewStep().call = std::move(f);
     return *this;
 }
 
@@ -366,32 +394,43 @@ float Sequence::Length() const {
     return static_cast<float>(len);
 }
 
-bool Sequence::CallStep(size_t index) {
-    if (!steps[index].call) return true;
-    // The call may append to this sequence (moving `steps`), so it runs from a local.
-    std::function<void()> f = std::move(steps[index].call);
-    f();
-    if (index < steps.size() && !steps[index].call) steps[index].call = std::move(f);
-    return !killed;
+namespace {
+Tween* Raw(Tween* t) { return t; }
+Tween* Raw(const TweenPtr& t) { return t.get(); }
+}  // namespace
+
+// Advances the tweens of the current step; false while any of them runs on.
+template <class List>
+bool Sequence::AdvanceGroup(const List& members, size_t count, double dt) {
+    bool done = true;
+    for (size_t k = 0; k < count; ++k) {
+        Tween* m = Raw(members[k]);
+        if (m->killed) continue;
+        if (m->QuickStep(dt) || !m->Advance(static_cast<float>(dt))) done = false;
+        if (killed) return false;  // a member's callback ended this sequence
+    }
+    return done;
 }
 
 bool Sequence::RunSteps(double dt) {
+    // The steps do not change once begun, so holding on to the current one is safe.
     double remaining = dt;
     while (current < steps.size()) {
+        const Step& s = steps[current];
         if (!stepStarted) {
             stepStarted = true;
             stepElapsed = 0;
-            stepLength = steps[current].Length();
-            if (!CallStep(current)) return false;
+            stepLength = s.Length();
+            liveCount = s.group.size() <= LIVE_MAX ? static_cast<uint8_t>(s.group.size()) : 0;
+            for (size_t k = 0; k < liveCount; ++k) live[k] = s.group[k].get();
+            if (s.call) {
+                s.call();
+                if (killed) return false;
+            }
         }
-        bool groupDone = true;
-        // By index: a callback of a member may append to this sequence.
-        for (size_t k = 0; k < steps[current].group.size(); ++k) {
-            Tween* m = steps[current].group[k].get();
-            if (m->killed) continue;
-            if (m->QuickStep(remaining) || !m->Advance(static_cast<float>(remaining))) groupDone = false;
-            if (killed) return false;
-        }
+        bool groupDone = liveCount || s.group.empty() ? AdvanceGroup(live, liveCount, remaining)
+                                                      : AdvanceGroup(s.group, s.group.size(), remaining);
+        if (killed) return false;
         stepElapsed += remaining;
         if (!groupDone || stepElapsed < stepLength - EPS) return false;
         remaining = Leftover(stepElapsed - stepLength);
@@ -413,53 +452,48 @@ void Sequence::JumpToEnd() {
     // Every remaining step ends as if played through: members reach their end values and run
     // their callbacks, and the remaining calls run, in order.
     for (size_t i = current; i < steps.size(); ++i) {
-        if (i != current || !stepStarted) {
-            std::function<void()> f = std::move(steps[i].call);
-            if (f) f();
-            if (i < steps.size() && !steps[i].call) steps[i].call = std::move(f);
-        }
-        for (size_t k = 0; k < steps[i].group.size(); ++k) {
-            TweenPtr m = steps[i].group[k];
-            m->Finish(true);
-        }
+        const Step& s = steps[i];
+        if ((i != current || !stepStarted) && s.call) s.call();
+        for (const TweenPtr& m : s.group) m->Finish(true);
     }
     current = steps.size();
 }
 
 // ---------------------------------------------------------------- builders
+// The name goes into the log line when the object is missing.
 
 TweenPtr Tweens::LocalMove(GameObject* obj, Vec3 to, float s) {
-    return Make<Prop::LocalPos>("LocalMove", obj, to, ALL, false, s);
+    return Make<Prop::LocalPos, ALL>("LocalMove", obj, to, false, s);
 }
 TweenPtr Tweens::LocalMoveX(GameObject* obj, float x, float s) {
-    return Make<Prop::LocalPos>("LocalMoveX", obj, {x, 0, 0}, AX, false, s);
+    return Make<Prop::LocalPos, AX>("LocalMoveX", obj, {x, 0, 0}, false, s);
 }
 TweenPtr Tweens::LocalMoveY(GameObject* obj, float y, float s) {
-    return Make<Prop::LocalPos>("LocalMoveY", obj, {0, y, 0}, AY, false, s);
+    return Make<Prop::LocalPos, AY>("LocalMoveY", obj, {0, y, 0}, false, s);
 }
 TweenPtr Tweens::LocalMoveBy(GameObject* obj, Vec3 by, float s) {
-    return Make<Prop::LocalPos>("LocalMoveBy", obj, by, ALL, true, s);
+    return Make<Prop::LocalPos, ALL>("LocalMoveBy", obj, by, true, s);
 }
 TweenPtr Tweens::AnchorMove(GameObject* obj, Vec2 to, float s) {
-    return Make<Prop::AnchorPos>("AnchorMove", obj, {to.x, to.y, 0}, AX | AY, false, s);
+    return Make<Prop::AnchorPos, AX | AY>("AnchorMove", obj, {to.x, to.y, 0}, false, s);
 }
 TweenPtr Tweens::AnchorMoveX(GameObject* obj, float x, float s) {
-    return Make<Prop::AnchorPos>("AnchorMoveX", obj, {x, 0, 0}, AX, false, s);
+    return Make<Prop::AnchorPos, AX>("AnchorMoveX", obj, {x, 0, 0}, false, s);
 }
 TweenPtr Tweens::AnchorMoveY(GameObject* obj, float y, float s) {
-    return Make<Prop::AnchorPos>("AnchorMoveY", obj, {0, y, 0}, AY, false, s);
+    return Make<Prop::AnchorPos, AY>("AnchorMoveY", obj, {0, y, 0}, false, s);
 }
 TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, float s) {
-    return Make<Prop::Scale>("Scale", obj, to, ALL, false, s);
+    return Make<Prop::Scale, ALL>("Scale", obj, to, false, s);
 }
 TweenPtr Tweens::ScaleX(GameObject* obj, float x, float s) {
-    return Make<Prop::Scale>("ScaleX", obj, {x, 0, 0}, AX, false, s);
+    return Make<Prop::Scale, AX>("ScaleX", obj, {x, 0, 0}, false, s);
 }
 TweenPtr Tweens::ScaleY(GameObject* obj, float y, float s) {
-    return Make<Prop::Scale>("ScaleY", obj, {0, y, 0}, AY, false, s);
+    return Make<Prop::Scale, AY>("ScaleY", obj, {0, y, 0}, false, s);
 }
 TweenPtr Tweens::Rotate(GameObject* obj, Vec3 toEuler, float s) {
-    return Make<Prop::Euler>("Rotate", obj, toEuler, ALL, false, s);
+    return Make<Prop::Euler, ALL>("Rotate", obj, toEuler, false, s);
 }
 TweenPtr Tweens::Fill(Image* image, float to, float s) { return MakeOnPart<Prop::Fill>("Fill", image, to, s); }
 TweenPtr Tweens::Fade(Text* text, float alpha, float s) {
@@ -538,20 +572,24 @@ void Tweens::Step(float dt) {
                              std::make_move_iterator(runner.pending.end()));
         runner.pending.clear();
     }
-    // Only the tweens present at the start of the step; `active` does not grow meanwhile.
+    // Only the tweens present at the start of the step; `active` neither grows nor moves
+    // meanwhile (plays go to `pending`, drops wait for the end).
+    const TweenPtr* items = runner.active.data();
     const size_t n = runner.active.size();
-    for (size_t i = 0; i < n; ++i) {
-        // The tweens lie apart on the heap: ask for the next ones early, the loop is memory-bound.
-        if (i + 4 < n) {
-            const char* ahead = reinterpret_cast<const char*>(runner.active[i + 4].get());
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-            __builtin_prefetch(ahead + 192);
-        }
-        Tween* t = runner.active[i].get();
+    auto stepOne = [dt](Tween* t) {
         if (!t->QuickStep(dt) && !t->killed) t->Advance(dt);
+    };
+    size_t i = 0;
+    for (; i + PREFETCH_AHEAD < n; ++i) {
+        // The tweens lie apart on the heap and the walk is memory-bound: ask early for the lines
+        // a mid-run step reads.
+        const char* ahead = reinterpret_cast<const char*>(items[i + PREFETCH_AHEAD].get());
+        __builtin_prefetch(ahead + 64);
+        __builtin_prefetch(ahead + 128);
+        __builtin_prefetch(ahead + 192);
+        stepOne(items[i].get());
     }
+    for (; i < n; ++i) stepOne(items[i].get());
     runner.stepping = false;
     if (runner.dirty) {
         runner.dirty = false;

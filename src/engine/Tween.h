@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -48,6 +49,10 @@ protected:
     virtual void Begin() {}          // take start values (and "by" targets)
     virtual void Apply(float) {}     // t in 0..1, already eased for property tweens
     virtual float Length() const { return duration; }
+    // One mid-run step of a plain tween: eases the run's fraction and applies it. A property
+    // tween picks one compiled for its property and ease, so a step is one call.
+    using MidStep = void (*)(Tween& self, float fraction);
+    virtual MidStep PickMidStep() const;
     // Back to the start of a run for the next loop; the start values stay those of the first start.
     virtual void Rewind();
     // Applies the end of the current run (and, for a sequence, of its remaining steps).
@@ -74,6 +79,8 @@ private:
     bool quick = false;       // started, plain and not ended: QuickStep may take the step
     double endAt = 0;         // the run ends once elapsed reaches this (duration less the slack)
     double perSecond = 0;     // 1 / duration, so a step multiplies instead of dividing
+    MidStep midStep = nullptr;
+    static void EasedApply(Tween& self, float fraction);  // the mid step of any other tween
 };
 
 using TweenPtr = std::shared_ptr<Tween>;
@@ -118,14 +125,21 @@ private:
     };
     friend class Tween;
     bool RunSteps(double dt);
+    template <class List>
+    bool AdvanceGroup(const List& members, size_t count, double dt);
     Step& NewStep();
-    // Runs the step's call, if any; false when the call ended this sequence.
-    bool CallStep(size_t index);
+    // A sequence that has begun keeps its steps as they are; adding to it is refused (logged).
+    bool Frozen(const char* what) const;
     std::vector<Step> steps;
     size_t current = 0;
     double stepElapsed = 0;
-    double stepLength = 0;    // of the current step, taken when it starts
+    double stepLength = 0;     // of the current step, taken when it starts
     bool stepStarted = false;  // its call has run
+    // The current step's tweens when they are few, so a step reaches them without going
+    // through the step list (0: use the step's own list).
+    static constexpr size_t LIVE_MAX = 4;
+    uint8_t liveCount = 0;
+    Tween* live[LIVE_MAX] = {};
 };
 
 // The tween runner and the builders for every animated property.

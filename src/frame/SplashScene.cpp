@@ -35,9 +35,14 @@ std::string SplashScene::NextScene()
     const std::string& asked = GameStatic::sceneAfterStartup;
     if (asked.empty())
         return GameConfig::LobbyScene;
-    if (engine::Engine::Exists() && engine::Engine::Get().Scenes().Has(asked))
-        return asked;
-    engine::Log("Scene '" + asked + "' is not registered; going to " + GameConfig::LobbyScene + ".");
+    if (engine::Engine::Exists()) {
+        engine::SceneManager& scenes = engine::Engine::Get().Scenes();
+        const bool isSplash = scenes.Current() && scenes.Current()->Name() == asked;
+        // The splash itself would only start over and over.
+        if (scenes.Has(asked) && !isSplash)
+            return asked;
+    }
+    engine::Log("Scene '" + asked + "' cannot follow the start-up; going to " + GameConfig::LobbyScene + ".");
     return GameConfig::LobbyScene;
 }
 

@@ -42,8 +42,10 @@ void PopupChoosenAvatar::Close()
 
 void PopupChoosenAvatar::HideNow()
 {
-    engine::Tweens::KillTarget(rectTransform);
-    rectTransform->localScale.y = 0;
+    // It may never have been shown, and so never have taken its rectangle.
+    engine::GameObject* rect = rectTransform ? rectTransform : gameObject;
+    engine::Tweens::KillTarget(rect);
+    rect->localScale.y = 0;
     closing = false;
     Hide(false);
 }
@@ -53,8 +55,7 @@ void PopupChoosenAvatar::OnLoadAvatar(const std::string& pathAvatar)
     Close();
     if (pathAvatar.find_first_not_of(" \t\r\n\f\v") == std::string::npos)
         return;
-    // Saved even when it is the avatar already set: the player asked for it, and every
-    // picture of the player is refreshed from the stored profile.
+    // Saved and refreshed even when it is the avatar already set: the player asked for it.
     LoginResult::pathAvatar = pathAvatar;
     LoginResult::Save(0);
     if (SceneBase::Instance)

@@ -19,6 +19,8 @@ namespace {
 
 // Room kept under the last line, so the end of the rules never sits on the view's edge.
 constexpr float BOTTOM_MARGIN = 24.0f;
+// The scroll thumb never gets shorter than a fingertip.
+constexpr float MIN_THUMB = 40.0f;
 
 }  // namespace
 
@@ -29,6 +31,7 @@ void PopupHelp::Bind(engine::Binder& b)
     b.Field("txtContentEn", txtContentEn);
     b.Field("btnQuit", btnQuit);
     b.Optional("scroll", scroll);
+    b.Optional("scrollThumb", scrollThumb);
 }
 
 void PopupHelp::Awake()
@@ -76,7 +79,28 @@ void PopupHelp::FitContent(engine::Text* shown)
     const float top = -label->anchoredPosition.y;
     content->sizeDelta.y = std::max(scroll->gameObject->RectSize().h, top + label->sizeDelta.y + BOTTOM_MARGIN);
     scroll->ScrollToTop();
+    PlaceThumb();
 }
+
+void PopupHelp::PlaceThumb()
+{
+    if (!scrollThumb || !scroll || !scroll->content || !scrollThumb->Parent())
+        return;
+    const float view = scroll->gameObject->RectSize().h;
+    const float extent = scroll->content->RectSize().h;
+    engine::GameObject* track = scrollThumb->Parent();
+    // Rules that fit the view need no track.
+    track->SetActive(extent > view + 1.0f);
+    if (extent <= view + 1.0f)
+        return;
+    const float trackHeight = track->RectSize().h;
+    const float thumbHeight = std::max(MIN_THUMB, trackHeight * view / extent);
+    const float scrolled = std::clamp(scroll->content->anchoredPosition.y / (extent - view), 0.0f, 1.0f);
+    scrollThumb->sizeDelta.y = thumbHeight;
+    scrollThumb->anchoredPosition.y = -(trackHeight - thumbHeight) * scrolled;
+}
+
+void PopupHelp::Update() { PlaceThumb(); }
 
 bool PopupHelp::IsShown() const { return gameObject->ActiveInHierarchy() && !closing; }
 
@@ -85,6 +109,7 @@ void PopupHelp::Open()
     closing = false;
     if (scroll)
         scroll->ScrollToTop();
+    PlaceThumb();
     RunAnimationY(REST_Y, SLIDE_SECONDS);
 }
 

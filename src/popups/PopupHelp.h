@@ -26,6 +26,8 @@ public:
     engine::GameObject* btnQuit = nullptr;
     // The view the labels scroll in (optional: without it the labels stand as laid out).
     engine::ScrollView* scroll = nullptr;
+    // Shows where in the rules the view is: it hangs from the top of its track (optional).
+    engine::GameObject* scrollThumb = nullptr;
 
     void Open() override;
     void Close() override;
@@ -35,10 +37,12 @@ public:
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
+    void Update() override;
 
 private:
     // Fills a label with its rules text and makes it as tall as the text it holds.
     void LoadRules(engine::Text* label, const char* asset);
     void FitContent(engine::Text* shown);
+    void PlaceThumb();
     bool closing = false;
 };

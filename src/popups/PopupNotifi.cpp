@@ -68,6 +68,17 @@ void PopupNotifi::Close()
     closing = true;
     RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
         closing = false;
-        Hide(isCloseParent);
+        Hide(isCloseParent || !LayerHoldsOthers());
     });
+}
+
+bool PopupNotifi::LayerHoldsOthers() const
+{
+    engine::GameObject* layer = Layer();
+    if (!layer)
+        return false;
+    for (const auto& child : layer->Children())
+        if (child.get() != gameObject && child->ActiveSelf())
+            return true;
+    return false;
 }

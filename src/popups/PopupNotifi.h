@@ -10,6 +10,10 @@ class Text;
 
 // The notice popup: a title, a body and either one "ok" button (btnSure) or "ok" and
 // "cancel". Every button only closes it.
+//
+// isCloseParent false keeps the layer for the popup the notice sits over (the profile behind
+// a name refusal). A layer that holds nothing but the notice goes with it all the same: left
+// up empty it would dim the screen and swallow every tap for good.
 class PopupNotifi : public DialogHandler {
 public:
     static constexpr float REST_Y = 0;
@@ -38,5 +42,6 @@ public:
     void Awake() override;
 
 private:
+    bool LayerHoldsOthers() const;
     bool closing = false;
 };

@@ -62,6 +62,7 @@ void PopupPersional::Bind(engine::Binder& b)
     b.Field("btnQuit", btnQuit);
     b.Field("btnEditName", btnEditName);
     b.Field("btnAvatar", btnAvatar);
+    b.Optional("btnConfirmName", btnConfirmName);
     b.Field("inputFileName", inputFileName);
     b.Field("avatar", avatar);
     b.Field("popupChoosenAvatar", popupChoosenAvatar);
@@ -74,6 +75,7 @@ void PopupPersional::Awake()
     EventListener::AddEvent(btnEditName, [this] { OnEditName(); });
     EventListener::AddEvent(inputFileName, [this](const std::string& name) { OnEndEditName(name); });
     EventListener::AddEvent(btnAvatar, [this] { OnAvatarClick(); });
+    EventListener::AddEvent(btnConfirmName, [this] { OnConfirmNameClick(); });
     Helper::Init();
     if (txtTitler)
         txtTitler->SetText(Helper::GetText("profile_titler"));
@@ -189,6 +191,15 @@ void PopupPersional::OnAvatarClick()
     }
 }
 
+void PopupPersional::OnConfirmNameClick()
+{
+    // Pressing the button takes the focus from a field being typed in, which ends the edit
+    // by itself; a name left in the field after a refusal is sent again. A refused name may
+    // so be reported twice by one tap: the notice then only shows the same text again.
+    if (inputFileName && !inputFileName->IsFocused())
+        OnEndEditName(inputFileName->GetText());
+}
+
 void PopupPersional::ShowNameField(bool shown)
 {
     if (inputFileName)
@@ -196,6 +207,11 @@ void PopupPersional::ShowNameField(bool shown)
     // The name under the field would show through its edges.
     if (txtUserName)
         txtUserName->gameObject->SetActive(!shown);
+    if (btnConfirmName) {
+        btnConfirmName->SetActive(shown);
+        if (btnEditName)
+            btnEditName->SetActive(!shown);
+    }
 }
 
 std::string_view PopupPersional::TrimBlanks(std::string_view s)

@@ -33,6 +33,8 @@ public:
     engine::GameObject* btnQuit = nullptr;
     engine::GameObject* btnEditName = nullptr;
     engine::GameObject* btnAvatar = nullptr;
+    // Stands in for the edit button while the name field is open (optional).
+    engine::GameObject* btnConfirmName = nullptr;
     engine::InputField* inputFileName = nullptr;
     engine::Image* avatar = nullptr;
     PopupChoosenAvatar* popupChoosenAvatar = nullptr;
@@ -56,6 +58,7 @@ public:
     void OnEditName();
     void OnEndEditName(const std::string& name);
     void OnAvatarClick();
+    void OnConfirmNameClick();
 
     // The renaming rule: the name without the blanks around it must have more than five
     // letters. Letters are counted as the player sees them: a Vietnamese letter with its

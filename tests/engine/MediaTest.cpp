@@ -124,7 +124,7 @@ TEST_F(SvgTest, HalfTransparentPixelsComeOutWithStraightAlpha) {
     EXPECT_NEAR(c.b, 64, 2);
 }
 
-TEST_F(SvgTest, RenderKeepsTheAspectAndCentres) {
+TEST_F(SvgTest, RenderStretchesOverTheWholeSurface) {
     auto doc = SvgDocument::Load(Write("wide.svg",
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="200" height="100"/></svg>)svg"));
     ASSERT_TRUE(doc);
@@ -132,9 +132,10 @@ TEST_F(SvgTest, RenderKeepsTheAspectAndCentres) {
     EXPECT_FLOAT_EQ(doc->NaturalSize().h, 100);
     Surface s(doc->Render(100, 100));
     ASSERT_TRUE(s);
-    EXPECT_EQ(PixelAt(s.get(), 50, 10).a, 0);
+    // A picture drawn over a rectangle of another shape leaves no transparent bands.
+    EXPECT_EQ(PixelAt(s.get(), 50, 2).a, 255);
     EXPECT_EQ(PixelAt(s.get(), 50, 50).a, 255);
-    EXPECT_EQ(PixelAt(s.get(), 50, 90).a, 0);
+    EXPECT_EQ(PixelAt(s.get(), 50, 97).a, 255);
     EXPECT_EQ(PixelAt(s.get(), 0, 50).a, 255);
 }
 

@@ -171,7 +171,7 @@ TEST_F(SchedulerTest, CancelAllLeavesOtherOwnersAndGlobalSteps) {
     EXPECT_EQ(fired, (std::vector<std::string>{"c@60", "d@60"}));
 }
 
-TEST_F(SchedulerTest, ManyCancelledLongWaitsDoNotPileUp) {
+TEST_F(SchedulerTest, RestartingATimerOverAndOverKeepsOnlyTheLast) {
     // A turn timer restarted on every play: only the last one may fire.
     for (int i = 0; i < 5000; ++i) Scheduler::Restart(&seat, "timer", 30 + i * 0.001, Note("timer"));
     EXPECT_EQ(Scheduler::Count(), 1u);

@@ -182,14 +182,38 @@ TEST_F(TweenTest, ByTargetsAreTakenWhenTheTweenStarts) {
     EXPECT_EQ(obj.LocalPosition(), (Vec3{120, 50, 0}));
 }
 
-TEST_F(TweenTest, LocalMoveFollowsTheParentsRectangle) {
+TEST_F(TweenTest, LocalMoveEndsExactlyEvenWhenTheParentChangesUnderIt) {
     GameObject* child = obj.CreateChild("face");
     child->anchorMin = {0, 0};
     child->anchorMax = {0, 0};
-    Tweens::Play(Tweens::LocalMove(child, {30, -40, 0}, 0.2f));
+    Tweens::Play(Tweens::LocalMoveX(child, 30, 0.2f));
+    Tweens::Play(Tweens::LocalMoveY(child, -40, 0.3f));
+    StepTo(6);
+    obj.sizeDelta = {300, 200};  // the window was resized mid-move: the anchor point moved
     StepTo(12);
     EXPECT_NEAR(child->LocalPosition().x, 30, 1e-4);
+    StepTo(18);
+    EXPECT_NEAR(child->LocalPosition().x, 30, 1e-4) << "the other axis's move leaves x alone";
     EXPECT_NEAR(child->LocalPosition().y, -40, 1e-4);
+}
+
+TEST_F(TweenTest, ATweenPlaysOnceAndABegunSequenceTakesNoMoreSteps) {
+    int done = 0, late = 0;
+    auto t = Tweens::ScaleX(&obj, 2, 0.1f);
+    t->OnComplete([&] { ++done; });
+    Tweens::Play(t);
+    StepTo(6);
+    EXPECT_FALSE(Tweens::Play(t).IsActive());
+    StepTo(20);
+    EXPECT_EQ(done, 1);
+
+    auto seq = Tweens::NewSequence();
+    seq->AppendInterval(0.1f);
+    Tweens::Play(seq);
+    seq->AppendCallback([&] { ++late; }).Append(Tweens::ScaleY(&obj, 3, 0.1f));
+    StepTo(40);
+    EXPECT_EQ(late, 0);
+    EXPECT_EQ(obj.localScale.y, 1);
 }
 
 struct TurnCase {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Engine.h"
+#include "engine/InputField.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/PrefsStore.h"
 #include "frame/LoginResult.h"
@@ -191,8 +192,8 @@ TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLett
     for (const std::string& name : PlayerInfoConfig::PlayerListName) {
         SCOPED_TRACE(name);
         EXPECT_TRUE(seen.insert(name).second) << "repeated";
-        EXPECT_GE(name.size(), 4u);
-        EXPECT_LE(name.size(), 11u);
+        EXPECT_GE(engine::InputField::CountCharacters(name), 4u);
+        EXPECT_LE(engine::InputField::CountCharacters(name), 11u);
         bool digit = false;
         for (char c : name) {
             EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << "only Latin letters and digits";

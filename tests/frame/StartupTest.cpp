@@ -112,13 +112,16 @@ TEST_F(Startup, TheCommandLinesSceneFollowsTheSplashWhenItExists)
         Harness h(c);
         EXPECT_TRUE(h.AdvanceUntil([&] { return h.SceneName() == "Demo"; }, 5.0));
     }
-    c.scene = "NoSuchScene";
-    Harness h(c);
-    ::testing::internal::CaptureStderr();
-    const bool lobby = h.AdvanceUntil([&] { return h.SceneName() == "LobbyScene"; }, 5.0);
-    const std::string log = ::testing::internal::GetCapturedStderr();
-    EXPECT_TRUE(lobby);
-    EXPECT_NE(log.find("NoSuchScene"), std::string::npos) << log;
+    for (const char* bad : {"NoSuchScene", "SplashScene"}) {
+        SCOPED_TRACE(bad);
+        c.scene = bad;
+        Harness h(c);
+        ::testing::internal::CaptureStderr();
+        const bool lobby = h.AdvanceUntil([&] { return h.SceneName() == "LobbyScene"; }, 5.0);
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_TRUE(lobby);
+        EXPECT_NE(log.find(bad), std::string::npos) << log;
+    }
 }
 
 TEST_F(Startup, AStoredSoundOffKeepsTheLobbySilent)

@@ -42,10 +42,15 @@ TEST_P(PopupHelpTest, ShowsOnlyTheRulesOfTheCurrentLanguageAndScrollsThem)
     engine::GameObject* sheet = Find(content.substr(0, content.size() - 1));
     ASSERT_GT(sheet->RectSize().h, view->RectSize().h);
     EXPECT_GE(sheet->RectSize().h, Find(content + c.shown)->RectSize().h);
-    H().Engine().GetInput().PointerMove(view->WorldPivot());
-    H().Engine().GetInput().Wheel(-3);
+    // A finger pushing the rules up by 200 units.
+    engine::Input& input = H().Engine().GetInput();
+    const engine::Vec2 centre = view->WorldPivot();
+    input.PointerDown(centre);
+    input.PointerMove(centre + engine::Vec2{0, 100});
+    input.PointerMove(centre + engine::Vec2{0, 200});
+    input.PointerUp(centre + engine::Vec2{0, 200});
     H().Steps(1);
-    EXPECT_GT(sheet->anchoredPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(sheet->anchoredPosition.y, 200.0f);
 
     // Closed and opened again, the rules start from the top.
     ASSERT_TRUE(Tap(HELP + "BtnQuit"));

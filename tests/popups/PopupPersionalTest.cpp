@@ -46,6 +46,7 @@ TEST(PopupPersionalName, CountsLettersWithoutTheBlanksAround)
 class PopupPersionalTest : public PopupsTest {
 protected:
     PopupPersional* Profile() { return Popup<PopupPersional>(); }
+    bool TapObject(engine::GameObject* obj) { return H().TapObject(obj); }
 
     void OpenProfile()
     {
@@ -53,8 +54,9 @@ protected:
         H().Advance(PopupPersional::SLIDE_SECONDS + 0.1);
     }
 
-    // Opens the name field, clears it as the player would and types `name`, then Enter.
-    void Rename(const std::string& name)
+    // Opens the name field, clears it as the player would and types `name`, then Enter
+    // (or a tap on the confirm button).
+    void Rename(const std::string& name, bool byConfirmButton = false)
     {
         ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnEdit"));
         engine::InputField* field = Profile()->inputFileName;
@@ -62,6 +64,10 @@ protected:
         for (size_t n = engine::InputField::CountCharacters(field->GetText()); n > 0; --n)
             H().Engine().GetInput().Backspace();
         H().Type(name);
+        if (byConfirmButton) {
+            ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnConfirm"));
+            return;
+        }
         H().Engine().GetInput().Enter();
         H().Steps(1);
     }
@@ -127,6 +133,36 @@ TEST_F(PopupPersionalTest, ShortNameIsRefusedWithANoticeOverTheProfile)
     EXPECT_TRUE(Shown("LayerPersional"));
     EXPECT_TRUE(Shown(PROFILE));
     EXPECT_FLOAT_EQ(Find(PROFILE)->anchoredPosition.y, PopupPersional::REST_Y);
+
+    // Nothing is left over the profile: the player goes on typing where they stopped.
+    ASSERT_TRUE(TapObject(Profile()->inputFileName->gameObject));
+    ASSERT_TRUE(Profile()->inputFileName->IsFocused());
+    H().Type("cdef");
+    H().Engine().GetInput().Enter();
+    H().Steps(1);
+    EXPECT_EQ(LoginResult::userName, "ab    cdef");
+}
+
+TEST_F(PopupPersionalTest, ConfirmButtonSendsTheName)
+{
+    // Only the request for the notice counts here, not the notice popup itself.
+    scene->popupNotifi = nullptr;
+    OpenProfile();
+    Rename("Hoa", true);
+    ASSERT_FALSE(scene->notices.empty());
+    EXPECT_EQ(scene->notices.back().content, Helper::GetText("user_lenght"));
+    EXPECT_EQ(LoginResult::userName, "Player1234");
+    const size_t refusals = scene->notices.size();
+
+    // The refused name is still in the field; the player adds to it and confirms.
+    ASSERT_TRUE(TapObject(Profile()->inputFileName->gameObject));
+    H().Type("ng Anh");
+    ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnConfirm"));
+    EXPECT_EQ(LoginResult::userName, "Hoang Anh");
+    EXPECT_EQ(scene->infoUpdates, 1);
+    EXPECT_EQ(scene->notices.size(), refusals);
+    EXPECT_FALSE(Shown(PROFILE + "Info/NameRow/InputName"));
+    EXPECT_TRUE(Shown(PROFILE + "Info/NameRow/BtnEdit"));
 }
 
 TEST_F(PopupPersionalTest, NameFieldTakesTwentyFourLettersAtMost)

@@ -82,7 +82,9 @@ void PopupsTest::Start(const std::string& lang)
     LoginResult::Save(0);
     ASSERT_TRUE(scenes.LoadNow("PopupsTestScene"));
     H().Steps(1);
-    scene = Find("PopupsTest")->GetComponent<PopupsTestScene>();
+    engine::GameObject* root = H().Find("PopupsTest");
+    ASSERT_NE(root, nullptr);
+    scene = root->GetComponent<PopupsTestScene>();
     ASSERT_NE(scene, nullptr);
     ASSERT_EQ(SceneBase::Instance, scene);
 }

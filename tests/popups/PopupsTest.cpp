@@ -34,7 +34,7 @@ protected:
             const auto node = std::make_shared<engine::LayoutNode>(engine::LayoutNode{nlohmann::json::parse(R"({
                 "name": "Bench", "anchor": "stretch", "size": [0, 0],
                 "children": [
-                  { "name": "Felt", "anchor": "stretch", "size": [0, 0], "image": { "sprite": "lobby_bg" } },
+                  { "name": "Felt", "size": [1280, 720], "image": { "sprite": "lobby_bg" } },
                   { "prefab": "popup_notifi" },
                   { "prefab": "popup_notifi_system" },
                   { "prefab": "popup_messanger" },
@@ -100,15 +100,34 @@ TEST_F(Popups, ANoticeShowsOneOkOrOkAndCancel)
     EXPECT_FALSE(Shown("LayerNotifi"));
 }
 
-TEST_F(Popups, ANoticeOverAnotherPopupCanLeaveItsLayerUp)
+TEST_F(Popups, ANoticeOverAnotherPopupLeavesThatPopupsLayerUp)
 {
     auto* notifi = Popup<PopupNotifi>(NOTIFI);
-    notifi->Present("notice", "name too long", true, false);
+    // The layer is shared with a popup shown beneath the notice.
+    harness->Find("Bench/LayerNotifi")->CreateChild("Profile")->SetSiblingIndex(0);
+    notifi->Present("notice", "name too short", true, false);
     Advance(0.4);
     ASSERT_TRUE(Tap(std::string(NOTIFI) + "/BtnSure"));
     Advance(0.4);
     EXPECT_FALSE(Shown(NOTIFI));
-    EXPECT_TRUE(Shown("LayerNotifi"));
+    EXPECT_TRUE(Shown("LayerNotifi/Profile"));
+
+    notifi->Present("notice", "again", true, true);
+    Advance(0.4);
+    notifi->Close();
+    Advance(0.4);
+    EXPECT_FALSE(Shown("LayerNotifi")) << "asked to close the parent";
+}
+
+TEST_F(Popups, ANoticeAloneInItsLayerNeverLeavesItBehind)
+{
+    auto* notifi = Popup<PopupNotifi>(NOTIFI);
+    notifi->Present("notice", "name too short", true, false);
+    Advance(0.4);
+    ASSERT_TRUE(Tap(std::string(NOTIFI) + "/BtnSure"));
+    Advance(0.4);
+    EXPECT_FALSE(Shown(NOTIFI));
+    EXPECT_FALSE(Shown("LayerNotifi")) << "an empty dimming layer would block every tap";
 }
 
 TEST_F(Popups, ANoticeAskedForWhileSlidingOutComesBack)
