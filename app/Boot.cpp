@@ -105,6 +105,7 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
         Helper::Init();
         return Helper::GetText(key);
     };
+    engine.PauseHook() = [](bool paused) { ApplicationManager::NotifyPause(paused); };
     engine::Button::ClickSoundHook() = [](engine::AudioSource* audio) { SoundManager::PlaySound(audio); };
 
     engine.Scenes().LoadNow(FirstScene());

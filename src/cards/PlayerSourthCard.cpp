@@ -164,8 +164,12 @@ void PlayerSourthCard::SendPass() {
 
 bool PlayerSourthCard::IsSending() const { return engine::Scheduler::IsScheduled(this, "send"); }
 
+bool PlayerSourthCard::IsTurnRunning() const { return engine::Scheduler::IsScheduled(this, "turn"); }
+
 void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CARD type, bool isLefturn) {
-    engine::Scheduler::CancelAll(this);
+    // At most one send of a seat is on its way; its turn clock runs on until the send leaves.
+    engine::Scheduler::Cancel(this, "send");
+    engine::Scheduler::Cancel(this, "autoplay");
     double delay = IsComputer() ? engine::Random::Range(THINK_MIN, THINK_END) : 0.0;
     if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
         // The first hand since the table opened is opened with the three of spades.
@@ -260,8 +264,10 @@ void PlayerSourthCard::StartCountTime() {
                                        },
                                        gameObject);
     timer->SetEase(engine::Ease::Linear);
-    timer->OnComplete([this] { TimeOut(); });
     tweener = engine::Tweens::Play(timer);
+    // The ring only shows the time; the turn ends on the clock, to the step.
+    engine::Scheduler::Cancel(this, "turn");
+    engine::Scheduler::After(this, "turn", TURN_SECONDS, [this] { TimeOut(); });
     if (!IsComputer() && GameStatic::autoplay) {
         engine::Scheduler::Cancel(this, "autoplay");
         engine::Scheduler::After(this, "autoplay", AUTOPLAY_DELAY, [this] { AutoPlay(); });
@@ -283,6 +289,7 @@ void PlayerSourthCard::TimeOut() {
 }
 
 void PlayerSourthCard::EndCountTime() {
+    engine::Scheduler::Cancel(this, "turn");
     tweener.Kill(false);
     if (!bgCountTime) return;
     if (auto* ring = bgCountTime->GetComponent<engine::Image>()) ring->fillAmount = 1.0f;

@@ -95,7 +95,7 @@ public:
     void SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CARD type, bool isLefturn);
     // A play or pass of this seat is on its way to the table.
     bool IsSending() const;
-    bool IsTurnRunning() const { return tweener.IsActive(); }
+    bool IsTurnRunning() const;
 
     void ShowMessStatePlayer(const std::string& msg);
     void ShowCountCard(size_t count);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -74,6 +75,11 @@ public:
     bool Screenshot(const std::string& pngPath);
 
     // --- run ---------------------------------------------------------------------
+    // Called when the app goes to the background (true) or comes back (false).
+    std::function<void(bool)>& PauseHook() { return pauseHook; }
+    void NotifyPause(bool paused) {
+        if (pauseHook) pauseHook(paused);
+    }
     void Quit() { quitRequested = true; }
     bool QuitRequested() const { return quitRequested; }
     // True while something moves or is due soon, so the window loop must keep stepping.
@@ -101,6 +107,7 @@ private:
     int64_t steps = 0;
     float fixedAspect = 0;
     bool quitRequested = false;
+    std::function<void(bool)> pauseHook;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@ namespace engine {
 
 struct Color {
     uint8_t r = 255, g = 255, b = 255, a = 255;
+    bool operator==(const Color&) const = default;
 };
 
 struct Size {

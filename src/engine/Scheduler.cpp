@@ -183,7 +183,8 @@ void Scheduler::Step(double now) {
     st.minDue = nextMin;
     // A handful at most: insertion sort.
     for (size_t i = 1; i < st.batch.size(); ++i)
-        for (size_t j = i; j > 0 && Before(st.batch[j], st.batch[j - 1]); --j) std::swap(st.batch[j], st.batch[j - 1]);
+        for (size_t j = i; j > 0 && Before(st.batch[j], st.batch[j - 1]); --j)
+            std::swap(st.batch[j], st.batch[j - 1]);
     // By index, copying the entry: a callback may Clear() and so empty the batch.
     for (size_t i = 0; i < st.batch.size(); ++i) {
         Due d = st.batch[i];

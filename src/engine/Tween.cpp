@@ -335,7 +335,8 @@ float Sequence::Step::Length() const {
     double len = interval;
     for (const TweenPtr& t : group) {
         if (t->loops < 0) return std::numeric_limits<float>::infinity();
-        len = std::max(len, std::max(0.0, double{t->delay}) + std::max(0.0f, t->Length()) * std::max(1, t->loops));
+        double once = std::max(0.0f, t->Length());
+        len = std::max(len, std::max(0.0, double{t->delay}) + once * std::max(1, t->loops));
     }
     return static_cast<float>(len);
 }
@@ -346,26 +347,31 @@ Sequence::Step& Sequence::NewStep() {
 }
 
 bool Sequence::Frozen(const char* what) const {
-    if (!playing && !begun) return false;
+    if (!begun) return false;
     Log(std::string("Sequence::") + what + ": the sequence has begun; build a new one");
     return true;
 }
 
 namespace {
-bool Addable(const TweenPtr& t, const char* what) {
-    if (t && !t->playing && !t->killed) return true;
+// A tween belongs to one sequence, or plays on its own: taken, it is marked as playing, so
+// neither Play nor another sequence runs it a second time.
+bool Take(const TweenPtr& t, const char* what) {
+    if (t && !t->playing && !t->killed) {
+        t->playing = true;
+        return true;
+    }
     Log(std::string("Sequence::") + what + (t ? ": the tween already plays elsewhere" : ": no tween"));
     return false;
 }
 }  // namespace
 
 Sequence& Sequence::Append(TweenPtr t) {
-    if (!Frozen("Append") && Addable(t, "Append")) NewStep().group.push_back(std::move(t));
+    if (!Frozen("Append") && Take(t, "Append")) NewStep().group.push_back(std::move(t));
     return *this;
 }
 
 Sequence& Sequence::Join(TweenPtr t) {
-    if (Frozen("Join") || !Addable(t, "Join")) return *this;
+    if (Frozen("Join") || !Take(t, "Join")) return *this;
     if (steps.empty()) NewStep();
     steps.back().group.push_back(std::move(t));
     return *this;
@@ -515,8 +521,9 @@ TweenHandle Tweens::Play(TweenPtr t) {
         return {};
     }
     if (t->playing) {
-        // Running already: the same handle. Ended: a tween plays once; build a new one.
-        if (t->killed) Log("Tweens::Play: this tween has ended and does not play again");
+        // Running already, or inside a sequence: not twice. Ended: a tween plays once.
+        Log(t->killed ? "Tweens::Play: this tween has ended and does not play again"
+                      : "Tweens::Play: this tween plays already (on its own or in a sequence)");
         return TweenHandle(t);
     }
     t->playing = true;

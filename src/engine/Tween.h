@@ -43,7 +43,7 @@ public:
     void Finish(bool runCallback);
     virtual bool Targets(const GameObject* obj) const = 0;
     bool killed = false;   // ended: finished, killed or cleared
-    bool playing = false;  // handed to Tweens::Play (a tween plays once)
+    bool playing = false;  // handed to Tweens::Play or to a sequence (a tween plays once)
 
 protected:
     virtual void Begin() {}          // take start values (and "by" targets)
@@ -99,6 +99,9 @@ private:
 };
 
 // A sequence of steps; each Append starts after the previous step ends, each Join runs with it.
+// Its steps are fixed once it begins. Killing it with completing plays the rest at once: the
+// remaining tweens reach their ends and call back, the remaining calls run, in order. Its own
+// ease is not used; each tween keeps its own.
 class Sequence final : public Tween {
 public:
     Sequence() { isSequence = true; }
@@ -171,7 +174,7 @@ public:
 
     // Kills every running tween with this id; returns how many.
     static int Kill(const std::string& id, bool complete = false);
-    // Kills every running tween that animates this object.
+    // Kills every running tween that animates this object; a sequence holding one goes whole.
     static int KillTarget(const GameObject* obj, bool complete = false);
     static int ActiveCount();
 

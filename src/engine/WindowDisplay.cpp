@@ -104,6 +104,12 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
         break;
     case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
+    case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;
+    case SDL_APP_DIDENTERFOREGROUND: engine.NotifyPause(false); break;
+    case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
+        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
+        break;
     default: break;
     }
 }

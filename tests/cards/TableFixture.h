@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 #include "core/GameStatic.h"
 #include "core/SceneBase.h"
 #include "engine/Engine.h"
+#include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PrefsStore.h"
@@ -33,12 +35,17 @@ protected:
     std::unique_ptr<Harness> h;
     GameNorthCard* table = nullptr;
 
-    void Open(bool autoplay = false, uint64_t seed = 1) {
+    // Boots the program into the table; `beforeTable` runs once the program has started and
+    // before the table opens (where the lobby would set the stake).
+    void Open(bool autoplay = false, uint64_t seed = 1, const std::function<void()>& beforeTable = {},
+              const std::string& lang = "en") {
         Harness::Config c;
         c.scene = "NorthCardScene";
         c.autoplay = autoplay;
         c.seed = seed;
+        c.lang = lang;
         h = std::make_unique<Harness>(c);
+        if (beforeTable) beforeTable();
         ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameNorthCard*>(SceneBase::Instance) != nullptr; }, 30));
         table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
         h->Steps(2);  // the seats' first frame

@@ -158,7 +158,8 @@ TEST_F(TweenTest, CallbacksMayKillThemselvesAndOthersByIdAndReplaceTheirId) {
         ++pulses;
         Tweens::Kill("pulse", true);  // itself: already ended, must not call back again
         Tweens::Kill("glow", false);
-        if (pulses < 3) Tweens::Play(Tweens::ScaleX(&obj, 1.0f + pulses, 0.1f)->SetId("pulse").OnComplete(pulse));
+        if (pulses < 3)
+            Tweens::Play(Tweens::ScaleX(&obj, 1.0f + pulses, 0.1f)->SetId("pulse").OnComplete(pulse));
     };
     Tweens::Play(Tweens::ScaleX(&obj, 1.5f, 0.1f)->SetId("pulse").OnComplete(pulse));
     StepTo(6);
@@ -173,7 +174,8 @@ TEST_F(TweenTest, CallbacksMayKillThemselvesAndOthersByIdAndReplaceTheirId) {
 TEST_F(TweenTest, ByTargetsAreTakenWhenTheTweenStarts) {
     obj.SetLocalPosition({10, 0, 0});
     auto seq = Tweens::NewSequence();
-    seq->Append(Tweens::LocalMoveBy(&obj, {100, 0, 0}, 0.25f)).Append(Tweens::LocalMoveBy(&obj, {0, 50, 0}, 0.25f));
+    seq->Append(Tweens::LocalMoveBy(&obj, {100, 0, 0}, 0.25f))
+        .Append(Tweens::LocalMoveBy(&obj, {0, 50, 0}, 0.25f));
     Tweens::Play(seq);
     obj.SetLocalPosition({20, 0, 0});  // after building and playing, before the start
     StepTo(15);
@@ -207,13 +209,19 @@ TEST_F(TweenTest, ATweenPlaysOnceAndABegunSequenceTakesNoMoreSteps) {
     StepTo(20);
     EXPECT_EQ(done, 1);
 
+    auto inner = Tweens::ScaleY(&obj, 3, 0.1f);
     auto seq = Tweens::NewSequence();
-    seq->AppendInterval(0.1f);
+    seq->AppendInterval(0.1f).Append(inner);
     Tweens::Play(seq);
-    seq->AppendCallback([&] { ++late; }).Append(Tweens::ScaleY(&obj, 3, 0.1f));
+    Tweens::Play(inner);  // already in the sequence: it does not run on its own as well
+    EXPECT_EQ(Tweens::ActiveCount(), 1);
+    StepTo(step + 6);
+    EXPECT_EQ(obj.localScale.y, 1) << "the sequence's pause comes first";
+    seq->AppendCallback([&] { ++late; });  // begun: its steps are fixed
     StepTo(40);
     EXPECT_EQ(late, 0);
-    EXPECT_EQ(obj.localScale.y, 1);
+    EXPECT_EQ(obj.localScale.y, 3);
+    EXPECT_EQ(Tweens::ActiveCount(), 0);
 }
 
 struct TurnCase {
@@ -265,7 +273,9 @@ TEST_F(TweenTest, FillAndFadesReachTheirEnd) {
 }
 
 TEST_F(TweenTest, SequenceStepsRunInOrderWithJoinsIntervalsAndCalls) {
-    auto log = [&](const char* what) { return [this, what] { events.push_back(what + std::string("@") + std::to_string(step)); }; };
+    auto log = [this](const char* what) {
+        return [this, what] { events.push_back(what + std::string("@") + std::to_string(step)); };
+    };
     auto seq = Tweens::NewSequence();
     seq->Append(Tweens::AnchorMoveX(&obj, 100, 0.5f)->OnComplete(log("move")))
         .Join(Tweens::Scale(&obj, {2, 2, 1}, 0.25f)->OnComplete(log("scale")))
@@ -306,7 +316,8 @@ TEST_F(TweenTest, KillingASequenceWithCompletingPlaysItsRestAtOnce) {
 TEST_F(TweenTest, EndlessLoopsRestartFromTheFirstStartAndNeverDrift) {
     obj.anchoredPosition = {0, 0};
     int done = 0;
-    Tweens::Play(Tweens::AnchorMoveX(&obj, 100, 0.5f)->SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; }));
+    Tweens::Play(
+        Tweens::AnchorMoveX(&obj, 100, 0.5f)->SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; }));
     for (int loop = 1; loop <= 2000; ++loop) {
         StepTo(30 * loop - 1);
         ASSERT_NEAR(obj.anchoredPosition.x, 100 * 29.0f / 30, 1e-2) << "loop " << loop;
@@ -349,7 +360,8 @@ TEST_F(TweenTest, DestroyedTargetTakesItsTweensAndSequencesWithoutCallingBack) {
     Tweens::Play(Tweens::Rotate(&obj, {0, 90, 0}, 0.5f)->OnComplete([&] { ++calls; }));
     Tweens::Play(Tweens::AnchorMoveY(&other, 9, 0.5f));
     StepTo(3);
-    Tweens::Play(Tweens::FadeImage(obj.AddComponent<Image>(), 0, 0.1f)->OnComplete([&] { ++calls; }));  // not begun yet
+    // Played but not begun yet.
+    Tweens::Play(Tweens::FadeImage(obj.AddComponent<Image>(), 0, 0.1f)->OnComplete([&] { ++calls; }));
     EXPECT_EQ(Tweens::KillTarget(&obj, false), 3);
     Vec3 frozen = obj.localEuler;
     StepTo(120);
