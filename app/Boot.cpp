@@ -18,8 +18,15 @@
 #include "engine/Layout.h"
 #include "engine/Scene.h"
 #include "frame/LoginResult.h"
+#include "frame/Player.h"
 #include "frame/SplashScene.h"
+#include "lobby/Lobby.h"
+#include "lobby/LobbyGameEntry.h"
+#include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
+#include "lobby/LobbyTableConfig.h"
+#include "lobby/TableSourthCard.h"
+#include "lobby/TableTaiXiu.h"
 #include "popups/ButtonAvatar.h"
 #include "popups/PopupChoosenAvatar.h"
 #include "popups/PopupExitGame.h"
@@ -43,6 +50,12 @@ void RegisterComponents() {
     Layout::RegisterComponent<GradientPro>("GradientPro");
     Layout::RegisterComponent<SplashScene>("SplashScene");
     Layout::RegisterComponent<LobbyScene>("LobbyScene");
+    Layout::RegisterComponent<LobbyManager>("LobbyManager");
+    Layout::RegisterComponent<LobbyGameEntry>("LobbyGameEntry");
+    Layout::RegisterComponent<Player>("Player");
+    Layout::RegisterComponent<TableTaiXiu>("TableTaiXiu");
+    Layout::RegisterComponent<Lobby>("Lobby");
+    Layout::RegisterComponent<TableSourthCard>("TableSourthCard");
     Layout::RegisterComponent<PopupNotifi>("PopupNotifi");
     Layout::RegisterComponent<PopupNotifiSystem>("PopupNotifiSystem");
     Layout::RegisterComponent<PopupMessanger>("PopupMessanger");
@@ -73,6 +86,11 @@ void RegisterScenes(engine::Engine& engine) {
         engine::Layout::Build("lobby", s.Root());
         engine::Layout::Build("music", s.Root());
     });
+    // The second lobby layout: nothing in the game goes there; --scene Lobby does.
+    engine.Scenes().Register(GameConfig::LobbySceneNew, [](engine::Scene& s) {
+        engine::Layout::Build("lobby_new", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
     CardTheme::Register(engine.GetResources());
     engine.Scenes().Register(GameConfig::GameNorthCard, [](engine::Scene& s) {
         engine::Layout::Build("north_card", s.Root());
@@ -89,6 +107,7 @@ void ResetRunState(const Options& options) {
     Helper::Reset();
     SoundManager::isSound = true;
     SceneBase::Instance = nullptr;
+    LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();
 }
 

@@ -29,7 +29,12 @@ void Card::Init(uint8_t _id) {
     sprOpen = Utils::LoadSprite(CardTheme::SpriteName(_id));
 }
 
-void Card::PlaySound() { SoundManager::PlaySound(sound); }
+void Card::PlaySound() {
+    // A card may carry its own sound source; the table's cards share the one of their parent, so
+    // a pair or a straight landing at once makes one sound and each card is one object lighter.
+    if (!sound && gameObject->Parent()) sound = gameObject->Parent()->GetComponent<engine::AudioSource>();
+    SoundManager::PlaySound(sound);
+}
 
 void Card::KillMoves() { engine::Tweens::Kill(moveId, false); }
 

@@ -9,7 +9,6 @@
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
-#include "core/GradientPro.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
@@ -31,11 +30,6 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
-
-namespace {
-constexpr engine::Color CAPTION_RED{179, 38, 30, 255};
-constexpr engine::Color CAPTION_BLACK{26, 26, 26, 255};
-}  // namespace
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);
@@ -77,7 +71,7 @@ void GameNorthCard::Awake() {
     }
     Game::Awake();
     MakeCards();
-    if (txtShowTypeCard) captionGradient = txtShowTypeCard->gameObject->GetComponent<GradientPro>();
+    caption.Attach(txtShowTypeCard, captionPlate);
     auto wire = [](engine::Button* button, std::function<void()> f) {
         if (button) button->AddListener(std::move(f));
     };
@@ -104,7 +98,7 @@ void GameNorthCard::MakeCards() {
 void GameNorthCard::OnEnable() {
     SceneBase::OnEnable();
     LabelButtons();
-    ClearTypeCard();
+    caption.Clear();
     SoundManager::isSound = DataManager::IsSound();
     CreatePlayer();
     DisableAllButton();
@@ -129,8 +123,12 @@ void GameNorthCard::LabelButtons() {
                                                                 {btnUnSelectCard, "unselect_card"},
                                                                 {btnQuitInnings, "left_turn"},
                                                                 {btnReady, "ready"}};
-    for (const auto& [button, key] : captions)
-        if (button) Utils::SetText(button->gameObject, Helper::GetText(key));
+    for (const auto& [button, key] : captions) {
+        if (!button) continue;
+        // The caption is the button's own label, or the label of its first child.
+        if (auto* label = button->gameObject->GetComponent<engine::Text>()) label->SetText(Helper::GetText(key));
+        else Utils::SetText(button->gameObject, Helper::GetText(key));
+    }
 }
 
 void GameNorthCard::Update() {
@@ -260,16 +258,15 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
         playerId_just2 = indexPlayed == 0 ? 0 : -1;
     if (!isLeftturn && (type == TYPE_CARD::QuarterQuarter2 || type == TYPE_CARD::ThirteenWire)) {
         // Four 2s at the deal or the dragon straight: the hand is over at once.
-        ShowTypeCard(type, listCardId);
-        SetGradient(true);
-        if (type == TYPE_CARD::QuarterQuarter2 && txtShowTypeCard)
-            txtShowTypeCard->SetText(Helper::GetText("tu_quy") + " 2");
+        caption.Show(type, listCardId);
+        if (type == TYPE_CARD::QuarterQuarter2) caption.ShowText(Helper::GetText("tu_quy") + " 2");
+        caption.SetGradient(true);
         playerWinId = indexPlayed;
         isEndGame = true;
         EndGame();
         return;
     }
-    if (!listCardId.empty()) ShowTypeCard(type, listCardId);
+    if (!listCardId.empty()) caption.Show(type, listCardId);
     PlayerSourthCard* next = Seat((indexPlayed + 1) % SEATS);
     if (!next) return;
     if (isLeftturn) {
@@ -308,7 +305,7 @@ void GameNorthCard::ResetAllPlayer() {
     countPlayerQuitInnings = 0;
     listCardClientPlay.clear();
     // The round's cards are gone from the felt, and so is their caption.
-    ClearTypeCard();
+    caption.Clear();
     if (PlayerSourthCard* seat = leader >= 0 ? Seat(leader) : nullptr)
         engine::Scheduler::Restart(this, "next", LEAD_WAIT, [seat] { seat->Play(); });
 }
@@ -346,7 +343,7 @@ void GameNorthCard::EndGame() {
     DisableAllButton();
     // After four 2s or a dragon straight the caption stays up: it says why the hand ended.
     const bool instantWin = !Seat(playerWinId) || !Seat(playerWinId)->listIdCard.empty();
-    if (!instantWin) ClearTypeCard();
+    if (!instantWin) caption.Clear();
     int64_t pot = 0;
     for (int s = 0; s < SEATS; ++s) {
         PlayerSourthCard* seat = Seat(s);
@@ -381,41 +378,7 @@ void GameNorthCard::ResetGame() {
     tightCard.reset();
     listCardClientPlay.clear();
     playerId_just2 = -1;
-    ClearTypeCard();
-}
-
-// --- caption --------------------------------------------------------------------------------
-
-void GameNorthCard::ShowTypeCard(TYPE_CARD type, const std::vector<uint8_t>& cards) {
-    if (!txtShowTypeCard || cards.empty()) return;
-    txtShowTypeCard->SetText(
-        SourthCardUtility::GetTypeCard(type, cards.front(), [](const std::string& key) { return Helper::GetText(key); }));
-    if (type == TYPE_CARD::Single || type == TYPE_CARD::Single2) {
-        SetGradient(false);
-        txtShowTypeCard->color = CardId::IsRed(cards.front()) ? CAPTION_RED : CAPTION_BLACK;
-    } else {
-        SetGradient(true);
-    }
-    if (captionPlate) captionPlate->SetActive(!txtShowTypeCard->text.empty());
-}
-
-void GameNorthCard::ClearTypeCard() {
-    if (txtShowTypeCard) txtShowTypeCard->SetText("");
-    if (captionPlate) captionPlate->SetActive(false);
-}
-
-void GameNorthCard::SetGradient(bool on) {
-    if (!txtShowTypeCard) return;
-    if (!on || !captionGradient) {
-        txtShowTypeCard->gradient.reset();
-        return;
-    }
-    engine::TextGradient g;
-    g.horizontal = captionGradient->GradientType == GradientPro::Type::Horizontal;
-    g.start = captionGradient->StartColor;
-    g.end = captionGradient->EndColor;
-    g.offset = captionGradient->Offset;
-    txtShowTypeCard->gradient = g;
+    caption.Clear();
 }
 
 // --- buttons --------------------------------------------------------------------------------

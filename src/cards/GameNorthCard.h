@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "cards/TightenCard.h"
+#include "cards/TypeCardCaption.h"
 #include "cards/TypeCard.h"
 #include "engine/Layout.h"
 #include "engine/Math.h"
@@ -18,7 +19,6 @@ class Text;
 struct SceneLoad;
 }
 class Card;
-class GradientPro;
 class PlayerSourthCard;
 class PopupExitGame;
 class PopupNavigator;
@@ -142,10 +142,6 @@ public:
     void Navigator();
     void NavigatorEvent();
 
-    // --- caption ---
-    void ShowTypeCard(TYPE_CARD type, const std::vector<uint8_t>& cards);
-    void ClearTypeCard();
-
     PlayerSourthCard* Seat(int index) const;
     // A new run of the program starts from the class defaults (tests boot several in one process).
     static void ResetRun();
@@ -161,13 +157,12 @@ public:
     void Update() override;
 
 private:
-    void SetGradient(bool on);
     void MakeCards();
     void LabelButtons();
     void ScheduleAutoReady(double seconds);
     bool TryReady();
     std::shared_ptr<engine::SceneLoad> load;
-    GradientPro* captionGradient = nullptr;
+    TypeCardCaption caption;
     bool isSettled = false;  // this hand's money has changed hands
     bool isLeaving = false;
     int handsStarted = 0;

@@ -5,6 +5,7 @@
 #include "cards/Card.h"
 #include "cards/CardId.h"
 #include "cards/GameNorthCard.h"
+#include "cards/SeatAutoPlay.h"
 #include "cards/SelectionCheck.h"
 #include "cards/SourthCardUtility.h"
 #include "cards/TavikRatio.h"
@@ -270,7 +271,7 @@ void PlayerSourthCard::StartCountTime() {
     engine::Scheduler::After(this, "turn", TURN_SECONDS, [this] { TimeOut(); });
     if (!IsComputer() && GameStatic::autoplay) {
         engine::Scheduler::Cancel(this, "autoplay");
-        engine::Scheduler::After(this, "autoplay", AUTOPLAY_DELAY, [this] { AutoPlay(); });
+        engine::Scheduler::After(this, "autoplay", AUTOPLAY_DELAY, [this] { SeatAutoPlay::TakeTurn(*this); });
     }
 }
 
@@ -503,39 +504,4 @@ void PlayerSourthCard::Lose(int64_t money_lose) {
         LoginResult::lose += 1;
     }
     LoginResult::Save(0);
-}
-
-// --- autoplay ---------------------------------------------------------------------------------
-
-void PlayerSourthCard::AutoPlay() {
-    if (IsComputer() || isLock || isQuitInnings || GameNorthCard::isEndGame) return;
-    UnSelectCard();
-    computer.isAIEnable = GameStatic::isAIEnable;
-    std::vector<uint8_t> cards;
-    if (!listCardRecevice) {
-        // Leading: the hand's opening while the three of spades is still held, else a free lead.
-        cards = Holds(listIdCard, CardId::THREE_OF_SPADES) ? computer.Check3Bich(listIdCard)
-                                                           : computer.CheckPlayFree(listIdCard);
-    } else {
-        ComputerMove move = computer.FindAnswer(type_card_recevice, *listCardRecevice, listIdCard,
-                                                GameNorthCard::playerId_just2 == 0);
-        if (move.kind == MoveKind::Play) cards = move.cards;
-    }
-    if (!cards.empty() && SelectAndPlay(cards)) return;
-    // No move, or one the seat's own rules refuse: pass, as the player would.
-    if (!isLock && !isQuitInnings) {
-        UnSelectCard();
-        LeftTurn();
-    }
-}
-
-bool PlayerSourthCard::SelectAndPlay(const std::vector<uint8_t>& cards) {
-    for (uint8_t cardId : cards) {
-        auto it = listCardStore.find(cardId);
-        if (it == listCardStore.end()) return false;
-        if (!it->second->isChooen) it->second->OnClick();
-        if (!Holds(listCardPlay, cardId)) return false;  // refused as it was raised
-    }
-    PlayCard();
-    return IsSending();
 }

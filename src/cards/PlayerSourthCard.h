@@ -121,7 +121,4 @@ private:
     void Notice(const std::string& msg);
     engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
     void TimeOut();
-    // --autoplay: the local seat chooses with the finder and plays through its own controls.
-    void AutoPlay();
-    bool SelectAndPlay(const std::vector<uint8_t>& cards);
 };

@@ -15,8 +15,10 @@ GameObject::~GameObject() = default;
 // ---------------------------------------------------------------- rectangle
 
 Size GameObject::RectSize() const {
+    float kx = anchorMax.x - anchorMin.x, ky = anchorMax.y - anchorMin.y;
+    if (kx == 0 && ky == 0) return {sizeDelta.x, sizeDelta.y};  // the usual case: no stretch
     Size p = parent ? parent->RectSize() : Size{0, 0};
-    return {p.w * (anchorMax.x - anchorMin.x) + sizeDelta.x, p.h * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {p.w * kx + sizeDelta.x, p.h * ky + sizeDelta.y};
 }
 
 Rect GameObject::CanvasRect() const {
@@ -31,20 +33,22 @@ Rect GameObject::CanvasRect() const {
     return {px - pivot.x * s.w, py - pivot.y * s.h, s.w, s.h};
 }
 
+// How far the anchor reference point lies from the parent's pivot.
+Vec2 GameObject::AnchorOffset() const {
+    if (!parent) return {0, 0};
+    Size ps = parent->RectSize();
+    return {ps.w * (Lerp(anchorMin.x, anchorMax.x, pivot.x) - parent->pivot.x),
+            ps.h * (Lerp(anchorMin.y, anchorMax.y, pivot.y) - parent->pivot.y)};
+}
+
 Vec3 GameObject::LocalPosition() const {
-    if (!parent) return {anchoredPosition.x, anchoredPosition.y, posZ};
-    Rect pr = parent->CanvasRect();
-    Rect r = CanvasRect();
-    Size s = RectSize();
-    float px = r.x + pivot.x * s.w, py = r.y + pivot.y * s.h;
-    float ppx = pr.x + parent->pivot.x * pr.w, ppy = pr.y + parent->pivot.y * pr.h;
-    return {px - ppx, py - ppy, posZ};
+    Vec2 off = AnchorOffset();
+    return {anchoredPosition.x + off.x, anchoredPosition.y + off.y, posZ};
 }
 
 void GameObject::SetLocalPosition(Vec3 p) {
-    Vec3 now = LocalPosition();
-    anchoredPosition.x += p.x - now.x;
-    anchoredPosition.y += p.y - now.y;
+    Vec2 off = AnchorOffset();
+    anchoredPosition = {p.x - off.x, p.y - off.y};
     posZ = p.z;
 }
 
@@ -182,6 +186,29 @@ void GameObject::MarkOwner(Scene* s) {
 
 // ---------------------------------------------------------------- activity
 
+namespace {
+
+// The children that the lifecycle walks, one slice per level of the tree being walked.
+// Callbacks may reorder, add or move children meanwhile, so each level walks the children it
+// had when it began; one buffer shared by all levels keeps the step free of allocations.
+std::vector<GameObject*> walkBuffer;
+
+template <class Visit>
+void ForEachChildAtStart(const std::vector<std::unique_ptr<GameObject>>& children, Visit visit) {
+    if (children.empty()) return;
+    const size_t begin = walkBuffer.size();
+    struct Release {
+        size_t to;
+        ~Release() { walkBuffer.resize(to); }
+    } release{begin};
+    for (const auto& c : children) walkBuffer.push_back(c.get());
+    const size_t end = walkBuffer.size();
+    // By index: the levels below grow the buffer and may move it.
+    for (size_t i = begin; i < end; ++i) visit(walkBuffer[i]);
+}
+
+}  // namespace
+
 bool GameObject::ActiveInHierarchy() const {
     for (const GameObject* o = this; o; o = o->parent)
         if (!o->activeSelf) return false;
@@ -202,7 +229,7 @@ void GameObject::RefreshActivity() {
 void GameObject::ApplyActivity(bool nowActive) {
     if (nowActive == wasActive) {
         if (nowActive)  // children may still differ (a child activated while we were active)
-            for (GameObject* ch : Snapshot()) ch->ApplyActivity(ch->activeSelf);
+            ForEachChildAtStart(children, [](GameObject* ch) { ch->ApplyActivity(ch->activeSelf); });
         return;
     }
     wasActive = nowActive;
@@ -220,23 +247,17 @@ void GameObject::ApplyActivity(bool nowActive) {
             if (c->enabledCalled) { c->enabledCalled = false; c->OnDisable(); }
         }
     }
-    for (GameObject* ch : Snapshot()) ch->ApplyActivity(nowActive && ch->activeSelf);
-}
-
-std::vector<GameObject*> GameObject::Snapshot() const {
-    // Callbacks may reorder or move children while we walk them.
-    std::vector<GameObject*> out;
-    out.reserve(children.size());
-    for (auto& c : children) out.push_back(c.get());
-    return out;
+    ForEachChildAtStart(children,
+                        [nowActive](GameObject* ch) { ch->ApplyActivity(nowActive && ch->activeSelf); });
 }
 
 // ---------------------------------------------------------------- components
 
-void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+void GameObject::Attach(std::unique_ptr<Component> c, bool emptyUpdate) {
     c->gameObject = this;
     Component* raw = c.get();
     components.push_back(std::move(c));
+    if (emptyUpdate && components.size() <= 64) emptyUpdates |= uint64_t{1} << (components.size() - 1);
     if (wasActive) {
         raw->awoken = true;
         raw->Awake();
@@ -250,18 +271,25 @@ void GameObject::RunStart() {
         Component* c = components[i].get();
         if (c->enabled && !c->started && wasActive) { c->started = true; c->Start(); }
     }
-    for (GameObject* ch : Snapshot()) ch->RunStart();
+    ForEachChildAtStart(children, [](GameObject* ch) { ch->RunStart(); });
 }
 
 void GameObject::RunUpdate() {
     if (!wasActive || destroying) return;
     for (size_t i = 0; i < components.size(); ++i) {
+        const uint64_t bit = i < 64 ? uint64_t{1} << i : 0;
+        if (updateIdle & bit) continue;
         Component* c = components[i].get();
         if (!c->enabled || !wasActive) continue;
         if (!c->started) { c->started = true; c->Start(); }
+        updateIdle |= emptyUpdates & bit;
         if (wasActive && c->enabled) c->Update();
     }
-    for (GameObject* ch : Snapshot()) ch->RunUpdate();
+    // Most objects are leaves whose components are all idle: not calling into them saves more
+    // than the test costs.
+    ForEachChildAtStart(children, [](GameObject* ch) {
+        if (!ch->NothingToUpdate()) ch->RunUpdate();
+    });
 }
 
 // ---------------------------------------------------------------- life

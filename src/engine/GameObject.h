@@ -1,6 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <typeinfo>
 #include <vector>
 
@@ -78,7 +80,7 @@ public:
     T* AddComponent(Args&&... args) {
         auto c = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = c.get();
-        AttachComponent(std::move(c));
+        Attach(std::move(c), !DeclaresUpdate<T>());
         return raw;
     }
     template <class T>
@@ -110,7 +112,7 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
-    void AttachComponent(std::unique_ptr<Component> c);
+    void AttachComponent(std::unique_ptr<Component> c) { Attach(std::move(c), false); }
 
     // --- life ---------------------------------------------------------------------
     // Destroys the object (and its subtree) at the end of the current step.
@@ -131,12 +133,34 @@ public:
     void DestroyNow();
 
 private:
+    // Whether T, or a class between it and Component, declares an Update (an overloaded one
+    // counts too). Without one, T's Update is Component's, which does nothing.
+    template <class T>
+    static constexpr bool DeclaresUpdate() {
+        if constexpr (requires { &T::Update; })
+            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else
+            return true;
+    }
+    // emptyUpdate: the component's Update is known to do nothing (see updateIdle).
+    void Attach(std::unique_ptr<Component> c, bool emptyUpdate);
     void ApplyActivity(bool nowActive);
-    std::vector<GameObject*> Snapshot() const;
+    // RunUpdate would do nothing here (and in no descendant).
+    bool NothingToUpdate() const {
+        if (!wasActive || destroying) return true;
+        const size_t n = components.size();
+        return children.empty() && n < 64 && updateIdle == (uint64_t{1} << n) - 1;
+    }
+    Vec2 AnchorOffset() const;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
+    // Bit i stands for components[i] (the first 64): in emptyUpdates, its Update does nothing;
+    // in updateIdle, it has also started, so the update walk has nothing left to do for it and
+    // passes it by without reading it. Most components (images, labels) end up there.
+    uint64_t emptyUpdates = 0;
+    uint64_t updateIdle = 0;
     bool activeSelf = true;
     bool wasActive = false;  // active in hierarchy as last applied
     bool destroying = false;

@@ -78,6 +78,7 @@ void Input::Forget(const GameObject* obj) {
 void Input::Dispatch(SceneManager& scenes) {
     sceneSource = &scenes;
     backThisStep = false;
+    if (events.empty()) return;  // most steps: nothing to hand out
     std::vector<Event> now;
     now.swap(events);
     for (auto& e : now) {

@@ -108,7 +108,7 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
         if (hpx > 0) Blit(p, tex, &src, lx, ly, lw, lh * amount);
     } else if (amount > 0.0f) {
         // Radial: a fan of triangles from the centre, starting at the top.
-        const int segments = std::max(2, static_cast<int>(64 * amount));
+        const int segments = 4 + static_cast<int>(120 * amount);
         std::vector<SDL_Vertex> verts;
         float rad = p.rotation * PI / 180.0f;
         auto toPx = [&](float ux, float uy) {  // ux, uy in 0..1 over the rectangle
@@ -121,18 +121,17 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
             Vec2 px = toPx(ux, uy);
             return SDL_Vertex{{px.x, px.y}, col, {ux, 1.0f - uy}};
         };
+        // Each ray from the centre ends on the rectangle's edge, so the picture is not distorted.
+        auto edge = [&](float a) {
+            float sx = std::sin(a) * (clockwise ? 1.0f : -1.0f), cy = std::cos(a);
+            float r = 0.5f / std::max(std::fabs(sx), std::fabs(cy));
+            return vert(0.5f + sx * r, 0.5f + cy * r);
+        };
         for (int i = 0; i < segments; ++i) {
             float a0 = amount * 2 * PI * i / segments, a1 = amount * 2 * PI * (i + 1) / segments;
-            float d = clockwise ? 1.0f : -1.0f;
-            // Radius 0.71 covers the square's corners.
             verts.push_back(vert(0.5f, 0.5f));
-            verts.push_back(vert(0.5f + d * 0.71f * std::sin(a0), 0.5f + 0.71f * std::cos(a0)));
-            verts.push_back(vert(0.5f + d * 0.71f * std::sin(a1), 0.5f + 0.71f * std::cos(a1)));
-        }
-        // Keep texture coordinates inside the picture: clamp the outer points.
-        for (auto& v : verts) {
-            v.tex_coord.x = std::clamp(v.tex_coord.x, 0.0f, 1.0f);
-            v.tex_coord.y = std::clamp(v.tex_coord.y, 0.0f, 1.0f);
+            verts.push_back(edge(a0));
+            verts.push_back(edge(a1));
         }
         SDL_RenderGeometry(sdl, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
     }

@@ -1,17 +1,11 @@
 #pragma once
-#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
-
-#include "engine/Math.h"
 
 namespace engine {
 
 class GameObject;
-class Image;
-class Text;
 
 enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutBack, OutCubic };
 
@@ -98,90 +92,9 @@ private:
     std::weak_ptr<Tween> tween;
 };
 
-// A sequence of steps; each Append starts after the previous step ends, each Join runs with it.
-// Its steps are fixed once it begins. Killing it with completing plays the rest at once: the
-// remaining tweens reach their ends and call back, the remaining calls run, in order. Its own
-// ease is not used; each tween keeps its own.
-class Sequence final : public Tween {
-public:
-    Sequence() { isSequence = true; }
-    Sequence& Append(TweenPtr t);
-    Sequence& Join(TweenPtr t);
-    // For a tween straight from the fluent calls: Append(Tweens::Fill(...)->SetEase(...)).
-    Sequence& Append(Tween& t) { return Append(t.weak_from_this().lock()); }
-    Sequence& Join(Tween& t) { return Join(t.weak_from_this().lock()); }
-    Sequence& AppendInterval(float seconds);
-    Sequence& AppendCallback(std::function<void()> f);
-    bool Targets(const GameObject* obj) const override;
-
-protected:
-    float Length() const override;
-    void Rewind() override;
-    void JumpToEnd() override;
-
-private:
-    struct Step {
-        std::vector<TweenPtr> group;
-        float interval = 0;
-        std::function<void()> call;
-        float Length() const;
-    };
-    friend class Tween;
-    bool RunSteps(double dt);
-    template <class List>
-    bool AdvanceGroup(const List& members, size_t count, double dt);
-    Step& NewStep();
-    // A sequence that has begun keeps its steps as they are; adding to it is refused (logged).
-    bool Frozen(const char* what) const;
-    std::vector<Step> steps;
-    size_t current = 0;
-    double stepElapsed = 0;
-    double stepLength = 0;     // of the current step, taken when it starts
-    bool stepStarted = false;  // its call has run
-    // The current step's tweens when they are few, so a step reaches them without going
-    // through the step list (0: use the step's own list).
-    static constexpr size_t LIVE_MAX = 4;
-    uint8_t liveCount = 0;
-    Tween* live[LIVE_MAX] = {};
-};
-
-// The tween runner and the builders for every animated property.
-class Tweens {
-public:
-    // Property tweens (not yet running until Play).
-    static TweenPtr LocalMove(GameObject* obj, Vec3 to, float seconds);
-    static TweenPtr LocalMoveX(GameObject* obj, float x, float seconds);
-    static TweenPtr LocalMoveY(GameObject* obj, float y, float seconds);
-    static TweenPtr LocalMoveBy(GameObject* obj, Vec3 by, float seconds);  // target taken at start
-    static TweenPtr AnchorMove(GameObject* obj, Vec2 to, float seconds);
-    static TweenPtr AnchorMoveX(GameObject* obj, float x, float seconds);
-    static TweenPtr AnchorMoveY(GameObject* obj, float y, float seconds);
-    static TweenPtr Scale(GameObject* obj, Vec3 to, float seconds);
-    static TweenPtr ScaleX(GameObject* obj, float x, float seconds);
-    static TweenPtr ScaleY(GameObject* obj, float y, float seconds);
-    // Turns the shortest way round on each axis (degrees).
-    static TweenPtr Rotate(GameObject* obj, Vec3 toEuler, float seconds);
-    static TweenPtr Fill(Image* image, float to, float seconds);
-    static TweenPtr Fade(Text* text, float alpha, float seconds);   // alpha 0..1
-    static TweenPtr FadeImage(Image* image, float alpha, float seconds);
-    static TweenPtr Value(float from, float to, float seconds, std::function<void(float)> set,
-                          GameObject* owner = nullptr);
-    static std::shared_ptr<Sequence> NewSequence();
-
-    // Runs the tween from the next step on.
-    static TweenHandle Play(TweenPtr t);
-    static TweenHandle Play(Tween& t) { return Play(t.weak_from_this().lock()); }
-
-    // Kills every running tween with this id; returns how many.
-    static int Kill(const std::string& id, bool complete = false);
-    // Kills every running tween that animates this object; a sequence holding one goes whole.
-    static int KillTarget(const GameObject* obj, bool complete = false);
-    static int ActiveCount();
-
-    // --- engine internals ---
-    static void Step(float dt);
-    static void Clear();
-    static float Evaluate(Ease e, float t);
-};
-
 }  // namespace engine
+
+// Last, as they build on the classes above: the files that animate include only this header
+// and use the sequences and the runner too.
+#include "engine/Sequence.h"
+#include "engine/Tweens.h"

@@ -4,6 +4,30 @@
 #include <cstdint>
 #include <string>
 
+// The pieces the tier tables are made of.
+namespace lobbytier {
+
+// The table id as a template argument, so every table is a class with its own fields.
+template <size_t N>
+struct Id {
+    char text[N]{};
+    constexpr Id(const char (&s)[N]) {
+        for (size_t k = 0; k < N; ++k)
+            text[k] = s[k];
+    }
+};
+
+template <Id ID, int64_t CUOC, int64_t INTO_TABLE>
+struct Table {
+    static inline const std::string id = ID.text;
+    static inline const int64_t goldCuoc = CUOC;
+    // Seats shown as taken, out of 4. Only a tier's Config() draws it again.
+    static inline int32_t countPlayer = 3;
+    static inline const int64_t goldIntoTable = INTO_TABLE;
+};
+
+}  // namespace lobbytier
+
 // The Tiến lên tables of the lobby, tier by tier, from the common folk's tables to the
 // landlord's. Bình Dân (common folk), Thiếu Gia (young master), Đại Gia (tycoon), Tá Điền
 // (tenant farmer) and Địa Chủ (landlord) are the tiers in the order of their tabs; cược is the
@@ -15,25 +39,6 @@
 // Values only: the tier bar copies them onto the tiles and the tile clicked copies them into
 // the game settings.
 struct LobbyTableConfig {
-    // The table id as a template argument, so every table is a class with its own fields.
-    template <size_t N>
-    struct Id {
-        char text[N]{};
-        constexpr Id(const char (&s)[N]) {
-            for (size_t k = 0; k < N; ++k)
-                text[k] = s[k];
-        }
-    };
-
-    template <Id ID, int64_t CUOC, int64_t INTO_TABLE>
-    struct Table {
-        static inline const std::string id = ID.text;
-        static inline const int64_t goldCuoc = CUOC;
-        // Seats shown as taken, out of 4. Only a tier's Config() draws it again.
-        static inline int32_t countPlayer = 3;
-        static inline const int64_t goldIntoTable = INTO_TABLE;
-    };
-
     // One table's values, read at run time (the tiles, the tests).
     struct TableValues {
         std::string id;
@@ -44,38 +49,38 @@ struct LobbyTableConfig {
     using TierValues = std::array<TableValues, 4>;
 
     struct BinhDan {
-        using Table1 = Table<"A001", 50, 200>;
-        using Table2 = Table<"A002", 50, 200>;
-        using Table3 = Table<"A003", 50, 200>;
-        using Table4 = Table<"A004", 50, 200>;
+        using Table1 = lobbytier::Table<"A001", 50, 200>;
+        using Table2 = lobbytier::Table<"A002", 50, 200>;
+        using Table3 = lobbytier::Table<"A003", 50, 200>;
+        using Table4 = lobbytier::Table<"A004", 50, 200>;
         static void Config();
     };
     struct ThieuGia {
-        using Table1 = Table<"Y001", 200, 2'000>;
-        using Table2 = Table<"Y002", 200, 2'000>;
-        using Table3 = Table<"Y003", 200, 2'000>;
-        using Table4 = Table<"Y004", 200, 2'000>;
+        using Table1 = lobbytier::Table<"Y001", 200, 2'000>;
+        using Table2 = lobbytier::Table<"Y002", 200, 2'000>;
+        using Table3 = lobbytier::Table<"Y003", 200, 2'000>;
+        using Table4 = lobbytier::Table<"Y004", 200, 2'000>;
         static void Config();
     };
     struct DaiGia {
-        using Table1 = Table<"R001", 500, 5'000>;
-        using Table2 = Table<"R002", 500, 5'000>;
-        using Table3 = Table<"R003", 500, 5'000>;
-        using Table4 = Table<"R004", 500, 5'000>;
+        using Table1 = lobbytier::Table<"R001", 500, 5'000>;
+        using Table2 = lobbytier::Table<"R002", 500, 5'000>;
+        using Table3 = lobbytier::Table<"R003", 500, 5'000>;
+        using Table4 = lobbytier::Table<"R004", 500, 5'000>;
         static void Config();
     };
     struct TaDien {
-        using Table1 = Table<"T001", 100'000, 2'000'000>;
-        using Table2 = Table<"T002", 100'000, 2'000'000>;
-        using Table3 = Table<"T003", 100'000, 2'000'000>;
-        using Table4 = Table<"T004", 100'000, 2'000'000>;
+        using Table1 = lobbytier::Table<"T001", 100'000, 2'000'000>;
+        using Table2 = lobbytier::Table<"T002", 100'000, 2'000'000>;
+        using Table3 = lobbytier::Table<"T003", 100'000, 2'000'000>;
+        using Table4 = lobbytier::Table<"T004", 100'000, 2'000'000>;
         static void Config();
     };
     struct DiaChu {
-        using Table1 = Table<"L001", 1'000'000, 200'000'000>;
-        using Table2 = Table<"L002", 1'000'000, 200'000'000>;
-        using Table3 = Table<"L003", 1'000'000, 200'000'000>;
-        using Table4 = Table<"L004", 1'000'000, 200'000'000>;
+        using Table1 = lobbytier::Table<"L001", 1'000'000, 200'000'000>;
+        using Table2 = lobbytier::Table<"L002", 1'000'000, 200'000'000>;
+        using Table3 = lobbytier::Table<"L003", 1'000'000, 200'000'000>;
+        using Table4 = lobbytier::Table<"L004", 1'000'000, 200'000'000>;
         static void Config();
     };
 

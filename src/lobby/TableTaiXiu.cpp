@@ -12,6 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "frame/LoginResult.h"
 
 void TableTaiXiu::Bind(engine::Binder& b)
 {
@@ -24,9 +25,18 @@ void TableTaiXiu::Bind(engine::Binder& b)
     b.Optional("listSeat", listSeat);
     b.Optional("listSprSeat", listSprSeat);
     b.Optional("clickSound", clickSound);
+    b.Optional("objLocked", objLocked);
 }
 
 void TableTaiXiu::Start() { Init(); }
+
+void TableTaiXiu::Update()
+{
+    // Gold changes under the lobby (a reward, a tier switched): the padlock follows.
+    const bool locked = LoginResult::gold < GoldEnterTable();
+    if (objLocked && objLocked->ActiveSelf() != locked)
+        objLocked->SetActive(locked);
+}
 
 void TableTaiXiu::Init()
 {

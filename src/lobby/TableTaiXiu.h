@@ -37,6 +37,9 @@ public:
     std::vector<engine::Image*> listSeat;
     std::vector<std::string> listSprSeat;
     engine::AudioSource* clickSound = nullptr;
+    // Optional: the padlock shown while the player holds less than the sit-down gold. The
+    // tile still answers a tap, with the lobby's refusal.
+    engine::GameObject* objLocked = nullptr;
 
     void TableConfig(const std::string& _id, int64_t goldCuoc, int32_t countPlayer, int64_t goldIntoTable);
     void SetCountPlayer(int32_t _countPlayer);
@@ -48,6 +51,7 @@ public:
 
     void Bind(engine::Binder& b) override;
     void Start() override;
+    void Update() override;
 
 private:
     bool initialised = false;

@@ -2,7 +2,10 @@
 // notices that refuse a play.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
+
+#include "core/SoundManager.h"
 
 #include "TableFixture.h"
 
@@ -19,7 +22,7 @@ TEST_F(SeatPlay, SortAndPassAreRefusedBeforeTheGameAndOutOfTurn) {
     EXPECT_EQ(SystemNotice(), "The game has not started yet. Please wait.");
     table->OnQuitInningsClick();
     EXPECT_EQ(SystemNotice(), "It is not your turn yet.");
-    EXPECT_FALSE(h->Find("NorthCard/Buttons/BtnQuitInnings")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(h->Find("NorthCard/BtnQuitInnings")->GetComponent<engine::Button>()->Interactable());
 }
 
 TEST_F(SeatPlay, TapsRaiseAndLowerOnlyTheLocalHandInItsTurn) {
@@ -37,12 +40,12 @@ TEST_F(SeatPlay, TapsRaiseAndLowerOnlyTheLocalHandInItsTurn) {
     h->Advance(0.2);
     EXPECT_EQ(Seat(0)->listCardPlay, Hand("9c"));
     EXPECT_FLOAT_EQ(nine->gameObject->LocalPosition().y, rest + 45);
-    EXPECT_TRUE(h->Find("NorthCard/Buttons/BtnPlay")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_TRUE(h->Find("NorthCard/BtnPlay")->GetComponent<engine::Button>()->Interactable());
     TapCard(::Card("9c"));
     h->Advance(0.2);
     EXPECT_TRUE(Seat(0)->listCardPlay.empty());
     EXPECT_FLOAT_EQ(nine->gameObject->LocalPosition().y, rest);
-    EXPECT_FALSE(h->Find("NorthCard/Buttons/BtnPlay")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_FALSE(h->Find("NorthCard/BtnPlay")->GetComponent<engine::Button>()->Interactable());
 
     class Card* theirs = Seat(1)->listCardStore.begin()->second;
     theirs->OnClick();
@@ -54,14 +57,14 @@ TEST_F(SeatPlay, TheFirstHandIsOpenedWithTheThreeOfSpades) {
     Deal({"3s 4d 9c", "", "", ""});
     h->Advance(OPENING_SECONDS);
     Raise("4d");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     EXPECT_EQ(SystemNotice(), "In the first game, the opening play must include the 3♠.");
     EXPECT_TRUE(Seat(0)->listCardPlay.empty()) << "the selection is cleared";
     EXPECT_FALSE(CardOf(0, "4d")->isChooen);
     EXPECT_EQ(Seat(0)->listIdCard.size(), 13u);
     EXPECT_FALSE(Seat(0)->isLock) << "still the player's turn";
     Raise("3s");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
 }
 
@@ -74,7 +77,7 @@ TEST_F(SeatPlay, AfterAWonHandTheOpenerMayLeadWithoutTheThreeOfSpades) {
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "the holder of 3♠ opens again, not the last winner";
     Raise("4d");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
     EXPECT_EQ(Caption(), "4♦");
 }
@@ -86,15 +89,15 @@ TEST_F(SeatPlay, ALowerCardIsRefusedAndAHigherOneOfTheSuitGoes) {
           "3c 6s 7d 7h 8d 8h 9d 9h 10d 10h Jc Jd Jh"});
     h->Advance(OPENING_SECONDS);
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 30), 0);
-    EXPECT_TRUE(h->Find("NorthCard/Buttons/BtnQuitInnings")->GetComponent<engine::Button>()->Interactable());
+    EXPECT_TRUE(h->Find("NorthCard/BtnQuitInnings")->GetComponent<engine::Button>()->Interactable());
     Raise("5c");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     EXPECT_EQ(SystemNotice(), "You must play a higher card.");
     EXPECT_EQ(Seat(0)->listCardPlay, Hand("5c")) << "a refused card stays raised";
     table->OnUnSelectClick();
     EXPECT_TRUE(Seat(0)->listCardPlay.empty());
     Raise("9s");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
     EXPECT_EQ(Caption(), "9♠");
     EXPECT_TRUE(CardOf(1, "8s") != nullptr);
@@ -125,6 +128,61 @@ TEST_F(SeatPlay, ALeadLeftToTheTimerPassesTheLeadOn) {
     h->Advance(0.1);
     EXPECT_TRUE(Seat(1)->IsTurnRunning()) << "the next seat leads";
     EXPECT_TRUE(Seat(0)->isStartPlay) << "the three-of-spades rule still holds for the player";
+}
+
+TEST_F(SeatPlay, TheLocalHandTurnsFaceUpAndEveryCardGoesBackAfterTheHand) {
+    Open();
+    Deal({"", "", "2s 2c 2d 2h", ""});
+    // The player's first card lands at 1.3 s and turns about its vertical axis: edge-on half-way.
+    class Card* first = Seat(0)->listCardStore.begin()->second;
+    h->Advance(1.3 + 0.3);
+    EXPECT_LT(std::fabs(first->gameObject->WorldScale().x), 0.1f) << "edge-on at the turning point";
+    h->Advance(0.4);
+    EXPECT_EQ(first->gameObject->localEuler.y, 0.0f);
+    EXPECT_TRUE(first->IsFaceUp());
+    h->Advance(9.6);
+    for (const auto& [id, card] : Seat(0)->listCardStore) {
+        EXPECT_TRUE(card->IsFaceUp()) << Notation({id});
+        EXPECT_EQ(card->sprOpen, "Card" + std::to_string(id));
+    }
+    for (const auto& [id, card] : Seat(1)->listCardStore) {
+        EXPECT_FALSE(card->IsFaceUp()) << Notation({id});
+        EXPECT_FLOAT_EQ(card->gameObject->localScale.x, 0.5f) << "a computer's hand is half size";
+    }
+    ASSERT_GE(SecondsUntil([&] { return h->IsShown("NorthCard/BtnReady"); }, 20), 0);
+    for (class Card* card : table->arrCardStore) {
+        EXPECT_FALSE(card->gameObject->ActiveSelf());
+        EXPECT_FALSE(card->IsFaceUp());
+        EXPECT_FALSE(card->isLock);
+        EXPECT_FALSE(card->isChooen);
+    }
+}
+
+TEST_F(SeatPlay, LeavingTheTableGoesThroughTheBarToTheLobby) {
+    Open();
+    ASSERT_TRUE(h->Tap("NorthCard/BtnNavigator"));
+    h->Advance(0.5);
+    ASSERT_TRUE(h->IsShown("NorthCard/LayerExitGame/PopupExitGame"));
+    ASSERT_TRUE(h->Tap("NorthCard/LayerExitGame/PopupExitGame/BtnOk"));
+    EXPECT_TRUE(h->IsShown("NorthCard/PopupLoading"));
+    EXPECT_FALSE(SoundManager::isSound) << "no effect plays while the scene changes";
+    h->Advance(3.0 - 2 * STEP);
+    EXPECT_EQ(h->SceneName(), "NorthCardScene");
+    EXPECT_GT(h->Find("NorthCard/PopupLoading/Bar/Progress")->localScale.x, 0.95f);
+    ASSERT_GE(SecondsUntil([&] { return h->SceneName() == "LobbyScene"; }, 5), 0);
+    EXPECT_EQ(GameNorthCard::playerStartPlayer, -1);
+}
+
+TEST_F(SeatPlay, TheBackKeyClosesANoticeThenOpensTheNavigator) {
+    Open();
+    table->ShowNotifiPopup("Notice", "text", true, true);
+    h->Advance(0.5);
+    h->Back();
+    h->Advance(0.5);
+    EXPECT_FALSE(h->IsShown("NorthCard/LayerNotifi/PopupNotifi"));
+    h->Back();
+    h->Advance(0.5);
+    EXPECT_TRUE(h->IsShown("NorthCard/PopupNavigator"));
 }
 
 }  // namespace

@@ -22,13 +22,13 @@ protected:
     void PlayAtTurn(const std::string& cards) {
         ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 40), 0) << "waiting to play " << cards;
         Raise(cards);
-        h->Tap("NorthCard/Buttons/BtnPlay");
+        h->Tap("NorthCard/BtnPlay");
         h->Steps(1);
         ASSERT_TRUE(Seat(0)->isLock) << cards << " was not accepted";
     }
     void PassAtTurn() {
         ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 40), 0);
-        h->Tap("NorthCard/Buttons/BtnQuitInnings");
+        h->Tap("NorthCard/BtnQuitInnings");
     }
 };
 

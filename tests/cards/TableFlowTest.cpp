@@ -98,7 +98,7 @@ TEST_F(TableFlow, ThreeDistinctPassesEndTheRoundAndTheOneWhoPlayedLeads) {
     h->Advance(OPENING_SECONDS);
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 30), 0) << "the player answers 6♠";
     Raise("9s");
-    h->Tap("NorthCard/Buttons/BtnPlay");
+    h->Tap("NorthCard/BtnPlay");
     ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() == 11; }, 12), 0) << "seat 1 tops it with 2♦";
     EXPECT_EQ(Caption(), "2♦");
 
@@ -112,7 +112,7 @@ TEST_F(TableFlow, ThreeDistinctPassesEndTheRoundAndTheOneWhoPlayedLeads) {
     ASSERT_GE(SecondsUntil([&] { return Passed(table, 3); }, 5), 0);
     EXPECT_EQ(table->countPlayerQuitInnings, 2);
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 1), 0);
-    h->Tap("NorthCard/Buttons/BtnQuitInnings");
+    h->Tap("NorthCard/BtnQuitInnings");
     ASSERT_GE(SecondsUntil([&] { return table->countPlayerQuitInnings == 0; }, 3), 0) << "the third pass ends the round";
     for (int s = 0; s < 4; ++s) EXPECT_FALSE(Seat(s)->IsQuitInnings()) << "seat " << s;
     EXPECT_EQ(Caption(), "");

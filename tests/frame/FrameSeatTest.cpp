@@ -35,7 +35,7 @@ TEST_F(FrameSeat, ComputersSitDownWithTwentyToFortyNineTimesTheEntryGold) {
     }
     EXPECT_EQ(Seat(0)->UserName(), LoginResult::userName);
     EXPECT_EQ(Seat(0)->Gold(), 5000);
-    EXPECT_EQ(h->Label("NorthCard/Seats/Seat0/Plate/Gold"), "5K");
+    EXPECT_EQ(h->Label("NorthCard/Seats/Seat0/Gold"), "5K");
     EXPECT_EQ(h->Label("NorthCard/TableId"), "ID:Y002 DADE 100GOLD");
 }
 
@@ -58,7 +58,7 @@ TEST_F(FrameSeat, GoldNeverGoesBelowZeroAndSeatZeroWearsTheProfilesAvatar) {
     Open();
     Seat(2)->SetInfo(2, 1, "someone", "avatar4", -5, 0, 0, 0);
     EXPECT_EQ(Seat(2)->Gold(), 0);
-    EXPECT_EQ(h->Label("NorthCard/Seats/Seat2/Plate/Gold"), "0");
+    EXPECT_EQ(h->Label("NorthCard/Seats/Seat2/Gold"), "0");
     LoginResult::pathAvatar = "avatar3";
     Seat(0)->SetInfo(0, 0, "me", "avatar6", 10, 0, 0, 0);
     EXPECT_EQ(h->Find("NorthCard/Seats/Seat0/Avatar")->GetComponent<engine::Image>()->sprite, "avatar3");
