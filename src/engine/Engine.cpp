@@ -79,6 +79,7 @@ double Engine::Time() { return current ? current->steps * STEP : 0.0; }
 
 void Engine::Step() {
     ++steps;
+    Scheduler::BeginStep(Time());
     UpdateCanvas();
     MainThreadQueue::Drain();
     input->Dispatch(*scenes);

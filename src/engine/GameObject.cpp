@@ -100,6 +100,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, int index) {
     raw->parent = this;
     if (index < 0 || index > ChildCount()) children.push_back(std::move(child));
     else children.insert(children.begin() + index, std::move(child));
+    raw->WakeUpdate();
     raw->MarkOwner(scene);
     raw->RefreshActivity();
     return raw;
@@ -201,8 +202,9 @@ void ForEachChildAtStart(const std::vector<std::unique_ptr<GameObject>>& childre
         size_t to;
         ~Release() { walkBuffer.resize(to); }
     } release{begin};
-    for (const auto& c : children) walkBuffer.push_back(c.get());
-    const size_t end = walkBuffer.size();
+    const size_t end = begin + children.size();
+    walkBuffer.resize(end);
+    for (size_t i = begin; i < end; ++i) walkBuffer[i] = children[i - begin].get();
     // By index: the levels below grow the buffer and may move it.
     for (size_t i = begin; i < end; ++i) visit(walkBuffer[i]);
 }
@@ -234,6 +236,7 @@ void GameObject::ApplyActivity(bool nowActive) {
     }
     wasActive = nowActive;
     if (nowActive) {
+        WakeUpdate();
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
             if (!c->awoken) { c->awoken = true; c->Awake(); }
@@ -258,6 +261,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool emptyUpdate) {
     Component* raw = c.get();
     components.push_back(std::move(c));
     if (emptyUpdate && components.size() <= 64) emptyUpdates |= uint64_t{1} << (components.size() - 1);
+    WakeUpdate();
     if (wasActive) {
         raw->awoken = true;
         raw->Awake();
@@ -274,22 +278,34 @@ void GameObject::RunStart() {
     ForEachChildAtStart(children, [](GameObject* ch) { ch->RunStart(); });
 }
 
+// Most of a table's objects are images and labels that have nothing to do once started, so the
+// walk goes only where there is work: into subtrees that are awake, to components that are not
+// idle.
 void GameObject::RunUpdate() {
-    if (!wasActive || destroying) return;
+    if (NothingToUpdate()) return;
+    // Asleep after this walk, unless something here turns out to be busy or wakes meanwhile.
+    updateAsleep = true;
     for (size_t i = 0; i < components.size(); ++i) {
         const uint64_t bit = i < 64 ? uint64_t{1} << i : 0;
-        if (updateIdle & bit) continue;
+        if (idleComponents & bit) continue;
         Component* c = components[i].get();
         if (!c->enabled || !wasActive) continue;
         if (!c->started) { c->started = true; c->Start(); }
-        updateIdle |= emptyUpdates & bit;
+        idleComponents |= emptyUpdates & bit;
         if (wasActive && c->enabled) c->Update();
     }
-    // Most objects are leaves whose components are all idle: not calling into them saves more
-    // than the test costs.
-    ForEachChildAtStart(children, [](GameObject* ch) {
-        if (!ch->NothingToUpdate()) ch->RunUpdate();
+    const size_t n = components.size();
+    bool idle = n < 64 && idleComponents == (uint64_t{1} << n) - 1;
+    ForEachChildAtStart(children, [&idle](GameObject* ch) {
+        ch->RunUpdate();
+        idle = idle && ch->NothingToUpdate();
     });
+    updateAsleep = updateAsleep && idle;
+}
+
+void GameObject::WakeUpdate() {
+    // All the way up: an ancestor may sleep above an object that slept or was inactive.
+    for (GameObject* o = this; o; o = o->parent) o->updateAsleep = false;
 }
 
 // ---------------------------------------------------------------- life

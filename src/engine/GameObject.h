@@ -142,25 +142,26 @@ private:
         else
             return true;
     }
-    // emptyUpdate: the component's Update is known to do nothing (see updateIdle).
+    // emptyUpdate: the component's Update is known to do nothing (see idleComponents).
     void Attach(std::unique_ptr<Component> c, bool emptyUpdate);
     void ApplyActivity(bool nowActive);
-    // RunUpdate would do nothing here (and in no descendant).
-    bool NothingToUpdate() const {
-        if (!wasActive || destroying) return true;
-        const size_t n = components.size();
-        return children.empty() && n < 64 && updateIdle == (uint64_t{1} << n) - 1;
-    }
+    // RunUpdate would do nothing here nor below.
+    bool NothingToUpdate() const { return !wasActive || destroying || updateAsleep; }
+    // This object may have work for the update walk again: it and its ancestors wake.
+    void WakeUpdate();
     Vec2 AnchorOffset() const;
     GameObject* parent = nullptr;
     Scene* scene = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     // Bit i stands for components[i] (the first 64): in emptyUpdates, its Update does nothing;
-    // in updateIdle, it has also started, so the update walk has nothing left to do for it and
-    // passes it by without reading it. Most components (images, labels) end up there.
+    // in idleComponents, it has also started, so the update walk has nothing left to do for it.
+    // Most components (images, labels) end up there.
     uint64_t emptyUpdates = 0;
-    uint64_t updateIdle = 0;
+    uint64_t idleComponents = 0;
+    // The last update walk found nothing to do in this subtree, and nothing has woken it since
+    // (a component or child added, an object activated): the walk passes it by.
+    bool updateAsleep = false;
     bool activeSelf = true;
     bool wasActive = false;  // active in hierarchy as last applied
     bool destroying = false;

@@ -47,6 +47,8 @@ struct State {
     std::vector<Due> batch;  // due in the current Step, in firing order
     double minDue = NEVER;   // no step is due before this (it may be early after a cancel)
     double now = 0;
+    bool begun = false;       // BeginStep ran for the step now running
+    uint64_t stepMarker = 1;  // steps added from here on wait for the next Step
     uint64_t nextOrder = 1;  // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
@@ -167,7 +169,15 @@ size_t Scheduler::Count() { return st.alive; }
 
 double Scheduler::Now() { return st.now; }
 
+void Scheduler::BeginStep(double now) {
+    st.now = now;
+    st.stepMarker = st.nextOrder;
+    st.begun = true;
+}
+
 void Scheduler::Step(double now) {
+    if (!st.begun) st.stepMarker = st.nextOrder;
+    st.begun = false;
     st.now = now;
     const double limit = now + DUE_SLACK;
     if (limit < st.minDue) return;
@@ -177,7 +187,7 @@ void Scheduler::Step(double now) {
     double nextMin = NEVER;
     for (uint32_t i = 0; i < st.dues.size(); ++i) {
         double d = st.dues[i];
-        if (d <= limit) st.batch.push_back({d, st.pool[i].order, i});
+        if (d <= limit && st.pool[i].order < st.stepMarker) st.batch.push_back({d, st.pool[i].order, i});
         else nextMin = std::min(nextMin, d);
     }
     st.minDue = nextMin;

@@ -29,6 +29,9 @@ public:
     static size_t Count();
 
     // --- engine internals ---
+    // The step's time, set before input and updates run, so a wait started there counts
+    // from this step; what they add fires from the next step on.
+    static void BeginStep(double now);
     static void Step(double now);
     static void Clear();
     static double Now();

@@ -27,7 +27,7 @@ void LobbyLoadBar::Fill(engine::Component* owner, std::function<void()> then)
         if (then)
             then();
     });
-    filling = engine::Tweens::Play(grow);
+    engine::Tweens::Play(grow);
 }
 
 bool LobbyLoadBar::Follow(std::shared_ptr<engine::SceneLoad> sceneLoad)

@@ -38,6 +38,5 @@ public:
 private:
     void SetBar(float x);
     std::shared_ptr<engine::SceneLoad> load;
-    engine::TweenHandle filling;
     bool running = false;
 };

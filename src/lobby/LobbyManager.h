@@ -36,8 +36,8 @@ public:
     engine::Text* txtLabTienVaoBan = nullptr;
     engine::Color colorSelect{200, 229, 20, 255};
     engine::Color colorNormal{0, 196, 204, 255};
-    // Optional: the tab pictures of the chosen tier and of the others, and the block of tiles,
-    // which is scaled down on a screen too narrow for it (at most this wide, in layout units).
+    // Optional: the tab pictures of the chosen tier and of the others; the block of tiles,
+    // scaled down on a screen too narrow for it so that this margin stays free at each side.
     std::string sprSelect;
     std::string sprNormal;
     engine::GameObject* tableArea = nullptr;

@@ -2,6 +2,7 @@
 // notices that refuse a play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -133,11 +134,17 @@ TEST_F(SeatPlay, ALeadLeftToTheTimerPassesTheLeadOn) {
 TEST_F(SeatPlay, TheLocalHandTurnsFaceUpAndEveryCardGoesBackAfterTheHand) {
     Open();
     Deal({"", "", "2s 2c 2d 2h", ""});
-    // The player's first card lands at 1.3 s and turns about its vertical axis: edge-on half-way.
-    class Card* first = Seat(0)->listCardStore.begin()->second;
-    h->Advance(1.3 + 0.3);
-    EXPECT_LT(std::fabs(first->gameObject->WorldScale().x), 0.1f) << "edge-on at the turning point";
-    h->Advance(0.4);
+    // The first card dealt is the player's: it lands at 1.3 s and turns about its vertical axis,
+    // edge-on half-way.
+    class Card* first = table->arrCardStore.front();
+    h->Advance(1.3);
+    float thinnest = 1;
+    for (int n = 0; n < 36; ++n) {
+        h->Steps(1);
+        thinnest = std::min(thinnest, std::fabs(first->gameObject->WorldScale().x));
+    }
+    EXPECT_LT(thinnest, 0.05f) << "edge-on at the turning point";
+    h->Advance(0.2);
     EXPECT_EQ(first->gameObject->localEuler.y, 0.0f);
     EXPECT_TRUE(first->IsFaceUp());
     h->Advance(9.6);
@@ -164,7 +171,8 @@ TEST_F(SeatPlay, LeavingTheTableGoesThroughTheBarToTheLobby) {
     h->Advance(0.5);
     ASSERT_TRUE(h->IsShown("NorthCard/LayerExitGame/PopupExitGame"));
     ASSERT_TRUE(h->Tap("NorthCard/LayerExitGame/PopupExitGame/BtnOk"));
-    EXPECT_TRUE(h->IsShown("NorthCard/PopupLoading"));
+    // The popup slides away, then the table's leave begins.
+    ASSERT_GE(SecondsUntil([&] { return h->IsShown("NorthCard/PopupLoading"); }, 1), 0);
     EXPECT_FALSE(SoundManager::isSound) << "no effect plays while the scene changes";
     h->Advance(3.0 - 2 * STEP);
     EXPECT_EQ(h->SceneName(), "NorthCardScene");

@@ -125,6 +125,12 @@ protected:
     std::string Caption() const { return h->Label("NorthCard/Caption/Text"); }
 
     // The store says what memory says: gold, wins and losses, nothing waiting to be written.
+    bool StoreMatchesProfile() {
+        engine::PrefsStore& store = h->Store();
+        return !store.HasPendingChanges() && store.FindString("gold0") == std::to_string(LoginResult::gold) &&
+               store.FindInt("win0") == LoginResult::win && store.FindInt("lose0") == LoginResult::lose &&
+               Seat(0)->Gold() == LoginResult::gold;
+    }
     void ExpectStoreMatchesProfile(const std::string& when) {
         engine::PrefsStore& store = h->Store();
         EXPECT_FALSE(store.HasPendingChanges()) << when;

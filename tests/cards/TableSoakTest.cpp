@@ -100,10 +100,10 @@ protected:
                 if (HasFailure()) return;
             }
             settled = table->IsSettled();
-            // Between save points too, what is stored is what the player has.
-            if (step % 600 == 0) {
+            // After every fine and payment, and between them, what is stored is what the player has.
+            if (!StoreMatchesProfile()) {
                 ExpectStoreMatchesProfile("step " + std::to_string(step));
-                if (HasFailure()) return;
+                return;
             }
         }
         totals.hands += hands;

@@ -108,3 +108,26 @@ TEST_F(ObjectTree, SurvivorsOutliveSceneChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+// A wait started from an update counts from that step, and a wait of 0 runs on the next.
+struct Starter : engine::Component {
+    int64_t startedAt = -1, zeroRanAt = -1, halfRanAt = -1;
+    void Update() override {
+        if (startedAt >= 0) return;
+        startedAt = engine::Engine::Get().StepCount();
+        engine::Scheduler::After(this, "zero", 0, [this] { zeroRanAt = engine::Engine::Get().StepCount(); });
+        engine::Scheduler::After(this, "half", 0.5, [this] { halfRanAt = engine::Engine::Get().StepCount(); });
+    }
+};
+
+TEST_F(ObjectTree, WaitsStartedInAnUpdateCountFromThatStep) {
+    auto* s = Root()->CreateChild("S")->AddComponent<Starter>();
+    engine->Advance(1.0);
+    ASSERT_GE(s->startedAt, 0);
+    EXPECT_EQ(s->zeroRanAt, s->startedAt + 1);
+    EXPECT_EQ(s->halfRanAt, s->startedAt + 30);
+}
+
+}  // namespace

@@ -1,6 +1,8 @@
 #include <string>
 
 #include "LobbyFixture.h"
+#include "engine/Engine.h"
+#include "engine/Scene.h"
 #include "lobby/Lobby.h"
 #include "popups/PopupNotifi.h"
 
@@ -43,6 +45,20 @@ TEST_P(LobbyScreenshots, TheSecondLayout)
     ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<Lobby*>(SceneBase::Instance) != nullptr; }, 10));
     h->Advance(0.5);
     h->Screenshot("lobby_new_" + lang);
+}
+
+// With the two betting tables in the program, their buttons flank the Tiến lên ribbon.
+TEST_P(LobbyScreenshots, WithTheBettingTables)
+{
+    Harness::Config c;
+    c.lang = GetParam();
+    h = std::make_unique<Harness>(c);
+    for (const char* scene : {"DiskShakeScene", "DiscShock"})
+        if (!h->Engine().Scenes().Has(scene))
+            h->Engine().Scenes().Register(scene, [](engine::Scene& s) { s.Root()->CreateChild("StandIn"); });
+    ASSERT_TRUE(h->AdvanceUntil([] { return Scene() != nullptr; }, 10));
+    h->Advance(0.5);
+    h->Screenshot("lobby_" + std::string(GetParam()) + "_with_betting");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LobbyScreenshots, ::testing::Values("en", "vi"));

@@ -86,6 +86,8 @@ bool Harness::TapObject(engine::GameObject* o) {
     engine::Vec2 centre{wp.x + (0.5f - o->pivot.x) * sz.w * ws.x, wp.y + (0.5f - o->pivot.y) * sz.h * ws.y};
     engine->GetInput().PointerDown(centre);
     engine->GetInput().PointerUp(centre);
+    // The tap is handled in this step; a wait of 0 it starts runs in the next.
+    engine->Step();
     engine->Step();
     return true;
 }

@@ -51,7 +51,8 @@ public:
     // are found too.
     engine::GameObject* Find(const std::string& path) const;
     bool IsShown(const std::string& path) const;
-    // Presses and releases the pointer over the object's centre, then runs one step. False
+    // Presses and releases the pointer over the object's centre, then runs two steps (the tap's
+    // and the next, where its waits of 0 run). False
     // when the object is missing or hidden (the tap is not made).
     bool Tap(const std::string& path);
     bool TapObject(engine::GameObject* obj);
