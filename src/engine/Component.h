@@ -20,6 +20,7 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
+    // Keep the base Update empty: the update walk skips components that do not override it.
     virtual void Update() {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}

@@ -80,6 +80,7 @@ public:
     void Update() override;
 
 private:
+    void AskForPicture();
     static void ShowPopup(DialogHandler* popup);
     LobbyLoadBar bar;
 };

@@ -131,3 +131,37 @@ TEST_F(ObjectTree, WaitsStartedInAnUpdateCountFromThatStep) {
 }
 
 }  // namespace
+
+namespace {
+
+// Quiet subtrees are skipped by the update walk; whatever is added or woken there must
+// still start and update.
+struct Counter : engine::Component {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+TEST_F(ObjectTree, QuietSubtreesWakeForNewAndReactivatedObjects) {
+    GameObject* branch = Root()->CreateChild("Branch");
+    GameObject* leaf = branch->CreateChild("Leaf");
+    engine->Advance(0.5);  // nothing there updates: the branch goes quiet
+    auto* added = leaf->AddComponent<Counter>();
+    engine->Step();
+    EXPECT_EQ(added->updates, 1);
+
+    GameObject* late = branch->CreateChild("Late");
+    auto* lateCounter = late->AddComponent<Counter>();
+    late->SetActive(false);
+    engine->Advance(0.5);
+    EXPECT_EQ(lateCounter->updates, 0);
+    late->SetActive(true);
+    engine->Step();
+    EXPECT_EQ(lateCounter->updates, 1);
+
+    GameObject* child = leaf->CreateChild("Child");
+    auto* childCounter = child->AddComponent<Counter>();
+    engine->Step();
+    EXPECT_EQ(childCounter->updates, 1);
+}
+
+}  // namespace
