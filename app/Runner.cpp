@@ -57,15 +57,17 @@ int Runner::RunWindow(engine::Engine& e, const Options& o) {
         last = now;
         pending = std::min(pending, 1.0);  // after a long stall, do not race to catch up
         int stepped = 0;
+        bool movedOnTheWay = false;  // a step in the batch may have changed the picture
         while (pending >= engine::Engine::STEP) {
             e.Step();
             pending -= engine::Engine::STEP;
             ++stepped;
+            movedOnTheWay = movedOnTheWay || e.Busy();
             TakeDueShots(e, shots);
         }
         if (o.seconds && engine::Engine::Time() >= *o.seconds) break;
         bool busy = e.Busy();
-        if (stepped > 0 && (busy || dirty)) {
+        if (stepped > 0 && (busy || dirty || movedOnTheWay)) {
             e.RenderFrame();
             dirty = busy;
         }

@@ -89,6 +89,10 @@ void Engine::Step() {
     FlushDestroyed();
     scenes->Step();
     FlushDestroyed();
+    if (scenes->Current() != shownScene) {
+        shownScene = scenes->Current();
+        freshUntil = Time() + 0.5;
+    }
 }
 
 void Engine::Advance(double seconds) {
@@ -155,7 +159,7 @@ bool Engine::Screenshot(const std::string& path) {
 }
 
 bool Engine::Busy() const {
-    if (Tweens::ActiveCount() > 0 || scenes->Loading() || input->HasPendingEvents() || input->Focused() ||
+    if (Time() < freshUntil || Tweens::ActiveCount() > 0 || scenes->Loading() || input->HasPendingEvents() || input->Focused() ||
         MainThreadQueue::Pending() > 0)
         return true;
     double due = Scheduler::NextDueIn();

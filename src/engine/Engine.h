@@ -108,6 +108,8 @@ private:
     float fixedAspect = 0;
     bool quitRequested = false;
     std::function<void(bool)> pauseHook;
+    const void* shownScene = nullptr;
+    double freshUntil = -1;  // a newly shown scene fills its labels in its first steps
 };
 
 }  // namespace engine

@@ -40,6 +40,11 @@ void RenderContext::Blit(const Placement& p, SDL_Texture* tex, const void* srcRe
     Vec2 c = ToPixels({wx, wy});
     float w = lw * sx * scale, h = lh * sy * scale;
     SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
+    if (p.rotation == 0) {
+        // Upright pieces land on whole pixels, so the parts of a nine-slice meet without seams.
+        float x0 = std::round(dst.x), y0 = std::round(dst.y);
+        dst = {x0, y0, std::round(dst.x + dst.w) - x0, std::round(dst.y + dst.h) - y0};
+    }
     int flip = SDL_FLIP_NONE;
     if (p.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.scale.y < 0) flip |= SDL_FLIP_VERTICAL;

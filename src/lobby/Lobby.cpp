@@ -11,7 +11,6 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
 #include "lobby/LobbyNewTableConfig.h"
@@ -55,7 +54,6 @@ void Lobby::Start()
     bar.progress = progress;
     bar.fill = progressFill;
     Init();
-    AskForPicture();
 }
 
 void Lobby::Init()
@@ -78,15 +76,6 @@ void Lobby::Init()
 
 // The day's online time starts counting here once the online-time gifts are in the game.
 void Lobby::SaveTimeOnline() {}
-
-// A window draws again only when something moves or a timed step is due. The lobby's first
-// frame has just filled every label and tile with nothing moving, and several steps may run
-// before the next picture: a step due a little later wakes the window to draw the filled
-// lobby, rather than the empty one until the player touches it.
-void Lobby::AskForPicture()
-{
-    engine::Scheduler::After(this, "firstPicture", 0.1, [] {});
-}
 
 void Lobby::Update() { bar.Update(); }
 

@@ -80,7 +80,6 @@ public:
     void Update() override;
 
 private:
-    void AskForPicture();
     static void ShowPopup(DialogHandler* popup);
     LobbyLoadBar bar;
 };

@@ -15,7 +15,6 @@
 #include "engine/Image.h"
 #include "engine/Input.h"
 #include "engine/Scene.h"
-#include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
@@ -64,7 +63,6 @@ void LobbyScene::Start()
     Init();
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
-    AskForPicture();
 }
 
 void LobbyScene::Init()
@@ -89,15 +87,6 @@ void LobbyScene::Init()
 
 // The day's online time starts counting here once the online-time gifts are in the game.
 void LobbyScene::SaveTimeOnline() {}
-
-// A window draws again only when something moves or a timed step is due. The lobby's first
-// frame has just filled every label and tile with nothing moving, and several steps may run
-// before the next picture: a step due a little later wakes the window to draw the filled
-// lobby, rather than the empty one until the player touches it.
-void LobbyScene::AskForPicture()
-{
-    engine::Scheduler::After(this, "firstPicture", 0.1, [] {});
-}
 
 void LobbyScene::Update()
 {

@@ -80,7 +80,6 @@ public:
     void Update() override;
 
 private:
-    void AskForPicture();
     static bool IsShown(const DialogHandler* popup);
     static void ShowPopup(DialogHandler* popup);
     void OpenExit();
