@@ -70,3 +70,19 @@ void DialogHandler::Hide(bool alsoLayer)
         if (engine::GameObject* layer = Layer())
             layer->SetActive(false);
 }
+
+void DialogHandler::SlideIn(float restY, float duration) {
+    closing = false;
+    RunAnimationY(restY, duration);
+}
+
+void DialogHandler::SlideOut(float parkedY, float duration, std::function<void()> after) {
+    if (closing) return;
+    closing = true;
+    RunAnimationY(parkedY, duration, [this, after = std::move(after)] {
+        closing = false;
+        if (after) after();
+    });
+}
+
+bool DialogHandler::IsUp() const { return gameObject->ActiveInHierarchy() && !closing; }

@@ -41,6 +41,15 @@ public:
 
     void Awake() override;
 
+protected:
+    // Slides to the parked y unless already on its way there; `after` runs on arrival. Opening
+    // again calls SlideIn, which ends the closing state.
+    void SlideIn(float restY, float duration);
+    void SlideOut(float parkedY, float duration, std::function<void()> after);
+    // Shown and not on its way out.
+    bool IsUp() const;
+    bool closing = false;
+
 private:
     void Run(engine::TweenPtr tween, std::function<void()> action);
     engine::TweenHandle motion;

@@ -31,5 +31,4 @@ public:
 
 private:
     void MarkCurrentAvatar();
-    bool closing = false;
 };

@@ -102,24 +102,19 @@ void PopupHelp::PlaceThumb()
 
 void PopupHelp::Update() { PlaceThumb(); }
 
-bool PopupHelp::IsShown() const { return gameObject->ActiveInHierarchy() && !closing; }
+bool PopupHelp::IsShown() const { return IsUp(); }
 
 void PopupHelp::Open()
 {
-    closing = false;
     if (scroll)
         scroll->ScrollToTop();
     PlaceThumb();
-    RunAnimationY(REST_Y, SLIDE_SECONDS);
+    SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
 void PopupHelp::Close()
 {
-    if (closing)
-        return;
-    closing = true;
-    RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
-        closing = false;
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
         Hide(true);
     });
 }

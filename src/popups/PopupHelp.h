@@ -44,5 +44,4 @@ private:
     void LoadRules(engine::Text* label, const char* asset);
     void FitContent(engine::Text* shown);
     void PlaceThumb();
-    bool closing = false;
 };

@@ -32,21 +32,16 @@ void PopupMenu::Awake()
     EventListener::AddEvent(btnLogOut, [this] { OnLogOutClick(); });
 }
 
-bool PopupMenu::IsShown() const { return gameObject->ActiveInHierarchy() && !closing; }
+bool PopupMenu::IsShown() const { return IsUp(); }
 
 void PopupMenu::Open()
 {
-    closing = false;
-    RunAnimationY(REST_Y, SLIDE_SECONDS);
+    SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
 void PopupMenu::Close()
 {
-    if (closing)
-        return;
-    closing = true;
-    RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
-        closing = false;
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
         Hide(true);
         if (_okCallback)
             _okCallback();

@@ -34,5 +34,4 @@ public:
     void Awake() override;
 
 private:
-    bool closing = false;
 };

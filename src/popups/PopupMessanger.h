@@ -35,5 +35,4 @@ public:
 
 private:
     void Finish();
-    bool closing = false;
 };

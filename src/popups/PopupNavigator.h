@@ -43,6 +43,5 @@ public:
 
 private:
     void Finish();
-    bool closing = false;
     float fullHeight = 0;
 };

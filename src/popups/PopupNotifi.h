@@ -43,5 +43,4 @@ public:
 
 private:
     bool LayerHoldsOthers() const;
-    bool closing = false;
 };

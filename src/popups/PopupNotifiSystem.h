@@ -32,5 +32,4 @@ public:
 
 private:
     void StartClosingTimer();
-    bool closing = false;
 };

@@ -120,21 +120,16 @@ void PopupPersional::ShowProfile()
     Open();
 }
 
-bool PopupPersional::IsShown() const { return gameObject->ActiveInHierarchy() && !closing; }
+bool PopupPersional::IsShown() const { return IsUp(); }
 
 void PopupPersional::Open()
 {
-    closing = false;
-    RunAnimationY(REST_Y, SLIDE_SECONDS);
+    SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
 void PopupPersional::Close()
 {
-    if (closing)
-        return;
-    closing = true;
-    RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
-        closing = false;
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
         ShowNameField(false);
         // The chooser folds away with the profile, so the next opening starts plain.
         if (popupChoosenAvatar)

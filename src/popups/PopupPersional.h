@@ -72,5 +72,4 @@ public:
 
 private:
     void ShowNameField(bool shown);
-    bool closing = false;
 };

@@ -56,24 +56,19 @@ void PopupSetting::ShowSwitch(engine::GameObject* button, bool on)
         picture->SetSprite(listSprSetting[index]);
 }
 
-bool PopupSetting::IsShown() const { return gameObject->ActiveInHierarchy() && !closing; }
+bool PopupSetting::IsShown() const { return IsUp(); }
 
 void PopupSetting::Open()
 {
-    closing = false;
     // Read again at every opening: a switch flipped and then cancelled must not still
     // show as flipped.
     ReadStoredSwitches();
-    RunAnimationY(REST_Y, SLIDE_SECONDS);
+    SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
 void PopupSetting::Close()
 {
-    if (closing)
-        return;
-    closing = true;
-    RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
-        closing = false;
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
         Hide(true);
     });
 }

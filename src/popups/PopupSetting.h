@@ -48,5 +48,4 @@ public:
 private:
     void ReadStoredSwitches();
     void ShowSwitch(engine::GameObject* button, bool on);
-    bool closing = false;
 };
