@@ -204,19 +204,26 @@ engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t /*count*/, int a, 
     return {static_cast<float>(a) + PLAY_SPACING * static_cast<float>(k), static_cast<float>(b), 0};
 }
 
+// The card leaves the hand's records; none if the hand does not hold it.
+Card* PlayerSourthCard::TakeFromHand(uint8_t cardId) {
+    auto it = listCardStore.find(cardId);
+    if (it == listCardStore.end()) return nullptr;
+    Card* card = it->second;
+    listCardStore.erase(it);
+    listIdCard.erase(std::remove(listIdCard.begin(), listIdCard.end(), cardId), listIdCard.end());
+    return card;
+}
+
 void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
     EndCountTime();
     const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
     const int b = engine::Random::Range(-38, 18);
     for (size_t k = 0; k < cards.size(); ++k) {
-        auto it = listCardStore.find(cards[k]);
-        if (it == listCardStore.end()) continue;
-        Card* card = it->second;
+        Card* card = TakeFromHand(cards[k]);
+        if (!card) continue;
         card->gameObject->SetAsLastSibling();
         card->OpenCard();
         card->MoveCardPlay(TablePosition(k, cards.size(), a, b), 0.3f);
-        listCardStore.erase(it);
-        listIdCard.erase(std::remove(listIdCard.begin(), listIdCard.end(), cards[k]), listIdCard.end());
         listCardPlayed.push_back(card);
     }
     ShowCountCard(listIdCard.size());
@@ -227,12 +234,9 @@ void PlayerSourthCard::MoveCardWhenPlay(const std::vector<uint8_t>& cards) {
     const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
     const int b = engine::Random::Range(-38, 18);
     for (size_t k = 0; k < cards.size(); ++k) {
-        auto it = listCardStore.find(cards[k]);
-        if (it == listCardStore.end()) continue;
-        Card* card = it->second;
+        Card* card = TakeFromHand(cards[k]);
+        if (!card) continue;
         card->gameObject->SetAsLastSibling();
-        listCardStore.erase(it);
-        listIdCard.erase(std::remove(listIdCard.begin(), listIdCard.end(), cards[k]), listIdCard.end());
         card->MoveCard(TablePosition(k, cards.size(), a, b), 0.2f, nullptr);
         card->LockCard();
         EndCountTime();

@@ -114,6 +114,7 @@ private:
     GameNorthCard* game = nullptr;
     double sendDelay = -1;  // a fixed delay for the next send (the fast win); < 0: by the rules
 
+    Card* TakeFromHand(uint8_t cardId);
     void MoveCardPlay(const std::vector<uint8_t>& cards);
     void MoveCardWhenPlay(const std::vector<uint8_t>& cards);
     bool CheckWin();

@@ -1,7 +1,10 @@
 #include "core/DialogHandler.h"
 
+#include "core/Helper.h"
 #include "core/SceneBase.h"
+#include "core/Utils.h"
 #include "engine/GameObject.h"
+#include "engine/Text.h"
 
 void DialogHandler::Awake()
 {
@@ -86,3 +89,12 @@ void DialogHandler::SlideOut(float parkedY, float duration, std::function<void()
 }
 
 bool DialogHandler::IsUp() const { return gameObject->ActiveInHierarchy() && !closing; }
+
+void DialogHandler::FillConfirmation(engine::Text* title, engine::Text* body, engine::GameObject* yes,
+                                     engine::GameObject* no) {
+    Helper::Init();
+    if (title) title->SetText(Helper::GetText("exit_game"));
+    if (body) body->SetText(Helper::GetText("dialog_pause"));
+    Utils::SetText(yes, Helper::GetText("yes"));
+    Utils::SetText(no, Helper::GetText("no"));
+}

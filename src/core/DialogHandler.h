@@ -7,6 +7,7 @@
 
 namespace engine {
 class GameObject;
+class Text;
 }
 
 // Every popup's base: its rectangle, the callback its opener may set, Open / Close, and the
@@ -48,6 +49,9 @@ protected:
     void SlideOut(float parkedY, float duration, std::function<void()> after);
     // Shown and not on its way out.
     bool IsUp() const;
+    // The yes/no questions' texts: title "exit_game", body "dialog_pause", captions "yes"/"no".
+    static void FillConfirmation(engine::Text* title, engine::Text* body, engine::GameObject* yes,
+                                 engine::GameObject* no);
     bool closing = false;
 
 private:

@@ -1,8 +1,6 @@
 #include "popups/PopupExitGame.h"
 
 #include "core/EventListener.h"
-#include "core/Helper.h"
-#include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -18,13 +16,7 @@ void PopupExitGame::Bind(engine::Binder& b)
 void PopupExitGame::Awake()
 {
     DialogHandler::Awake();
-    Helper::Init();
-    if (txtTitler)
-        txtTitler->SetText(Helper::GetText("exit_game"));
-    if (txtContent)
-        txtContent->SetText(Helper::GetText("dialog_pause"));
-    Utils::SetText(btnOk, Helper::GetText("yes"));
-    Utils::SetText(btnCancel, Helper::GetText("no"));
+    FillConfirmation(txtTitler, txtContent, btnOk, btnCancel);
     // The buttons' own click sounds play on the tap, before these run.
     EventListener::AddButtonEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddButtonEvent(btnCancel, [this] { OnCancelClick(); });

@@ -1,8 +1,6 @@
 #include "popups/PopupLeaveGame.h"
 
 #include "core/EventListener.h"
-#include "core/Helper.h"
-#include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -18,13 +16,7 @@ void PopupLeaveGame::Bind(engine::Binder& b)
 void PopupLeaveGame::Awake()
 {
     DialogHandler::Awake();
-    Helper::Init();
-    if (txtTitler)
-        txtTitler->SetText(Helper::GetText("exit_game"));
-    if (txtContent)
-        txtContent->SetText(Helper::GetText("dialog_pause"));
-    Utils::SetText(btnYes, Helper::GetText("yes"));
-    Utils::SetText(btnNo, Helper::GetText("no"));
+    FillConfirmation(txtTitler, txtContent, btnYes, btnNo);
     EventListener::AddButtonEvent(btnYes, [this] { OnYesClick(); });
     EventListener::AddButtonEvent(btnNo, [this] { OnNoClick(); });
 }
