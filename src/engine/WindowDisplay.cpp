@@ -39,8 +39,12 @@ bool WindowDisplay::SetIcon(const std::string& svgPath) {
     // Window managers scale the icon down for the title bar; one large picture serves them all.
     constexpr int ICON_PIXELS = 128;
     std::unique_ptr<SvgDocument> svg = SvgDocument::Load(svgPath);
-    SDL_Surface* icon = svg ? svg->Render(ICON_PIXELS, ICON_PIXELS) : nullptr;
-    if (!icon) return false;
+    if (!svg) return false;
+    SDL_Surface* icon = svg->Render(ICON_PIXELS, ICON_PIXELS);
+    if (!icon) {
+        Log("Cannot draw the window icon from " + svgPath);
+        return false;
+    }
     SDL_SetWindowIcon(window, icon);
     SDL_FreeSurface(icon);
     return true;
