@@ -440,12 +440,21 @@ void GameNorthCard::Navigator() {
 }
 
 void GameNorthCard::NavigatorEvent() {
+    // The loading screen covers the table on the way out; there is nothing left to close.
+    if (isLeaving) return;
+    auto shown = [](const DialogHandler* popup) { return popup && popup->gameObject->ActiveInHierarchy(); };
     if (popupPersional && popupPersional->IsShown()) {
         popupPersional->Close();
-    } else if (popupNotify && popupNotify->gameObject->ActiveInHierarchy()) {
+    } else if (shown(popupNotify)) {
         popupNotify->Close();
-    } else if (popupSystemNotify && popupSystemNotify->gameObject->ActiveInHierarchy()) {
+    } else if (shown(popupSystemNotify)) {
         popupSystemNotify->Close();
+    } else if (popupSetting && popupSetting->IsShown()) {
+        // The settings and the leave question are drawn over the navigator: the key closes
+        // them rather than opening the navigator unseen behind them.
+        popupSetting->Close();
+    } else if (shown(popupExit)) {
+        popupExit->Close();  // a "no": the leave is dropped with it
     } else {
         Navigator();
     }

@@ -151,6 +151,13 @@ void Engine::RenderFrame() {
     display->Present();
 }
 
+void Engine::ResizeDisplay(int width, int height) {
+    // The textures belong to the renderer that the display may now replace.
+    resources->DropTextures();
+    display->Resize(width, height);
+    UpdateCanvas();
+}
+
 bool Engine::Screenshot(const std::string& path) {
     RenderFrame();
     bool ok = display->SavePng(path);

@@ -72,6 +72,9 @@ public:
     void SetFixedAspect(float aspect);  // 0 = follow the window
     float FixedAspect() const { return fixedAspect; }
     void RenderFrame();
+    // The screen takes a new pixel size, as a window dragged by its corner does; the canvas
+    // and every scene's root follow at once.
+    void ResizeDisplay(int width, int height);
     bool Screenshot(const std::string& pngPath);
 
     // --- run ---------------------------------------------------------------------
