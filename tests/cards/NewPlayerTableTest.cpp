@@ -1,6 +1,8 @@
 // What a new player meets at the table: the back key closes what is on top before it opens
-// anything.
+// anything, and the loading screen on the way out covers everything.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "TableFixture.h"
 #include "popups/PopupExitGame.h"
@@ -47,8 +49,22 @@ TEST_F(NewPlayerTable, TheBackKeyClosesTheSettingsAndTheLeaveQuestionBeforeOpeni
 
 TEST_F(NewPlayerTable, TheBackKeyDoesNothingOnceTheTableIsBeingLeft) {
     Open();
+    h->Advance(4.0);  // every seat has sat down
     table->LoadScene();
-    h->Steps(2);
+    h->Advance(1.0);
+    h->Screenshot("table_leaving");
+    // The table keeps its 1.6 shape inside a wider screen; the loading screen covers the bands
+    // beside it too, so no plate or ring of the table can show round its edges.
+    engine::Engine& e = h->Engine();
+    const engine::Size canvas = e.Canvas();
+    const float scale = std::min(e.GetDisplay().PixelWidth() / canvas.w, e.GetDisplay().PixelHeight() / canvas.h);
+    const float bandX = (e.GetDisplay().PixelWidth() / scale - canvas.w) / 2, bandY = (e.GetDisplay().PixelHeight() / scale - canvas.h) / 2;
+    ASSERT_GT(bandX, 0.0f);
+    const engine::Rect cover = h->Find("NorthCard/PopupLoading")->CanvasRect();
+    EXPECT_LE(cover.x, -bandX);
+    EXPECT_GE(cover.x + cover.w, canvas.w + bandX);
+    EXPECT_LE(cover.y, -bandY);
+    EXPECT_GE(cover.y + cover.h, canvas.h + bandY);
     h->Back();
     h->Advance(SLIDE);
     EXPECT_FALSE(NavigatorShown());
