@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "cards/CardPlayout.h"
-#include "cards/SourthCardComputer.h"
+#include "rules/CardPlayout.h"
+#include "rules/SourthCardComputer.h"
 
 namespace {
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/PlayerSourthCard.h"
-#include "cards/SourthCardUtility.h"
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -30,6 +28,8 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);

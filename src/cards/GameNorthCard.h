@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "cards/TightenCard.h"
 #include "cards/TypeCardCaption.h"
-#include "cards/TypeCard.h"
 #include "engine/Layout.h"
 #include "engine/Math.h"
 #include "frame/Game.h"
+#include "rules/TightenCard.h"
+#include "rules/TypeCard.h"
 
 namespace engine {
 class Button;

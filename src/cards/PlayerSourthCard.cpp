@@ -3,12 +3,8 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/GameNorthCard.h"
 #include "cards/SeatAutoPlay.h"
-#include "cards/SelectionCheck.h"
-#include "cards/SourthCardUtility.h"
-#include "cards/TavikRatio.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
@@ -21,6 +17,10 @@
 #include "engine/Text.h"
 #include "frame/IGame.h"
 #include "frame/LoginResult.h"
+#include "rules/CardId.h"
+#include "rules/SelectionCheck.h"
+#include "rules/SourthCardUtility.h"
+#include "rules/TavikRatio.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/SourthCardComputer.h"
-#include "cards/TypeCard.h"
 #include "engine/Tween.h"
 #include "frame/Player.h"
+#include "rules/SourthCardComputer.h"
+#include "rules/TypeCard.h"
 
 namespace engine {
 class GameObject;

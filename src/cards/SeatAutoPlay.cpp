@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
 #include "core/GameStatic.h"
+#include "rules/CardId.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {

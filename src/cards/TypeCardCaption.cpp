@@ -1,11 +1,11 @@
 #include "cards/TypeCardCaption.h"
 
-#include "cards/CardId.h"
-#include "cards/SourthCardUtility.h"
 #include "core/GradientPro.h"
 #include "core/Helper.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 namespace {
 engine::Color FromRgba(uint32_t rgba) {

@@ -2,9 +2,9 @@
 
 #include <cstdint>
 
-#include "cards/SourthCardUtility.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -80,7 +80,7 @@ std::string Utf8Upper(const std::string& text) {
 std::string Game::TableCaption() {
     const std::string coin = Utf8Upper(Helper::GetText("coin"));
     return "ID:" + GameStatic::tableId + " " + GameStatic::gameId + " " +
-           SourthCardUtility::GetMoneyFloat(GameStatic::goldBet) + coin;
+           MoneyText::GetMoneyFloat(GameStatic::goldBet) + coin;
 }
 
 void Game::SetTableId() {

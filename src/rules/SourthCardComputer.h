@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // What a computer seat does with its turn.
 enum class MoveKind {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "HandNotation.h"
-#include "cards/BeatRule.h"
-#include "cards/CardId.h"
-#include "cards/SourthCardComputer.h"
+#include "rules/BeatRule.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardComputer.h"
 
 class CardPlayout {
 public:
