@@ -199,7 +199,7 @@ void GameNorthCard::ChiaBai() {
 }
 
 size_t GameNorthCard::DrawIndex(size_t count) {
-    return count == 0 ? 0 : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
+    return count == 0 ? 0 : static_cast<size_t>(engine::Random::Chance().Range(0, static_cast<int>(count)));
 }
 
 void GameNorthCard::ProcessCard() {

@@ -171,7 +171,7 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
     // At most one send of a seat is on its way; its turn clock runs on until the send leaves.
     engine::Scheduler::Cancel(this, "send");
     engine::Scheduler::Cancel(this, "autoplay");
-    double delay = IsComputer() ? engine::Random::Range(THINK_MIN, THINK_END) : 0.0;
+    double delay = IsComputer() ? engine::Random::Computer().Range(THINK_MIN, THINK_END) : 0.0;
     if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
         // The first hand since the table opened is opened with the three of spades.
         if (!Holds(_arrId, CardId::THREE_OF_SPADES)) {
@@ -216,8 +216,8 @@ Card* PlayerSourthCard::TakeFromHand(uint8_t cardId) {
 
 void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
     EndCountTime();
-    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
-    const int b = engine::Random::Range(-38, 18);
+    const int a = cards.size() == 1 ? engine::Random::Cosmetic().Range(-250, 250) : engine::Random::Cosmetic().Range(-250, 50);
+    const int b = engine::Random::Cosmetic().Range(-38, 18);
     for (size_t k = 0; k < cards.size(); ++k) {
         Card* card = TakeFromHand(cards[k]);
         if (!card) continue;
@@ -231,8 +231,8 @@ void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
 }
 
 void PlayerSourthCard::MoveCardWhenPlay(const std::vector<uint8_t>& cards) {
-    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
-    const int b = engine::Random::Range(-38, 18);
+    const int a = cards.size() == 1 ? engine::Random::Cosmetic().Range(-250, 250) : engine::Random::Cosmetic().Range(-250, 50);
+    const int b = engine::Random::Cosmetic().Range(-38, 18);
     for (size_t k = 0; k < cards.size(); ++k) {
         Card* card = TakeFromHand(cards[k]);
         if (!card) continue;
