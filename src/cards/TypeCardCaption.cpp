@@ -24,20 +24,21 @@ void TypeCardCaption::Show(TYPE_CARD type, const std::vector<uint8_t>& cards) {
     if (!label || cards.empty()) return;
     label->SetText(SourthCardUtility::GetTypeCard(type, cards.front(),
                                                   [](const std::string& key) { return Helper::GetText(key); }));
+    // The plate first: showing it wakes the label's gradient, which a single must not keep.
+    ShowPlate();
     if (type == TYPE_CARD::Single || type == TYPE_CARD::Single2) {
         SetGradient(false);
         label->color = FromRgba(CardId::IsRed(cards.front()) ? RED : BLACK);
     } else {
         SetGradient(true);
     }
-    ShowPlate();
 }
 
 void TypeCardCaption::ShowText(const std::string& text) {
     if (!label) return;
     label->SetText(text);
-    SetGradient(true);
     ShowPlate();
+    SetGradient(true);
 }
 
 void TypeCardCaption::Clear() {
