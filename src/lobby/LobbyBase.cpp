@@ -19,8 +19,7 @@
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
 
-void LobbyBase::Bind(engine::Binder& b)
-{
+void LobbyBase::Bind(engine::Binder& b) {
     b.Field("btnAvatar", btnAvatar);
     b.Field("btnMission", btnMission);
     b.Field("btnLuckyWheel", btnLuckyWheel);
@@ -40,8 +39,7 @@ void LobbyBase::Bind(engine::Binder& b)
     b.Field("playerInfo", playerInfo);
 }
 
-void LobbyBase::Start()
-{
+void LobbyBase::Start() {
     bar.panel = popupLoadScene;
     bar.progress = progress;
     bar.fill = progressFill;
@@ -51,11 +49,9 @@ void LobbyBase::Update() { bar.Update(); }
 
 bool LobbyBase::CanEnterTable() { return LoginResult::gold >= GameStatic::goldEnterTable; }
 
-void LobbyBase::LoadScene()
-{
+void LobbyBase::LoadScene() {
     // The panel covers the lobby while it leaves; nothing may start the way out twice.
-    if (bar.Running())
-        return;
+    if (bar.Running()) return;
     if (!CanEnterTable()) {
         ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"), true, true);
         return;
@@ -64,46 +60,34 @@ void LobbyBase::LoadScene()
     SceneBase::LoadScene();
 }
 
-void LobbyBase::LoadGame()
-{
+void LobbyBase::LoadGame() {
     if (!bar.Follow(engine::Engine::Get().Scenes().LoadAsync(GameConfig::GameNorthCard)))
         SoundManager::isSound = DataManager::IsSound();  // the player stays: so do the effects
 }
 
-void LobbyBase::PlayerInfoUpdate()
-{
+void LobbyBase::PlayerInfoUpdate() {
     if (playerInfo)
         playerInfo->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
 }
 
 // A new avatar chosen in the profile shows at once on the panel too.
-void LobbyBase::PlayerUpdateAvatar()
-{
-    if (playerInfo)
-        playerInfo->LoadAvatar();
-    if (popupPersional && popupPersional->gameObject->ActiveInHierarchy())
-        popupPersional->LoadAvatar();
+void LobbyBase::PlayerUpdateAvatar() {
+    if (playerInfo) playerInfo->LoadAvatar();
+    if (popupPersional && popupPersional->gameObject->ActiveInHierarchy()) popupPersional->LoadAvatar();
     SceneBase::PlayerUpdateAvatar();
 }
 
-void LobbyBase::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
-                                bool isCloseParent)
-{
-    if (popupNotifi)
-        popupNotifi->Present(titler, content, isOne, isCloseParent);
+void LobbyBase::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne, bool isCloseParent) {
+    if (popupNotifi) popupNotifi->Present(titler, content, isOne, isCloseParent);
 }
 
-void LobbyBase::ShowPopup(DialogHandler* popup)
-{
-    if (popup)
-        popup->Show();
+void LobbyBase::ShowPopup(DialogHandler* popup) {
+    if (popup) popup->Show();
 }
 
 // Each button's own click sound plays on the tap, before its handler runs.
-void LobbyBase::OnAvatarClick()
-{
-    if (popupPersional)
-        popupPersional->ShowProfile();
+void LobbyBase::OnAvatarClick() {
+    if (popupPersional) popupPersional->ShowProfile();
 }
 
 void LobbyBase::OnSettingClick() { ShowPopup(popupSetting); }

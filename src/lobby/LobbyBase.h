@@ -8,7 +8,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Image;
-}
+}  // namespace engine
 class DialogHandler;
 class Player;
 class PopupExitGame;
@@ -32,9 +32,9 @@ public:
     DialogHandler* popupLuckyWheel = nullptr;  // optional until the rewards are in
     PopupNotifi* popupNotifi = nullptr;
     PopupExitGame* popupExit = nullptr;
-    DialogHandler* popupGift = nullptr;        // optional until the rewards are in
+    DialogHandler* popupGift = nullptr;  // optional until the rewards are in
     PopupHelp* popupHelp = nullptr;
-    DialogHandler* popupMission = nullptr;     // optional until the rewards are in
+    DialogHandler* popupMission = nullptr;  // optional until the rewards are in
     PopupPersional* popupPersional = nullptr;
     engine::GameObject* popupLoadScene = nullptr;
     engine::GameObject* progress = nullptr;

@@ -55,9 +55,14 @@ private:
                     result.playsByType[static_cast<size_t>(e.type)] += 1;
                     result.dragon = result.dragon || e.type == TYPE_CARD::ThirteenWire;
                     break;
-                case HandEvent::Kind::Cut: result.cuts += 1; break;
-                case HandEvent::Kind::Fined: result.fines += 1; break;
-                default: break;
+                case HandEvent::Kind::Cut:
+                    result.cuts += 1;
+                    break;
+                case HandEvent::Kind::Fined:
+                    result.fines += 1;
+                    break;
+                default:
+                    break;
             }
         }
         result.events.insert(result.events.end(), events.begin(), events.end());

@@ -76,9 +76,7 @@ int NorthCardHand::FastWinner() const {
     return -1;
 }
 
-bool NorthCardHand::HasPassed(int seat) const {
-    return std::find(passes.begin(), passes.end(), seat) != passes.end();
-}
+bool NorthCardHand::HasPassed(int seat) const { return std::find(passes.begin(), passes.end(), seat) != passes.end(); }
 
 std::vector<HandEvent> NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards) {
     HandEvent e;

@@ -23,7 +23,8 @@ struct Rgb {
 };
 
 Rgb FromRgba(uint32_t rgba) {
-    return {static_cast<int>(rgba >> 24 & 0xFF), static_cast<int>(rgba >> 16 & 0xFF), static_cast<int>(rgba >> 8 & 0xFF)};
+    return {static_cast<int>(rgba >> 24 & 0xFF), static_cast<int>(rgba >> 16 & 0xFF),
+            static_cast<int>(rgba >> 8 & 0xFF)};
 }
 
 double Distance(Rgb a, Rgb b) { return std::hypot(a.r - b.r, std::hypot(a.g - b.g, a.b - b.b)); }
@@ -43,7 +44,7 @@ protected:
     // The pixels of the caption's letters: everything under the label that is not the plate.
     std::vector<Rgb> Letters(const std::string& shot) {
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> png(IMG_Load(h->Screenshot(shot).c_str()),
-                                                                    SDL_FreeSurface);
+                                                                     SDL_FreeSurface);
         if (!png) return {};
         std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> s(
             SDL_ConvertSurfaceFormat(png.get(), SDL_PIXELFORMAT_RGBA32, 0), SDL_FreeSurface);
@@ -54,7 +55,8 @@ protected:
         const engine::Rect r = label->CanvasRect();
         const Rgb cream{0xFF, 0xF6, 0xE0};
         std::vector<Rgb> out;
-        for (int y = static_cast<int>(offY + (canvas.h - r.y - r.h) * scale); y < offY + (canvas.h - r.y) * scale; ++y) {
+        for (int y = static_cast<int>(offY + (canvas.h - r.y - r.h) * scale); y < offY + (canvas.h - r.y) * scale;
+             ++y) {
             for (int x = static_cast<int>(offX + r.x * scale); x < offX + (r.x + r.w) * scale; ++x) {
                 if (x < 0 || y < 0 || x >= s->w || y >= s->h) continue;
                 const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;

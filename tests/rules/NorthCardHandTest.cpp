@@ -143,7 +143,11 @@ TEST(NorthCardHand, CutsAreFinedWhenTheirRoundEnds) {
     };
     const Case cases[] = {
         {"a 2 of hearts cut by a four", {"3s", "5s", "2h", "6s 6c 6d 6h", "-", "-", "-"}, 1, 2, 3, 200 * 5},
-        {"a four cut by a higher four", {"3s", "5s", "2d", "6s 6c 6d 6h", "9s 9c 9d 9h", "-", "-", "-"}, 2, 3, 0,
+        {"a four cut by a higher four",
+         {"3s", "5s", "2d", "6s 6c 6d 6h", "9s 9c 9d 9h", "-", "-", "-"},
+         2,
+         3,
+         0,
          200 * 4},
         {"a 2 left standing is no cut", {"3s", "5s", "2d", "-", "-", "-"}, 0, -1, -1, 0},
     };
