@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a layer it may not see. The layers and their arrows are the
-# ones CMakeLists.txt gives dade_layer(); a layer sees itself and everything it links, directly or
-# through the layers below. The tests of the two layers that are tested alone (rules, engine) are
-# held to the same arrows as the layer.
+# Fails when a source file includes a layer its library does not link by name, or when the links
+# go round in a circle. The layers and their arrows are the ones CMakeLists.txt gives
+# dade_layer(), so the graph there states every dependency. The tests of the two layers that are
+# tested alone (rules, engine) are held to the same arrows as the layer.
 #   scripts/check-layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -38,7 +38,7 @@ visible() {
 check_folder() {
     local folder="$1" layer="$2" allowed file line target status=0
     [ -d "$folder" ] || return 0
-    allowed="$(visible "$layer")"
+    allowed=" $layer ${links[$layer]:-} "
     while IFS= read -r -d '' file; do
         while IFS= read -r line; do
             target="${line#*\"}"
@@ -46,7 +46,7 @@ check_folder() {
             # Only the game's own folders are layers; anything else is a library's header.
             [ -n "${links[$target]+x}" ] || continue
             case "$allowed" in *" $target "*) ;; *)
-                echo "check-layers: ${file#"$root"/} includes \"$target/...\": $layer may not see $target" >&2
+                echo "check-layers: ${file#"$root"/} includes \"$target/...\": dade_$layer does not link dade_$target" >&2
                 status=1 ;;
             esac
         done < <(grep -E '^[[:space:]]*#[[:space:]]*include[[:space:]]*"[^"/]+/' "$file" || true)
@@ -55,6 +55,15 @@ check_folder() {
 }
 
 status=0
+for layer in "${!links[@]}"; do
+    # A layer below must never reach back up to this one.
+    for dep in ${links[$layer]}; do
+        case "$(visible "$dep")" in *" $layer "*)
+            echo "check-layers: dade_$layer and dade_$dep link each other, directly or round a circle" >&2
+            status=1 ;;
+        esac
+    done
+done
 for layer in "${!links[@]}"; do
     check_folder "$root/src/$layer" "$layer" || status=1
 done

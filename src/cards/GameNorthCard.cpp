@@ -248,7 +248,8 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
     lastPlayRefused = false;
     std::vector<HandEvent> events;
     if (!isLeftturn) {
-        events = type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed) : hand.Play(indexPlayed, listCardId);
+        events = type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed)
+                                                    : hand.Play(indexPlayed, listCardId);
         if (events.front().kind == HandEvent::Kind::Refused) {
             Refused(indexPlayed, listCardId, false);
             isLeftturn = true;
@@ -311,7 +312,8 @@ void GameNorthCard::Refused(int32_t seat, const std::vector<uint8_t>& cards, boo
     lastPlayRefused = true;
     std::string ids;
     for (uint8_t id : cards) ids += " " + std::to_string(id);
-    engine::Log("Tiến lên: seat " + std::to_string(seat) + " played" + ids + ", which the rules refuse; taken as a pass");
+    engine::Log("Tiến lên: seat " + std::to_string(seat) + " played" + ids +
+                ", which the rules refuse; taken as a pass");
     if (PlayerSourthCard* s = Seat(seat)) s->QuitInnings(true);
 }
 
