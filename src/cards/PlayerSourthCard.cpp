@@ -143,7 +143,8 @@ void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE
     StartCountTime();
     computer.isAIEnable = GameStatic::isAIEnable;
     GameNorthCard* table = Table();
-    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, table && table->Hand().IsLast2FromLocalSeat());
+    const bool isLast2FromLocalSeat = table && table->Hand().IsLast2FromLocalSeat();
+    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
     switch (move.kind) {
         case MoveKind::Play:
             type_card = move.type;

@@ -105,7 +105,9 @@ std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>&
     auto& hand = hands[Index(seat)];
     for (uint8_t id : cards)
         if (!Holds(hand, id)) return Refuse(seat, cards);
-    if (!opened && openWithThreeOfSpades && !Holds(cards, CardId::THREE_OF_SPADES)) return Refuse(seat, cards);
+    // The opener's first play holds 3♠; if the opener passed instead, the next seat leads freely.
+    if (!opened && openWithThreeOfSpades && seat == Opener() && !Holds(cards, CardId::THREE_OF_SPADES))
+        return Refuse(seat, cards);
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
     if (!kind) return Refuse(seat, cards);
 

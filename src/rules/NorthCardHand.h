@@ -26,8 +26,8 @@ public:
     using Draw = std::function<uint32_t(uint32_t n)>;
 
     NorthCardHand() = default;
-    // `openWithThreeOfSpades`: the first hand since the table opened must be opened by a play
-    // holding the three of spades.
+    // `openWithThreeOfSpades`: in the first hand since the table opened, the opener's first play
+    // must hold the three of spades.
     NorthCardHand(Stake stake, bool openWithThreeOfSpades);
 
     // Shuffles and deals: card k of the deal goes to seat k % 4. `stacked` fixes the deal's first

@@ -73,6 +73,19 @@ TEST_F(TableModel, TheSeatsHoldWhatTheModelSaysAndNothingIsRefused) {
     }
 }
 
+// In the first hand the player may pass the opening instead of playing 3♠: the next seat then
+// leads whatever it likes, and the rules take it.
+TEST_F(TableModel, AnOpenerWhoPassesLeavesTheLeadToTheNextSeat) {
+    Open();
+    Deal({"3s 5s 7s", "", "", ""});
+    h->Advance(OPENING_SECONDS);
+    ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "seat 0 holds 3♠";
+    table->OnQuitInningsClick();
+    ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() < 13; }, 15), 0) << "seat 1 leads";
+    EXPECT_EQ(table->RefusedMoves(), 0);
+    EXPECT_EQ(table->Hand().Hand(1).size(), Seat(1)->listIdCard.size());
+}
+
 // `dade --headless --scene NorthCardScene --autoplay --seconds 3600 --seed 7` stores these.
 TEST_F(TableModel, AnHourOfSeedSevenStoresTheSameResults) {
     Open(/*autoplay=*/true, /*seed=*/7);

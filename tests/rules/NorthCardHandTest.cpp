@@ -100,6 +100,10 @@ TEST(NorthCardHand, TheFirstHandIsOpenedWithTheThreeOfSpades) {
         EXPECT_EQ(events.front().kind == Kind::Played, c.allowed) << c.name;
         EXPECT_EQ(hand.Turn(), c.allowed ? 1 : 0) << c.name;
     }
+    // The opener may pass instead; the next seat then leads without the three of spades.
+    NorthCardHand passed = Dealt(CUT_DEAL, true);
+    Moves(passed, {"-"});
+    EXPECT_EQ(passed.Play(1, Hand("Qs")).front().kind, Kind::Played);
 }
 
 TEST(NorthCardHand, OnlyTheSeatWhoseTurnItIsMovesAndOnlyWithAllowedPlays) {
