@@ -16,7 +16,7 @@ public:
     static RandomStream& Computer();
     static RandomStream& Cosmetic();
 
-    // From the cosmetic stream: min up to (not quite) max.xclusive - 1; gives min when the range is empty.
+    // From the cosmetic stream: min .. maxExclusive - 1; gives min when the range is empty.
     static int Range(int min, int maxExclusive);
     // From the cosmetic stream: min up to (not quite) max.
     static float Range(float min, float max);
