@@ -7,8 +7,8 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "cards/TavikRatio.h"
 #include "engine/Text.h"
+#include "rules/TavikRatio.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "HandNotation.h"
-#include "cards/SourthCardComputer.h"
+#include "rules/SourthCardComputer.h"
 
 namespace {
 

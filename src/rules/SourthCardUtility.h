@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
-// Names of cards and combinations for the table's caption, and gold shortened for captions.
+// Names of cards and combinations for the table's caption.
 class SourthCardUtility {
 public:
     // Finds the localised text of a key ("card_doi", "sam_co", "tu_quy", "bo_day", "sanh_rong").
@@ -21,6 +21,4 @@ public:
     static std::string GetRankCard(int rank);
     // The caption of a combination; `value` is the first card id of the play.
     static std::string GetTypeCard(TYPE_CARD type, uint8_t value, const TextLookup& getText);
-    // 999 → "999", 1999 → "1K", 1500000000 → "1500M": whole units, the fraction dropped.
-    static std::string GetMoneyFloat(int64_t gold);
 };

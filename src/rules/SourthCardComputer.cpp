@@ -1,9 +1,9 @@
-#include "cards/SourthCardComputer.h"
+#include "rules/SourthCardComputer.h"
 
 #include <algorithm>
 
-#include "cards/Algorithm.h"
-#include "cards/CardId.h"
+#include "rules/Algorithm.h"
+#include "rules/CardId.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "HandNotation.h"
-#include "cards/TavikRatio.h"
-#include "cards/TightenCard.h"
+#include "rules/TavikRatio.h"
+#include "rules/TightenCard.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "cards/Algorithm.h"
+#include "rules/Algorithm.h"
 
 #include <algorithm>
 
-#include "cards/CardId.h"
+#include "rules/CardId.h"
 
 uint8_t Algorithm::CheckSamCo(uint8_t idCard1, uint8_t idCard2, uint8_t idCard3) {
     if (CardId::Rank(idCard1) != CardId::Rank(idCard2) || CardId::Rank(idCard2) != CardId::Rank(idCard3)) {

@@ -1,9 +1,9 @@
-#include "cards/BeatRule.h"
+#include "rules/BeatRule.h"
 
 #include <algorithm>
 
-#include "cards/Algorithm.h"
-#include "cards/CardId.h"
+#include "rules/Algorithm.h"
+#include "rules/CardId.h"
 
 namespace {
 

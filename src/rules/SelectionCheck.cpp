@@ -1,10 +1,10 @@
-#include "cards/SelectionCheck.h"
+#include "rules/SelectionCheck.h"
 
 #include <algorithm>
 
-#include "cards/Algorithm.h"
-#include "cards/CardId.h"
-#include "cards/SourthCardUtility.h"
+#include "rules/Algorithm.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 using Verdict = SelectionCheck::Verdict;
 

@@ -1,7 +1,6 @@
-#include "cards/TightenCard.h"
+#include "rules/TightenCard.h"
 
-#include "cards/TavikRatio.h"
-#include "core/GameStatic.h"
+#include "rules/TavikRatio.h"
 
 using Ratio = TavikRatio::SourthCardRatio;
 
@@ -13,8 +12,6 @@ void TightenCard::Record(int32_t player, TYPE_CARD typeCard, const std::vector<u
     typeTightenCard = typeCard;
     arrTightenCard = arrCard;
 }
-
-int64_t TightenCard::GetMoneyFine() const { return GetMoneyFine(GameStatic::goldEnterTable); }
 
 int64_t TightenCard::GetMoneyFine(int64_t goldEnterTable) const {
     switch (typeCutCard) {

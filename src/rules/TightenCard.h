@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // The cut record of one round (chặt: a 2, a pair of 2s or a four of a kind beaten by a four of a
 // kind). It keeps the last two plays of those kinds in the round, whatever came between them;
@@ -34,7 +34,6 @@ public:
     void Record(int32_t player, TYPE_CARD typeCard, const std::vector<uint8_t>& arrCard);
 
     // The fine for the play that was cut, in the table's entry gold.
-    int64_t GetMoneyFine() const;
     int64_t GetMoneyFine(int64_t goldEnterTable) const;
 
     // The fine due at the round's end, if the latest play cut another seat with a four of a kind.

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HandNotation.h"
-#include "cards/SelectionCheck.h"
+#include "rules/SelectionCheck.h"
 
 namespace {
 

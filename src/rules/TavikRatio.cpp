@@ -1,6 +1,6 @@
-#include "cards/TavikRatio.h"
+#include "rules/TavikRatio.h"
 
-#include "cards/CardId.h"
+#include "rules/CardId.h"
 
 using Ratio = TavikRatio::SourthCardRatio;
 

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // What a computer seat does with its turn.
 enum class MoveKind {
@@ -56,8 +56,8 @@ public:
 
     // The whole answer of a computer seat to `tableCards` of kind `tableType`, by the kinds it
     // knows. `isLast2FromLocalSeat`: the single 2 or pair of 2s on the table came from the local
-    // player (the table's playerId_just2 is 0). After a Single2 answer to a Single2 the seat must
-    // make the table forget who played the last 2.
+    // player (NorthCardHand::IsLast2FromLocalSeat; the table mirrors it as playerId_just2 == 0).
+    // A computer's 2 on top makes the hand forget it.
     ComputerMove FindAnswer(TYPE_CARD tableType, const std::vector<uint8_t>& tableCards,
                             const std::vector<uint8_t>& listIdCard, bool isLast2FromLocalSeat);
 

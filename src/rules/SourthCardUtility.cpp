@@ -1,9 +1,9 @@
-#include "cards/SourthCardUtility.h"
+#include "rules/SourthCardUtility.h"
 
 #include <algorithm>
 #include <array>
 
-#include "cards/CardId.h"
+#include "rules/CardId.h"
 
 namespace {
 
@@ -56,10 +56,4 @@ std::string SourthCardUtility::GetTypeCard(TYPE_CARD type, uint8_t value, const 
     // Stored values outside the enumeration, Wire and Unknow all fall through to no caption.
     if (IsWireType(type)) return Lookup(getText, "bo_day");
     return "";
-}
-
-std::string SourthCardUtility::GetMoneyFloat(int64_t gold) {
-    if (gold <= 999) return std::to_string(gold);
-    if (gold <= 999999) return std::to_string(gold / 1000) + "K";
-    return std::to_string(gold / 1000000) + "M";
 }

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // The referee of what beats what. Given the combination on the table and a candidate play it says
 // whether the play may go on it, and as which kind. It knows nothing of seats or turns (the

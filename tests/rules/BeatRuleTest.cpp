@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "HandNotation.h"
-#include "cards/BeatRule.h"
+#include "rules/BeatRule.h"
 
 namespace {
 

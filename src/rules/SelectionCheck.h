@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // The local seat's judge of a selection: what the play button does with the cards the player
 // raised. It speaks the seat's own rules (its notices, its silent refusals, the first-hand and

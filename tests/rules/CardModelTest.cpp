@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "HandNotation.h"
-#include "cards/Algorithm.h"
-#include "cards/CardId.h"
-#include "cards/SourthCardUtility.h"
-#include "cards/TypeCard.h"
+#include "rules/Algorithm.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
+#include "rules/TypeCard.h"
 
 namespace {
 
@@ -141,17 +141,6 @@ TEST(SourthCardUtility, GetTypeCardCaptions) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SourthCardUtility::GetTypeCard(c.type, c.value, texts), c.caption);
-    }
-}
-
-TEST(SourthCardUtility, GetMoneyFloatDropsTheFraction) {
-    const std::pair<int64_t, std::string> cases[] = {
-        {999, "999"},   {1000, "1K"},      {1999, "1K"},       {999999, "999K"},
-        {1000000, "1M"}, {0, "0"},         {-5, "-5"},         {1500000000, "1500M"},
-    };
-    for (const auto& [gold, text] : cases) {
-        SCOPED_TRACE(gold);
-        EXPECT_EQ(SourthCardUtility::GetMoneyFloat(gold), text);
     }
 }
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "cards/CardId.h"
-#include "cards/SourthCardUtility.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 inline uint8_t Card(const std::string& text) {
     static const char* const SUITS[4][2] = {{"♠", "s"}, {"♣", "c"}, {"♦", "d"}, {"♥", "h"}};
