@@ -30,6 +30,7 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rules/GoldMath.h"
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);
@@ -350,7 +351,7 @@ void GameNorthCard::EndGame() {
         if (!seat || s == playerWinId) continue;
         const int64_t m = seat->GetMoneyLose();
         seat->Lose(m);
-        pot += m;
+        pot = GoldMath::Add(pot, m);
     }
     if (PlayerSourthCard* winner = Seat(playerWinId)) winner->Win(pot);
     NewGame();
