@@ -18,15 +18,18 @@
 
 namespace {
 
-void TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
+// False when a picture could not be written (the engine has said why): the run that was asked
+// for cannot be delivered, so it ends with a failure code rather than pretending.
+bool TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
     for (auto it = shots.begin(); it != shots.end();) {
         if (engine::Engine::Time() + 1e-9 >= it->time) {
-            e.Screenshot(it->file);
+            if (!e.Screenshot(it->file)) return false;
             it = shots.erase(it);
         } else {
             ++it;
         }
     }
+    return true;
 }
 
 }  // namespace
@@ -35,10 +38,10 @@ int Runner::RunHeadless(engine::Engine& e, const Options& o) {
     auto shots = o.screenshots;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
     double end = o.seconds.value_or(shots.empty() ? 0.0 : shots.back().time);
-    TakeDueShots(e, shots);
+    if (!TakeDueShots(e, shots)) return Runner::SCREENSHOT_FAILED;
     while (!e.QuitRequested() && engine::Engine::Time() + 1e-9 < end) {
         e.Step();
-        TakeDueShots(e, shots);
+        if (!TakeDueShots(e, shots)) return Runner::SCREENSHOT_FAILED;
     }
     return 0;
 }
@@ -63,7 +66,7 @@ int Runner::RunWindow(engine::Engine& e, const Options& o) {
             pending -= engine::Engine::STEP;
             ++stepped;
             movedOnTheWay = movedOnTheWay || e.Busy();
-            TakeDueShots(e, shots);
+            if (!TakeDueShots(e, shots)) return SCREENSHOT_FAILED;
         }
         if (o.seconds && engine::Engine::Time() >= *o.seconds) break;
         bool busy = e.Busy();

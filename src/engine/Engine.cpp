@@ -152,7 +152,7 @@ void Engine::RenderFrame() {
 bool Engine::Screenshot(const std::string& path) {
     RenderFrame();
     bool ok = display->SavePng(path);
-    if (!ok) Log("Could not write the screenshot " + path);
+    if (!ok) Log("Could not write the screenshot " + path + " (" + SDL_GetError() + ")");
     return ok;
 }
 
