@@ -131,3 +131,8 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
 }
 
 std::string Boot::FirstScene() { return "SplashScene"; }
+
+// Keep in step with RegisterScenes.
+std::vector<std::string> Boot::SceneLayouts() {
+    return {"splash", "music", "application", "lobby", "lobby_new", "north_card"};
+}

@@ -4,10 +4,13 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstdio>
 #include <thread>
 
+#include "AssetCheck.h"
 #include "Boot.h"
+#include "cards/CardTheme.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -94,6 +97,8 @@ int Runner::Main(const Options& o) {
     eo.dataDir = o.dataDir;
     eo.language = o.lang;
     eo.headless = o.headless;
+    // A copy of the assets elsewhere (a test of a broken install, an asset being edited).
+    if (const char* assets = std::getenv("DADE_ASSETS"); assets && *assets) eo.assetDir = assets;
     if (!o.headless) {
         auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
         if (!window) {
@@ -108,6 +113,16 @@ int Runner::Main(const Options& o) {
     if (o.seed && o.headless) {
         // A seeded headless run replays the same way: the wall clock starts at a fixed moment too.
         engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60, [] { return engine::Engine::Time(); });
+    }
+    const std::string broken = AssetCheck::FirstProblem(Boot::SceneLayouts(), CardTheme::THEME_FILE);
+    if (!broken.empty()) {
+        std::fprintf(stderr, "dade: cannot start: %s\n", broken.c_str());
+        if (!o.headless) {
+            AssetCheck::Show(e, broken);
+            RunWindow(e, o);
+        }
+        engine::WallClock::UseSystem();
+        return ASSET_BROKEN;
     }
     Boot::Start(e, o);
     int code = o.headless ? RunHeadless(e, o) : RunWindow(e, o);

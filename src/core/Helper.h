@@ -17,4 +17,7 @@ public:
     static std::string GetText(const std::string& language, const std::string& key);
 
     static void Reset();  // tests
+
+private:
+    static void LogWrongValues();
 };
