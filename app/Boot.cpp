@@ -13,6 +13,7 @@
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Layout.h"
@@ -106,6 +107,7 @@ void ResetRunState(const Options& options) {
     LoginResult::Reset();
     Helper::Reset();
     SoundManager::isSound = true;
+    StoreNotice::Reset();
     SceneBase::Instance = nullptr;
     LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();

@@ -7,6 +7,7 @@
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
@@ -63,6 +64,7 @@ void LobbyScene::Start()
     Init();
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
+    StoreNotice::ShowOnce(*this);
 }
 
 void LobbyScene::Init()
