@@ -33,7 +33,11 @@ void Helper::Init()
 {
     if (isCreated)
         return;
-    const std::optional<std::string> raw = ReadTable();
+    Load(ReadTable());
+}
+
+void Helper::Load(const std::optional<std::string>& raw)
+{
     SetLang();
     Node = nlohmann::json();
     if (!raw) {

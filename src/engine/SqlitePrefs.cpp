@@ -281,6 +281,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
         quickRc = sqlite3_step(check.get());
         if (quickRc != SQLITE_ROW) return Fail(std::move(attempt), path, raw, quickRc);
         std::string verdict = ColumnText(check.get(), 0);
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
         if (verdict != "ok") return Reject(std::move(attempt), "is damaged (" + verdict + ")");
     }
 
