@@ -22,8 +22,9 @@ for ((i = 1; i <= kills; i++)); do
   "$dade" --headless --scene NorthCardScene --autoplay --seconds 100000000 --seed "$i" --data-dir "$data" \
     2>/dev/null &
   pid=$!
-  # Land anywhere: during start-up, between hands, in the middle of a save.
-  sleep "0.$(printf '%03d' $((RANDOM % 300 + 20)))"
+  # Land anywhere: start-up (with the first profile's save) takes about a third of a second,
+  # then hands and their saves follow one another quickly.
+  sleep "0.$(printf '%03d' $((RANDOM % 450 + 150)))"
   kill -KILL "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
 

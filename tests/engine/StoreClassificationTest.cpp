@@ -176,6 +176,17 @@ TEST_F(StoreClaimTest, SpecialFilesAreLeftAloneWithoutWaiting) {
     }
 }
 
+// A read-only data folder is not a missing one: the line says which it is.
+TEST_F(StoreClaimTest, AReadOnlyFolderWithoutASaveSaysItCannotBeWritten) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to hand the folder to another user";
+    Chmod(dir, 0555);
+    const Seen seen = OpenInChild(path, BecomeOrdinaryUser);
+    EXPECT_EQ(seen.outcome, static_cast<int>(PrefsOpenOutcome::InMemory)) << seen.log;
+    EXPECT_EQ(LogLines(seen.log), 1) << seen.log;
+    EXPECT_NE(seen.log.find("cannot be created (the folder does not let us write)"), std::string::npos) << seen.log;
+    EXPECT_TRUE(Files().empty());
+}
+
 // Two copies of the game on one save would each overwrite the other's hands.
 TEST_F(StoreClaimTest, ASecondCopyPlaysInMemoryAndWritesNothing) {
     auto first = Open(PrefsOpenOutcome::Created);
