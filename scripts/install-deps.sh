@@ -11,6 +11,7 @@ PACKAGES=(
   fonts-dejavu-core gnome-cards-data fontconfig
   sqlite3 clang libclang-rt-14-dev
   xvfb xauth
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -6,6 +6,7 @@
 #include "engine/ImageLoader.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SvgDocument.h"
 
 namespace engine {
 
@@ -40,6 +41,21 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
 WindowDisplay::~WindowDisplay() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+}
+
+bool WindowDisplay::SetIcon(const std::string& svgPath) {
+    // Window managers scale the icon down for the title bar; one large picture serves them all.
+    constexpr int ICON_PIXELS = 128;
+    std::unique_ptr<SvgDocument> svg = SvgDocument::Load(svgPath);
+    if (!svg) return false;
+    SDL_Surface* icon = svg->Render(ICON_PIXELS, ICON_PIXELS);
+    if (!icon) {
+        Log("Cannot draw the window icon from " + svgPath);
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 int WindowDisplay::PixelWidth() const {

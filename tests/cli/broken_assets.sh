@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Starts the game on copies of its assets with one required asset broken: it must say which and
-# stop with code 3, never sit on a dark screen with success. A text of the wrong type is only
+# stop with code 3 (1 when the folder holds no text table, so it is no asset folder at all),
+# never sit on a dark screen with success. A text of the wrong type is only
 # logged (the label shows empty) and the game runs.
 # Usage: broken_assets.sh DADE ASSET_DIR
 set -uo pipefail
@@ -16,7 +17,7 @@ check() {  # name, expected code, text the output must hold, command that breaks
   cp -r "$assets" "$copy"
   (cd "$copy" && eval "$breakit")
   local out rc
-  out="$(DADE_ASSETS="$copy" timeout 60 "$dade" --headless --data-dir "$work/data-$name" --seconds 2 2>&1)"
+  out="$(DADE_ASSET_DIR="$copy" timeout 60 "$dade" --headless --data-dir "$work/data-$name" --seconds 2 2>&1)"
   rc=$?
   if [ "$rc" -ne "$code" ] || ! grep -qF -- "$said" <<<"$out"; then
     echo "FAIL $name: exit $rc (wanted $code), output:"
@@ -30,7 +31,7 @@ check() {  # name, expected code, text the output must hold, command that breaks
 check layout_not_json 3 "layout 'north_card'" "echo '{ not json' > layouts/north_card.json"
 check card_layout_missing 3 "layout 'card'" "rm layouts/card.json"
 check popup_template_missing 3 "layout 'popup_notifi'" "rm layouts/popup_notifi.json"
-check texts_missing 3 "text table 'cod_strings' is missing" "rm texts/cod_strings.json"
+check texts_missing 1 "no game assets found" "rm texts/cod_strings.json"
 check texts_not_json 3 "text table 'cod_strings' is not a JSON object" "echo '[1, 2' > texts/cod_strings.json"
 check texts_language_not_texts 3 "has no \"en\" texts" \
   "echo '{\"vi\": {\"ok\": \"OK\"}, \"en\": 7}' > texts/cod_strings.json"
