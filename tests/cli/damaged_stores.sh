@@ -65,7 +65,13 @@ expect_kept folder "$(run "$work/folder")"
 healthy in_use && keep_copy in_use
 "$dade" --headless --scene NorthCardScene --seconds 100000 --data-dir "$work/in_use" 2>/dev/null &
 pids+=($!)
-sleep 1
+# Wait until the first copy holds the save (a sanitizer build starts slowly), looking at the
+# kernel's lock table rather than trying the lock, which could make the first copy miss it.
+inode="$(stat -c %i "$work/in_use/dade.db")"
+for _ in $(seq 200); do
+  grep -q "FLOCK .*:$inode " /proc/locks && break
+  sleep 0.1
+done
 out="$(run "$work/in_use")"
 grep -q "in use by another copy" <<<"$out" || { echo "FAIL in_use: no word of the other copy"; echo "$out"; failed=1; }
 kill "${pids[@]}" && wait 2>/dev/null
