@@ -34,6 +34,7 @@ TEST_F(LobbyLongName, LabelsDrawTheFieldsLengthAndTheStoreKeepsTheName)
     PopupPersional* profile = Scene()->popupPersional;
     ASSERT_TRUE(Shown(profile));
     EXPECT_EQ(Text(profile->txtUserName), shown);
+    h->Screenshot("lobby_long_name");
     profile->OnEditName();
     EXPECT_EQ(profile->inputFileName->GetText(), name.substr(0, 30)) << "the field holds its 24 characters";
 
