@@ -18,6 +18,7 @@ run() {  # data dir, then any prefix (a user, a limit) -> output of one short he
   local dir="$1"
   shift
   "$@" timeout 30 "$dade" --headless --seconds 5 --data-dir "$dir" 2>&1
+  [ $? -ne 124 ] || echo "[the run hung]"
 }
 
 healthy() {  # a save the game made itself
@@ -29,7 +30,9 @@ healthy() {  # a save the game made itself
 
 expect_kept() {  # name, output: no file renamed and the save as it was
   local name="$1" out="$2" dir="$work/$1"
-  if ls "$dir" | grep -q corrupt; then
+  if grep -q "the run hung" <<<"$out"; then
+    echo "FAIL $name: the game hung on it"; failed=1
+  elif ls "$dir" | grep -q corrupt; then
     echo "FAIL $name: a healthy save was moved aside"; echo "$out"; failed=1
   elif [ -f "$dir/dade.db.before" ] && ! cmp -s "$dir/dade.db" "$dir/dade.db.before"; then
     echo "FAIL $name: the save changed"; echo "$out"; failed=1
