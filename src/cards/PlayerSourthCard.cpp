@@ -1,6 +1,7 @@
 #include "cards/PlayerSourthCard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cards/Card.h"
 #include "cards/GameNorthCard.h"
@@ -21,6 +22,7 @@
 #include "rules/SelectionCheck.h"
 #include "rules/SourthCardUtility.h"
 #include "rules/TavikRatio.h"
+#include "rules/GoldMath.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
@@ -466,7 +468,7 @@ int64_t PlayerSourthCard::GetMoneyLose() {
 }
 
 void PlayerSourthCard::TightCard(int64_t money, bool isTightenCard) {
-    Gold(isTightenCard ? gold + money : gold - money);
+    Gold(isTightenCard ? GoldMath::Add(gold, money) : GoldMath::Sub(gold, money));
     ShowNotify((isTightenCard ? "+" : "-") + TavikUtility::ConvertMoney(money));
     UpdateViewGold();
     if (id == 0) {
@@ -482,14 +484,14 @@ void PlayerSourthCard::Win(int64_t money_win) {
         engine::Scheduler::CancelAll(this);
         EndCountTime();
     }
-    Gold(gold + money_win);
+    Gold(GoldMath::Add(gold, money_win));
     UpdateViewGold();
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
     if (IsComputer()) {
         OpenCardWhenFinish();
     } else {
         LoginResult::gold = gold;
-        LoginResult::win += 1;
+        if (LoginResult::win < std::numeric_limits<int32_t>::max()) LoginResult::win += 1;
     }
     LoginResult::Save(0);
 }
@@ -501,14 +503,14 @@ void PlayerSourthCard::Lose(int64_t money_lose) {
         EndCountTime();
     }
     ShowMessStatePlayer(Helper::GetText("lose"));
-    Gold(gold - money_lose);
+    Gold(GoldMath::Sub(gold, money_lose));
     Leave();
     ShowNotify("-" + TavikUtility::ConvertMoney(money_lose));
     if (IsComputer()) OpenCardWhenFinish();
     UpdateViewGold();
     if (!IsComputer()) {
         LoginResult::gold = gold;
-        LoginResult::lose += 1;
+        if (LoginResult::lose < std::numeric_limits<int32_t>::max()) LoginResult::lose += 1;
     }
     LoginResult::Save(0);
 }

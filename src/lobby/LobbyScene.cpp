@@ -5,6 +5,7 @@
 #include "core/EventListener.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
@@ -39,6 +40,7 @@ void LobbyScene::Start()
     Init();
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
+    StoreNotice::ShowOnce(*this);
 }
 
 void LobbyScene::Init()

@@ -1,6 +1,7 @@
 #include "rules/TightenCard.h"
 
 #include "rules/TavikRatio.h"
+#include "rules/GoldMath.h"
 
 using Ratio = TavikRatio::SourthCardRatio;
 
@@ -16,11 +17,11 @@ void TightenCard::Record(int32_t player, TYPE_CARD typeCard, const std::vector<u
 int64_t TightenCard::GetMoneyFine(int64_t goldEnterTable) const {
     switch (typeCutCard) {
         case TYPE_CARD::QuarterQuarter:
-            return goldEnterTable * Ratio::TU_QUY;
+            return GoldMath::Mul(goldEnterTable, Ratio::TU_QUY);
         case TYPE_CARD::Single2:
         case TYPE_CARD::Pair2: {
             int64_t money = 0;
-            for (uint8_t id : arrCutCard) money += goldEnterTable * Ratio::TwoWeight(id);
+            for (uint8_t id : arrCutCard) money = GoldMath::Add(money, GoldMath::Mul(goldEnterTable, Ratio::TwoWeight(id)));
             return money;
         }
         default:

@@ -8,6 +8,7 @@
 #include "HandNotation.h"
 #include "rules/TavikRatio.h"
 #include "rules/TightenCard.h"
+#include "rules/GoldMath.h"
 
 namespace {
 
@@ -94,5 +95,20 @@ INSTANTIATE_TEST_SUITE_P(
         FineCase{"a seat cutting itself pays nothing",
                  {{1, TYPE_CARD::Single2, "2c"}, {1, TYPE_CARD::QuarterQuarter, "Ks Kc Kd Kh"}}, false, 0, 0, 0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
+
+// A stake near the top of the gold range charges the most gold there is, never a wrapped debt.
+TEST(HandPayment, PaymentsAndFinesAtHugeStakesStopAtTheTop) {
+    const int64_t huge = GoldMath::MAX / 3;
+    EXPECT_EQ(Ratio::MoneyLose(Hand("3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2h"), huge), GoldMath::MAX);
+    EXPECT_EQ(Ratio::MoneyLose(Hand("3s 4c 5d 6h 7s 2h"), huge), GoldMath::MAX);
+    TightenCard pair;
+    pair.Record(1, TYPE_CARD::Pair2, Hand("2d 2h"));
+    pair.Record(2, TYPE_CARD::QuarterQuarter, Hand("7s 7c 7d 7h"));
+    EXPECT_EQ(pair.Settle(huge)->money, GoldMath::MAX);
+    TightenCard four;
+    four.Record(1, TYPE_CARD::QuarterQuarter, Hand("5s 5c 5d 5h"));
+    four.Record(2, TYPE_CARD::QuarterQuarter, Hand("7s 7c 7d 7h"));
+    EXPECT_EQ(four.Settle(huge)->money, GoldMath::MAX);
+}
 
 }  // namespace
