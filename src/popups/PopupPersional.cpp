@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
+#include "core/NameText.h"
 #include "core/TavikUtility.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
@@ -102,7 +103,7 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
                              int32_t level, int32_t win, int32_t lose)
 {
     if (txtUserName)
-        txtUserName->SetText(userName);
+        txtUserName->SetText(NameText::Shown(userName));
     if (txtGold)
         txtGold->SetText(Helper::GetText("gold") + " : " + TavikUtility::ConvertMoney(gold));
     if (txtLevel)
@@ -181,7 +182,7 @@ void PopupPersional::OnEndEditName(const std::string& name)
     }
     LoginResult::userName = name;
     if (txtUserName)
-        txtUserName->SetText(name);
+        txtUserName->SetText(NameText::Shown(name));
     ShowNameField(false);
     LoginResult::Save(0);
     if (SceneBase::Instance)
