@@ -138,6 +138,11 @@ void GameNorthCard::Update() {
     if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
+void GameNorthCard::DimPlays() {
+    for (int s = 0; s < SEATS; ++s)
+        if (PlayerSourthCard* seat = Seat(s)) seat->DimPlays();
+}
+
 PlayerSourthCard* GameNorthCard::Seat(int index) const {
     return dynamic_cast<PlayerSourthCard*>(GetPlayer(static_cast<size_t>(index)));
 }

@@ -1,8 +1,12 @@
 // What a new player meets at the table: the back key closes what is on top before it opens
-// anything, and the loading screen on the way out covers everything.
+// anything; a first lead left to the clock does not lock the hand to the three of spades; the
+// seats' names and pictures are all different; the loading screen on the way out covers
+// everything.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
+#include <string>
 
 #include "TableFixture.h"
 #include "popups/PopupExitGame.h"
@@ -45,6 +49,60 @@ TEST_F(NewPlayerTable, TheBackKeyClosesTheSettingsAndTheLeaveQuestionBeforeOpeni
     h->Back();
     h->Advance(SLIDE);
     EXPECT_FALSE(NavigatorShown()) << "and the key folds it again";
+}
+
+// Each seat holds one card of every rank, in suits that turn with the rank: no pair, no run,
+// so every lead is a single, and the player's 2♥ beats any of them.
+TEST_F(NewPlayerTable, AFirstLeadLeftToTheClockLeavesLaterPlaysFreeOfTheThreeOfSpades) {
+    Open();
+    MakeEveryoneRich();
+    Deal({"3s 4c 5d 6h 7s 8c 9d 10h Js Qc Kd Ah 2h", "3c 4d 5h 6s 7c 8d 9h 10s Jc Qd Kh As 2c",
+          "3d 4h 5s 6c 7d 8h 9s 10c Jd Qh Ks Ac 2d", "3h 4s 5c 6d 7h 8s 9c 10d Jh Qs Kc Ad 2s"});
+    h->Advance(OPENING_SECONDS);
+    ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "the player holds 3♠ and opens";
+    h->Advance(PlayerSourthCard::TURN_SECONDS + STEP);
+    ASSERT_TRUE(Seat(0)->IsQuitInnings()) << "the opening lead timed out";
+    EXPECT_FALSE(Seat(0)->isStartPlay);
+
+    // Play on until the player is asked to answer a single in a round it has not passed.
+    bool played = false;
+    for (int turn = 0; turn < 12 && !played && !table->IsSettled(); ++turn) {
+        ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning() || table->IsSettled(); }, 60), 0);
+        if (table->IsSettled()) break;
+        Raise("2h");
+        h->Tap("NorthCard/BtnPlay");
+        h->Steps(1);
+        played = Seat(0)->listIdCard.size() == 12;
+        if (!played) {
+            table->OnUnSelectClick();
+            h->Tap("NorthCard/BtnQuitInnings");
+        }
+    }
+    EXPECT_TRUE(played) << "the 2♥ went down";
+    EXPECT_NE(SystemNotice(), "In the first game, the opening play must include the 3♠.");
+    EXPECT_TRUE(std::count(Seat(0)->listIdCard.begin(), Seat(0)->listIdCard.end(), ::Card("3s")))
+        << "and the 3♠ is still in the hand";
+}
+
+// However the draws fall, the four seats show four pictures and four names.
+TEST_F(NewPlayerTable, NoTwoSeatsShareANameOrAPicture) {
+    Open();
+    auto expectDistinct = [&](const std::string& when) {
+        std::set<std::string> names, avatars;
+        for (int s = 0; s < 4; ++s) {
+            names.insert(Seat(s)->name);
+            avatars.insert(Seat(s)->pathAvatar);
+        }
+        EXPECT_EQ(names.size(), 4u) << when;
+        EXPECT_EQ(avatars.size(), 4u) << when;
+    };
+    for (int n = 0; n < 200; ++n) {
+        table->CreatePlayer();
+        expectDistinct("table filled, draw " + std::to_string(n));
+        // A stranger sitting down in a seat left empty.
+        Seat(1 + n % 3)->Join();
+        expectDistinct("a stranger sat down, draw " + std::to_string(n));
+    }
 }
 
 TEST_F(NewPlayerTable, TheBackKeyDoesNothingOnceTheTableIsBeingLeft) {

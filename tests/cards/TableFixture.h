@@ -34,6 +34,8 @@ protected:
 
     std::unique_ptr<Harness> h;
     GameNorthCard* table = nullptr;
+    // The screen's pixels for the next Open.
+    int screenWidth = 1280, screenHeight = 720;
 
     // Boots the program into the table; `beforeTable` runs once the program has started and
     // before the table opens (where the lobby would set the stake).
@@ -44,6 +46,8 @@ protected:
         c.autoplay = autoplay;
         c.seed = seed;
         c.lang = lang;
+        c.width = screenWidth;
+        c.height = screenHeight;
         h = std::make_unique<Harness>(c);
         if (beforeTable) beforeTable();
         ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameNorthCard*>(SceneBase::Instance) != nullptr; }, 30));
