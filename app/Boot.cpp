@@ -7,12 +7,14 @@
 #include "betting/Chips.h"
 #include "betting/DoorBet.h"
 #include "betting/GameTaiXiu.h"
+#include "betting/GameXocDia.h"
 #include "betting/HomeDesk.h"
 #include "betting/PlayerTaiXiu.h"
 #include "betting/PlayerXocDia.h"
 #include "betting/RoomTaiXiu.h"
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
+#include "betting/XocDiaResult.h"
 #include "cards/Card.h"
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
@@ -95,6 +97,8 @@ void RegisterComponents() {
     Layout::RegisterComponent<ThongKe1>("ThongKe1");
     Layout::RegisterComponent<RoomTaiXiu>("RoomTaiXiu");
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
+    Layout::RegisterComponent<GameXocDia>("GameXocDia");
+    Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
 }
 
 void RegisterScenes(engine::Engine& engine) {
@@ -122,6 +126,10 @@ void RegisterScenes(engine::Engine& engine) {
     BettingArt::Register(engine.GetResources());
     engine.Scenes().Register(GameConfig::GameTaiXiu, [](engine::Scene& s) {
         engine::Layout::Build("disk_shake", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
+    engine.Scenes().Register(GameConfig::GameXocDia, [](engine::Scene& s) {
+        engine::Layout::Build("disc_shock", s.Root());
         engine::Layout::Build("music", s.Root());
     });
 }

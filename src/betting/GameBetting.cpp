@@ -271,9 +271,9 @@ void GameBetting::LoadScene() {
         if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
     SaveProfile();
     if (popupLoadScene) popupLoadScene->SetActive(true);
-    if (progressLoad) {
-        progressLoad->localScale.x = 0;
-        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LEAVE_BAR_SECONDS);
+    if (progressLoad) progressLoad->localScale.x = 0;
+    if (progressLoad && LeaveBarSeconds() > 0) {
+        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LeaveBarSeconds());
         grow->OnComplete([this] {
             progressLoad->localScale = {0, 1, 1};
             load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);

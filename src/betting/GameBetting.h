@@ -103,6 +103,8 @@ protected:
     virtual std::vector<int32_t> DoorRatios() const = 0;
     // The table's next step once every seat is settled.
     virtual void AfterSettlement() {}
+    // How long the leaving bar fills before the lobby starts loading; 0 loads at once.
+    virtual float LeaveBarSeconds() const { return LEAVE_BAR_SECONDS; }
     // The navigator's statistics row; none leaves the row out.
     virtual std::function<void()> OpenStatistics() { return nullptr; }
 
