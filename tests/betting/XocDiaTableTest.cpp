@@ -214,4 +214,27 @@ TEST_F(XocDiaTable, AutoplayKeepsTheStoreEqualToTheSeatAfterEverySettlement) {
     EXPECT_NE(LoginResult::gold, 20'000) << "the player has played";
 }
 
+// From the lobby's Xóc Đĩa control through the loading overlay to a round, and back through the
+// navigator's leave row with the gold of the visit stored.
+TEST_F(XocDiaTable, FromTheLobbyToARoundAndBack) {
+    h = std::make_unique<Harness>();
+    ASSERT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene" && h->IsShown("Lobby/Tables/BtnXocDia"); }, 10));
+    h->Steps(2);
+    ASSERT_TRUE(h->Tap("Lobby/Tables/BtnXocDia"));
+    EXPECT_TRUE(h->IsShown("Lobby/PopupLoading"));
+    ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameXocDia*>(SceneBase::Instance) != nullptr; }, 5));
+    table = dynamic_cast<GameXocDia*>(SceneBase::Instance);
+    ASSERT_TRUE(UntilBettingOpens());
+    const int64_t before = LoginResult::gold;
+    ASSERT_GE(before, 100);
+    ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip100"));
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door3"));
+    EXPECT_EQ(LoginResult::gold, before - 100);
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    ASSERT_TRUE(h->Tap("XocDia/PopupNavigator/BtnLogout"));
+    EXPECT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene"; }, 2));
+    EXPECT_EQ(h->Store().FindString("gold0"), std::to_string(before - 100));
+}
+
 }  // namespace
