@@ -2,6 +2,7 @@
 // table, the payouts, the strip over many rounds, the countdown notice, leaving, and the store
 // after every settlement.
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "XocDiaFixture.h"
@@ -74,6 +75,21 @@ TEST_F(XocDiaTable, TheCoinCasesLightTheirDoors) {
         EXPECT_EQ((odd ? table->txtChan : table->txtLe)->gameObject->localScale.x, 1.0f) << name;
         ASSERT_TRUE(UntilSettled()) << name;
     }
+}
+
+// After the close: the bowl settles (0.3 s), is lifted 3 s later (1 s), the result shows for 6 s
+// before the chips gather, and the seats are settled 3 s after that.
+TEST_F(XocDiaTable, TheLiftTheGatheringAndTheSettlementFollowTheClose) {
+    Open();
+    ASSERT_TRUE(UntilBettingOpens());
+    ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 31), 0);
+    const double lift = SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 10);
+    EXPECT_NEAR(lift, 4.3, 2 * STEP);
+    const std::string gathering = Helper::GetText("homedesk_cancua");
+    const double gather = SecondsUntil([&] { return Banner() == gathering; }, 10);
+    EXPECT_NEAR(gather, 6.0, 2 * STEP);
+    const double settle = SecondsUntil([&] { return table->Settlements() > 0; }, 10);
+    EXPECT_NEAR(settle, 3.0, 2 * STEP);
 }
 
 // 100 on all face 0 (pays 10) and 10 on odd with four white coins: 1,100 back for 110 staked.
@@ -180,6 +196,26 @@ TEST_F(XocDiaTable, PausingSavesTheGold) {
     ASSERT_EQ(LoginResult::gold, 4'990);
     h->Engine().NotifyPause(true);
     EXPECT_EQ(h->Store().FindString("gold0"), "4990");
+}
+
+// Closing the app at the table (the scene goes with the engine) keeps the gold of the bets.
+TEST_F(XocDiaTable, ClosingTheAppAtTheTableKeepsTheGold) {
+    const std::string dir = Harness::MakeTempDir();
+    Harness::Config c;
+    c.scene = "DiscShock";
+    c.dataDir = dir;
+    h = std::make_unique<Harness>(c);
+    ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameXocDia*>(SceneBase::Instance) != nullptr; }, 30));
+    table = dynamic_cast<GameXocDia*>(SceneBase::Instance);
+    ASSERT_TRUE(UntilBettingOpens());
+    SetMyGold(3'000);
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door0"));
+    h.reset();
+    Harness::Config reopen;
+    reopen.dataDir = dir;
+    reopen.boot = false;
+    EXPECT_EQ(Harness(reopen).Store().FindString("gold0"), "2990");
+    std::filesystem::remove_all(dir);
 }
 
 // A scene whose strip is missing still plays: the results are only counted, by a strip that
