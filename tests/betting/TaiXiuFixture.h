@@ -9,6 +9,7 @@
 
 #include "betting/DoorBet.h"
 #include "betting/GameTaiXiu.h"
+#include "betting/Chips.h"
 #include "betting/PlayerBetting.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
