@@ -62,10 +62,9 @@ TEST_F(TaiXiuRound, TheClockShowsSixtyThenFiftyEightDownToOneAndClosesAtFiftyNin
 TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     OpenWithDice({{5, 5, 6}});
     ASSERT_TRUE(UntilBettingOpens());
-    h->Advance(59.0 + STEP);
-    ASSERT_FALSE(GameStatic::isStartGame);
-    // Back in 0.3 s, lifted 3 s later over 1 s: the result at 4.3 s.
-    h->Advance(4.3 - 2 * STEP);
+    ASSERT_TRUE(h->AdvanceUntil([] { return !GameStatic::isStartGame; }, 60));
+    // Back in 0.3 s, lifted 3 s later over 1 s: the result 4.3 s after the close.
+    h->Advance(4.3 - 0.1);
     EXPECT_FALSE(table->bgOpentTimer->ActiveSelf()) << "just before the bowl is off";
     EXPECT_TRUE(table->XucXacBig->ActiveSelf());
     ASSERT_TRUE(h->AdvanceUntil([&] { return table->bgOpentTimer->ActiveSelf(); }, 0.2));
@@ -78,12 +77,13 @@ TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     EXPECT_GT(table->txtTai->gameObject->localScale.x, 1.0f) << "big pulses";
     EXPECT_FLOAT_EQ(table->txtXiu->gameObject->localScale.x, 1.0f);
 
-    h->Advance(5.0 + 1.0 - 0.3 - 2 * STEP);
-    EXPECT_EQ(ResultBox(), "16") << "the sum stays 5 s, the count starts a second later";
-    h->Advance(2 * STEP);
-    EXPECT_EQ(ResultBox(), "05");
-    h->Advance(5.0);
-    EXPECT_EQ(ResultBox(), "00");
+    // The sum for 5 s, then 05 .. 00 a second apart.
+    h->Advance(5.0 + 1.0 - 0.3 - 0.1);
+    EXPECT_EQ(ResultBox(), "16");
+    ASSERT_TRUE(h->AdvanceUntil([&] { return ResultBox() == "05"; }, 0.2));
+    h->Advance(1.0 - STEP);
+    EXPECT_EQ(ResultBox(), "05") << "just before the next count";
+    ASSERT_TRUE(h->AdvanceUntil([&] { return ResultBox() == "00"; }, 4.2));
     EXPECT_FALSE(table->bgOpentTimer->ActiveSelf());
     EXPECT_FALSE(table->batDia->gameObject->ActiveSelf());
     const int64_t settled = table->Settlements();
@@ -96,9 +96,10 @@ TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     EXPECT_FLOAT_EQ(table->txtTai->gameObject->localScale.x, 1.0f);
     h->Advance(5.0);
     EXPECT_EQ(Notice(), Helper::GetText("game_start_after") + " 5 " + Helper::GetText("second"));
-    h->Advance(5.0);
+    ASSERT_TRUE(h->AdvanceUntil([&] { return Notice() == Helper::GetText("game_start_after") + " 0 " + Helper::GetText("second"); }, 5.2));
+    h->Advance(0.4 - 2 * STEP);
     EXPECT_EQ(table->RoundsStarted(), 1) << "the banner slides out before the next round";
-    h->Advance(0.4 + 2 * STEP);
+    h->Advance(3 * STEP);
     EXPECT_EQ(table->RoundsStarted(), 2);
     EXPECT_FALSE(NoticeShown());
     ASSERT_TRUE(UntilBettingOpens());
