@@ -6,7 +6,6 @@
 #include "core/TavikUtility.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "rules/DoorUtil.h"
@@ -63,10 +62,20 @@ int64_t DoorBet::GetGoldUserBet(int32_t idPlayer) const {
 }
 
 void DoorBet::ActiveLight() {
-    if (light) light->SetActive(true);
+    if (!light) return;
+    light->SetActive(true);
+    if (turn.IsActive()) return;
+    // A full turn at the light's pace, again and again; the angle keeps on from where it is.
+    engine::GameObject* target = light;
+    const float start = target->localEuler.z;
+    auto spin = engine::Tweens::Value(0, 360, 360.0f / LIGHT_DEGREES_PER_SECOND,
+                                      [target, start](float a) { target->localEuler.z = start + a; }, target);
+    spin->SetEase(engine::Ease::Linear).SetLoops(-1);
+    turn = engine::Tweens::Play(spin);
 }
 
 void DoorBet::DisActiveLight() {
+    turn.Kill(false);
     if (light) light->SetActive(false);
 }
 
@@ -83,8 +92,4 @@ void DoorBet::OnClick() {
     } else {
         notice("not_time_bet");
     }
-}
-
-void DoorBet::Update() {
-    if (light && light->ActiveSelf()) light->localEuler.z += engine::Engine::DeltaTime() * LIGHT_DEGREES_PER_SECOND;
 }

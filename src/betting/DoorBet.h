@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/Component.h"
+#include "engine/Tween.h"
 
 namespace engine {
 class Binder;
@@ -46,8 +47,10 @@ public:
     void Bind(engine::Binder& b) override;
     void Awake() override;
     void OnEnable() override;
-    void Update() override;
 
 private:
     int32_t ratio = 1;
+    // The highlight's slow turn, running only while it is shown (the 29 doors of a table idle
+    // the rest of the round).
+    engine::TweenHandle turn;
 };

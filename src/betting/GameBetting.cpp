@@ -140,9 +140,12 @@ void GameBetting::PromptBettors() {
 void GameBetting::AutoMeBet() {
     PlayerBetting* me = Seat(0);
     if (!me || arrDoorBet.empty()) return;
+    // Chips worth at most a fiftieth of the gold, so a long unattended session keeps on playing;
+    // the 10 chip while it can be paid for.
     std::vector<size_t> affordable;
     for (size_t i = 0; i < AllButtonChips::VALUES.size(); ++i)
-        if (AllButtonChips::VALUES[i] <= me->Gold()) affordable.push_back(i);
+        if (AllButtonChips::VALUES[i] <= me->Gold() / 50) affordable.push_back(i);
+    if (affordable.empty() && me->Gold() >= AllButtonChips::VALUES[0]) affordable.push_back(0);
     if (affordable.empty()) return;
     const size_t pick = affordable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(affordable.size())))];
     // Through the selector and the door, as a tap would go.

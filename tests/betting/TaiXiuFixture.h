@@ -9,12 +9,14 @@
 
 #include "betting/DoorBet.h"
 #include "betting/GameTaiXiu.h"
+#include "betting/Chips.h"
 #include "betting/PlayerBetting.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
 #include "engine/PrefsStore.h"
 #include "engine/Text.h"
 #include "frame/LoginResult.h"
@@ -23,7 +25,7 @@
 class TaiXiuFixture : public ::testing::Test {
 protected:
     static constexpr double STEP = engine::Engine::STEP;
-    static constexpr const char* NOTICE = "LayerMessanger/PopupMessanger/Text";
+    static constexpr const char* NOTICE = "DiskShake/LayerMessanger/PopupMessanger/Text";
 
     std::unique_ptr<Harness> h;
     GameTaiXiu* table = nullptr;
@@ -70,7 +72,7 @@ protected:
         Door(door)->OnClick();
     }
     std::string Notice() const { return h->Label(NOTICE); }
-    bool NoticeShown() const { return h->IsShown("LayerMessanger/PopupMessanger"); }
+    bool NoticeShown() const { return h->IsShown("DiskShake/LayerMessanger/PopupMessanger"); }
     int64_t StoredGold() {
         auto store = h->ReopenStore();
         return store ? std::stoll(store->GetString("gold0", "-1")) : -2;
