@@ -52,6 +52,8 @@ void GameXocDia::Start() {
 
 void GameXocDia::OnDestroy() {
     StopPulse();
+    // Nobody bets at a table that is gone.
+    GameStatic::isStartGame = false;
     GameBetting::OnDestroy();
 }
 
