@@ -30,7 +30,6 @@ public:
     void FinishMove();
     // Back at `pos`, hidden, no flight left running.
     void Reset(engine::Vec3 pos);
-    bool IsFlying() const { return flight.IsActive(); }
 
     void Awake() override;
 

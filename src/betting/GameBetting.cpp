@@ -1,6 +1,5 @@
 #include "betting/GameBetting.h"
 
-#include <algorithm>
 #include <map>
 
 #include "betting/AllButtonChips.h"

@@ -42,6 +42,14 @@ std::function<void()> GameTaiXiu::OpenStatistics() {
     };
 }
 
+void GameTaiXiu::ExitEvent() {
+    if (TaiXiuThongKe::Instance && TaiXiuThongKe::Instance->IsOpen()) {
+        TaiXiuThongKe::Instance->Close();
+        return;
+    }
+    GameBetting::ExitEvent();
+}
+
 void GameTaiXiu::OnEnable() {
     GameBetting::OnEnable();
     if (txtTai) txtTai->SetText(Helper::GetText("tai"));

@@ -62,6 +62,8 @@ public:
     std::vector<std::array<int32_t, 3>> stackedDice;
 
     void StartGame() override;
+    // The back key closes the statistics first, when they are open.
+    void ExitEvent() override;
     int64_t RoundsStarted() const { return roundsStarted; }
 
     void Bind(engine::Binder& b) override;

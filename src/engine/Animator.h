@@ -42,7 +42,6 @@ public:
     void Stop();
     const std::string& CurrentState() const { return current; }
     bool IsPlaying() const { return playing; }
-    float StateTime() const { return time; }
 
     // Receives the events, by name, in timeline order.
     std::function<void(const std::string& event)> onEvent;

@@ -45,6 +45,16 @@ TEST_F(Bettors, AParkedSeatIsNeverPromptedAndABrokeOneNeverBets) {
     EXPECT_TRUE(last->listChipsPlayed.empty()) << "spent down below 10: the chip stays unplaced";
 }
 
+TEST_F(Bettors, EnteredWithNoStakeTheBettorsCountFromTwoHundred) {
+    Open();
+    EXPECT_EQ(GameStatic::goldEnterTable, 200);
+    for (size_t s = 1; s < table->PlayerCount(); ++s) {
+        const int64_t gold = Seat(static_cast<int>(s))->Gold();
+        EXPECT_GE(gold, 20 * 200) << "seat " << s;
+        EXPECT_LE(gold, 49 * 200) << "seat " << s;
+    }
+}
+
 TEST_F(Bettors, APromptedBettorBetsOneToFourSecondsLater) {
     Open();
     ASSERT_TRUE(UntilBettingOpens());

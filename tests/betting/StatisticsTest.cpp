@@ -68,6 +68,12 @@ TEST_F(Statistics, EveryResultReachesTheChartsAndTheNavigatorOpensThem) {
     h->Advance(0.7);
     EXPECT_TRUE(TaiXiuThongKe::Instance->IsOpen());
     EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 0, 0.5);
+    h->Back();  // the back key closes the statistics before anything else
+    h->Advance(0.6);
+    EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 2000, 0.5);
+    EXPECT_FALSE(h->IsShown("DiskShake/PopupNavigator/BtnThongKe"));
+    TaiXiuThongKe::Instance->Open();
+    h->Advance(0.4);
     TaiXiuThongKe::Instance->OnQuitClick();
     h->Advance(0.6);
     EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 2000, 0.5);
