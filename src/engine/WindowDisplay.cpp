@@ -116,8 +116,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         // The wheel scrolls what is under the pointer, pressed or not.
         int mx = 0, my = 0;
         SDL_GetMouseState(&mx, &my);
-        float dy = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY;
-        input.Wheel(toCanvas(static_cast<float>(mx), static_cast<float>(my)), dy);
+        input.Wheel(toCanvas(static_cast<float>(mx), static_cast<float>(my)), e.wheel.preciseY);
         break;
     }
     case SDL_FINGERDOWN:

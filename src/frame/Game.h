@@ -44,9 +44,8 @@ public:
     // The seat component of seat i, or none.
     Player* GetPlayer(size_t i) const;
     size_t PlayerCount() const { return listPlayer.size(); }
-    // A name and an avatar for a computer player sitting down in `seat`, drawn from the pools
-    // and drawn again until no other seat at the table has the name or the picture (the local
-    // player's picture included). `others` are the seats to keep apart from.
+    // A name and an avatar for a computer player sitting down, drawn from the pools and drawn
+    // again while one of `others`, or the local player's profile, has the name or the picture.
     struct Stranger {
         std::string name, avatar;
     };

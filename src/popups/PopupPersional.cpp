@@ -89,9 +89,9 @@ void PopupPersional::Awake()
                 ShowNameLimit(false);
         });
     }
+    Helper::Init();
     if (txtNameLimit && inputFileName)
         txtNameLimit->SetText(NameAtCapText(inputFileName->characterLimit));
-    Helper::Init();
     if (txtTitler)
         txtTitler->SetText(Helper::GetText("profile_titler"));
     if (inputFileName && inputFileName->placeholder)

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include "EngineFixture.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
@@ -7,6 +9,7 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
+#include "engine/WindowDisplay.h"
 #include "engine/Text.h"
 
 namespace {
@@ -167,6 +170,34 @@ TEST_F(InputDispatch, AFieldAtItsLimitRefusesTheRestAndSaysSo) {
     for (int i = 0; i < 4; ++i) engine->GetInput().Backspace();
     engine->Step();
     EXPECT_TRUE(hint->gameObject->ActiveSelf()) << "emptied again: the hint is back";
+}
+
+
+// The window's keys: F11 or Alt with Enter switch the full screen (Enter alone submits a
+// field); the arrows, page keys, Home and End scroll.
+TEST(WindowKeys, FullScreenAndScrollKeys) {
+    struct Case {
+        SDL_Keycode sym;
+        Uint16 mod;
+        bool fullscreen;
+    };
+    for (Case c : {Case{SDLK_F11, KMOD_NONE, true}, Case{SDLK_RETURN, KMOD_LALT, true}, Case{SDLK_KP_ENTER, KMOD_RALT, true},
+                   Case{SDLK_RETURN, KMOD_NONE, false}, Case{SDLK_ESCAPE, KMOD_LALT, false}}) {
+        SDL_KeyboardEvent key{};
+        key.keysym.sym = c.sym;
+        key.keysym.mod = c.mod;
+        EXPECT_EQ(engine::WindowDisplay::IsFullscreenKey(key), c.fullscreen) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+    }
+    engine::ScrollKey k{};
+    const std::pair<SDL_Keycode, engine::ScrollKey> scrolls[] = {
+        {SDLK_UP, engine::ScrollKey::LineUp},     {SDLK_DOWN, engine::ScrollKey::LineDown},
+        {SDLK_PAGEUP, engine::ScrollKey::PageUp}, {SDLK_PAGEDOWN, engine::ScrollKey::PageDown},
+        {SDLK_HOME, engine::ScrollKey::Home},     {SDLK_END, engine::ScrollKey::End}};
+    for (const auto& [sym, want] : scrolls) {
+        ASSERT_TRUE(engine::WindowDisplay::IsScrollKey(sym, k)) << SDL_GetKeyName(sym);
+        EXPECT_EQ(k, want) << SDL_GetKeyName(sym);
+    }
+    EXPECT_FALSE(engine::WindowDisplay::IsScrollKey(SDLK_a, k));
 }
 
 }  // namespace
