@@ -21,6 +21,8 @@
 #include "popups/PopupNotifi.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/GiftDay.h"
+#include "rewards/MyAdvertisement.h"
 
 void Lobby::Bind(engine::Binder& b)
 {
@@ -74,8 +76,7 @@ void Lobby::Init()
     SetTableInfo();
 }
 
-// The day's online time starts counting here once the online-time gifts are in the game.
-void Lobby::SaveTimeOnline() {}
+void Lobby::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_NEW_PREFIX); }
 
 void Lobby::Update() { bar.Update(); }
 
@@ -163,6 +164,7 @@ void Lobby::OnSettingClick() { ShowPopup(popupSetting); }
 
 void Lobby::OnExitClick()
 {
+    MyAdvertisement::ShowFullWhenExit();
     if (!popupExit)
         return;
     popupExit->_okCallback = [] { engine::Engine::Get().Quit(); };
@@ -171,6 +173,7 @@ void Lobby::OnExitClick()
 
 void Lobby::OnNavigatorClick()
 {
+    MyAdvertisement::ShowFullWhenExit();
     if (!popupExit)
         return;
     popupExit->_okCallback = [this] { QuitGame(); };

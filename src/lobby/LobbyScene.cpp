@@ -23,6 +23,8 @@
 #include "popups/PopupNotifi.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/GiftDay.h"
+#include "rewards/MyAdvertisement.h"
 
 void LobbyScene::Bind(engine::Binder& b)
 {
@@ -85,8 +87,7 @@ void LobbyScene::Init()
     PlayerInfoUpdate();
 }
 
-// The day's online time starts counting here once the online-time gifts are in the game.
-void LobbyScene::SaveTimeOnline() {}
+void LobbyScene::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_PREFIX); }
 
 void LobbyScene::Update()
 {
@@ -156,7 +157,6 @@ void LobbyScene::OnAvatarClick()
         popupPersional->ShowProfile();
 }
 
-// The rewards' popups join the layout with their own issue; until then these buttons only click.
 void LobbyScene::OnMissionClick() { ShowPopup(popupMission); }
 void LobbyScene::OnLuckyWheel() { ShowPopup(popupLuckyWheel); }
 void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
@@ -164,7 +164,11 @@ void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
 void LobbyScene::OnSettingClick() { ShowPopup(popupSetting); }
 void LobbyScene::OnHelpClick() { ShowPopup(popupHelp); }
 
-void LobbyScene::OnExitClick() { OpenExit(); }
+void LobbyScene::OnExitClick()
+{
+    MyAdvertisement::ShowFullWhenExit();
+    OpenExit();
+}
 
 void LobbyScene::OpenExit()
 {

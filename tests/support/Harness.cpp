@@ -26,6 +26,8 @@ Harness::Harness(Config c) : config(std::move(c)) {
     eo.seed = config.seed;
     eo.dataDir = dataDir;
     eo.language = config.lang;
+    eo.width = config.width;
+    eo.height = config.height;
     engine = std::make_unique<engine::Engine>(std::move(eo));
     engine::WallClock::UseVirtual(config.wallClockEpoch, config.utcOffsetMinutes,
                                   [] { return engine::Engine::Time(); });
@@ -36,6 +38,7 @@ Harness::Harness(Config c) : config(std::move(c)) {
         o.lang = config.lang;
         o.scene = config.scene;
         o.autoplay = config.autoplay;
+        o.videos = config.videos;
         o.dataDir = dataDir;
         Boot::Start(*engine, o);
     }

@@ -1,0 +1,10 @@
+#include "rewards/MyAdvertisement.h"
+
+#include "rewards/HostActivity.h"
+
+void MyAdvertisement::ShowFullWhenExit()
+{
+    if (!isShow)
+        return;
+    HostActivity::CallCurrent("showFullAdsWhenExit");
+}
