@@ -125,7 +125,9 @@ void PopupGift::LoadTime()
 }
 
 // Across the end of a UTC month the start lies in the month before, which is counted with its
-// real length. A negative time (the clock was set back) gives false: the count restarts.
+// real length. The start was written on today's local date, so the time since lies within one
+// day; anything else (a negative time, or a clock set back past midnight, which reads as a
+// month gone by) means the clock moved: false, and the count restarts.
 bool PopupGift::Recount(const std::vector<int>& start)
 {
     const engine::DateTime now = engine::WallClock::UtcNow();
@@ -133,7 +135,7 @@ bool PopupGift::Recount(const std::vector<int>& start)
     const int64_t elapsed = RewardMath::ElapsedSeconds({start[0], start[1], start[2], start[3]},
                                                        {now.day, now.hour, now.minute, now.second},
                                                        engine::CivilDate::DaysInMonth(before.year, before.month));
-    if (elapsed < 0)
+    if (elapsed < 0 || elapsed >= SECONDS_PER_DAY)
         return false;
     const int64_t h = elapsed / 3600;
     const int64_t r = elapsed - h * 3600;

@@ -27,6 +27,7 @@ public:
     static inline const std::string KEY_ONLINE_TIME = "online_time";
     static constexpr int32_t GOLD_PER_OPEN_MINUTE = 100;
     static constexpr int32_t LEAST_CLAIM = 10;
+    static constexpr int64_t SECONDS_PER_DAY = 86400;
 
     engine::GameObject* btnQuit = nullptr;
     engine::GameObject* btnGet = nullptr;

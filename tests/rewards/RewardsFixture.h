@@ -30,6 +30,7 @@ protected:
     std::unique_ptr<Harness> h;
 
     void Open(Harness::Config c = {}) {
+        h.reset();  // an old harness going after the new one came would put the system clock back
         h = std::make_unique<Harness>(c);
         ASSERT_TRUE(h->AdvanceUntil([] { return Lobby() != nullptr; }, 10));
         h->Steps(2);
