@@ -20,6 +20,8 @@ public:
     void Update() override;
     // Checks at once (the engine also checks every step).
     void Check();
+    // Whether the probe lies over an area as of the last check.
+    bool Touching() const { return inside != nullptr; }
     void Bind(Binder& b) override;
 
 private:

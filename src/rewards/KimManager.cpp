@@ -12,6 +12,10 @@ void KimManager::Awake()
 
 void KimManager::Refresh()
 {
-    if (probe)
-        probe->Check();
+    if (!probe)
+        return;
+    probe->Check();
+    // Resting over nothing is touching nothing, whatever was passed on the way.
+    if (!probe->Touching())
+        colliderObjectName.clear();
 }

@@ -13,7 +13,8 @@ class KimManager : public engine::Component {
 public:
     std::string colliderObjectName;
 
-    // Looks under the tip now, so the result is read where the pointer came to rest.
+    // Looks under the tip now, so the result is read where the pointer came to rest; over no
+    // segment the name is empty.
     void Refresh();
 
     void Awake() override;
