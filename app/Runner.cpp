@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <thread>
 
 #include "Boot.h"
+#include "engine/AssetFolder.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 #include "engine/Input.h"
@@ -27,6 +29,12 @@ void TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
             ++it;
         }
     }
+}
+
+// The desktop matches a window to its menu entry (and so its icon) by this class.
+void NameTheWindowForTheDesktop() {
+    setenv("SDL_VIDEO_X11_WMCLASS", DADE_APP_ID, 0);
+    setenv("SDL_VIDEO_WAYLAND_WMCLASS", DADE_APP_ID, 0);
 }
 
 }  // namespace
@@ -91,7 +99,16 @@ int Runner::Main(const Options& o) {
     eo.dataDir = o.dataDir;
     eo.language = o.lang;
     eo.headless = o.headless;
+    engine::AssetFolder::Search assets =
+        engine::AssetFolder::Find(engine::AssetFolder::PlacesForThisProgram("dade"), "texts/cod_strings.json");
+    if (assets.found.empty()) {
+        std::fprintf(stderr, "dade: no game assets found (looked in %s); set DADE_ASSET_DIR to the folder that holds texts/cod_strings.json\n",
+                     assets.Tried().c_str());
+        return 1;
+    }
+    eo.assetDir = assets.found;
     if (!o.headless) {
+        NameTheWindowForTheDesktop();
         auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
         if (!window) {
             std::fprintf(stderr,
@@ -99,6 +116,7 @@ int Runner::Main(const Options& o) {
                          SDL_GetError());
             return 1;
         }
+        window->SetIcon(assets.found + "/art/dade_icon.svg");
         eo.display = std::move(window);
     }
     engine::Engine e(std::move(eo));

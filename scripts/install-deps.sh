@@ -10,6 +10,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core gnome-cards-data fontconfig
   xvfb xauth
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

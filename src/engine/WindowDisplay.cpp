@@ -7,6 +7,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
+#include "engine/SvgDocument.h"
 
 namespace engine {
 
@@ -44,6 +45,21 @@ WindowDisplay::~WindowDisplay() {
     MainThreadQueue::SetWakeHook(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+}
+
+bool WindowDisplay::SetIcon(const std::string& svgPath) {
+    // Window managers scale the icon down for the title bar; one large picture serves them all.
+    constexpr int ICON_PIXELS = 128;
+    std::unique_ptr<SvgDocument> svg = SvgDocument::Load(svgPath);
+    if (!svg) return false;
+    SDL_Surface* icon = svg->Render(ICON_PIXELS, ICON_PIXELS);
+    if (!icon) {
+        Log("Cannot draw the window icon from " + svgPath);
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 int WindowDisplay::PixelWidth() const {
