@@ -10,6 +10,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/Scheduler.h"
@@ -27,6 +28,12 @@ void VideoOverlay::Bind(engine::Binder& b)
 }
 
 void VideoOverlay::Awake() { EventListener::AddEvent(btnClose, [this] { OnCloseClick(); }); }
+
+void VideoOverlay::OnDestroy()
+{
+    if (playing && engine::Engine::Exists())
+        engine::Engine::Get().GetInput().CatchBack(nullptr);
+}
 
 std::string VideoOverlay::Text(const std::string& key) const
 {
@@ -72,6 +79,8 @@ void VideoOverlay::Play(float seconds, std::function<void(bool)> done)
         drift = engine::Tweens::Play(engine::Tweens::Scale(picture, {1.12f, 1.12f, 1}, seconds)->SetEase(engine::Ease::Linear));
     }
     engine::Scheduler::Repeat(this, "Countdown", 1.0, 1.0, [this] { Tick(); });
+    // The back key closes the video, as it closes a played advertisement on a phone.
+    engine::Engine::Get().GetInput().CatchBack([this] { OnCloseClick(); });
 }
 
 void VideoOverlay::Tick()
@@ -101,6 +110,7 @@ void VideoOverlay::OnCloseClick()
 void VideoOverlay::End(bool watched)
 {
     playing = false;
+    engine::Engine::Get().GetInput().CatchBack(nullptr);
     engine::Scheduler::Cancel(this, "Countdown");
     bar.Kill(false);
     drift.Kill(false);

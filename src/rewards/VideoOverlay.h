@@ -33,6 +33,7 @@ public:
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
+    void OnDestroy() override;
 
 private:
     void Tick();

@@ -15,6 +15,7 @@
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/IRewardVideo.h"
 #include "rewards/ItemFreeCoin.h"
+#include "popups/PopupExitGame.h"
 #include "rewards/Vungle.h"
 
 namespace {
@@ -76,7 +77,8 @@ TEST_F(MissionTest, WatchedVideosPayAndAreSavedAtOnce)
     }
 }
 
-// Closing the video before its end forfeits the reward.
+// Closing the video before its end forfeits the reward, by its button or by the back key, which
+// the lobby behind does not see meanwhile.
 TEST_F(MissionTest, AClosedVideoPaysNothing)
 {
     Open();
@@ -89,6 +91,19 @@ TEST_F(MissionTest, AClosedVideoPaysNothing)
     h->Advance(SLIDE);
     EXPECT_EQ(LoginResult::gold, 5000);
     EXPECT_FALSE(Shown(Notice()));
+
+    Watch("ItemAdmod");
+    h->Advance(1);
+    h->Back();
+    EXPECT_FALSE(Shown(Overlay()));
+    LetCallbacksArrive();
+    h->Advance(SLIDE);
+    EXPECT_EQ(LoginResult::gold, 5000);
+    EXPECT_FALSE(Shown(Lobby()->popupExit));
+    // With the video gone the back key is the lobby's again.
+    h->Back();
+    h->Advance(SLIDE);
+    EXPECT_TRUE(Shown(Lobby()->popupExit));
 }
 
 // A video's outcome reaches the game from the host's thread only through the main-thread
