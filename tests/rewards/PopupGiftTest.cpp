@@ -7,6 +7,7 @@
 #include "engine/Image.h"
 #include "engine/Scene.h"
 #include "engine/WallClock.h"
+#include "lobby/Lobby.h"
 
 namespace {
 
@@ -186,6 +187,27 @@ TEST_F(GiftTest, OpeningAgainNeverStartsASecondCounter)
     Gift()->OnEnable();  // a second showing while shown
     h->Advance(10);
     EXPECT_EQ(Timer(), "00 : 00 : 20");
+}
+
+// The second lobby layout keeps its own day key, "Gift" with a capital, and opens the same popups.
+TEST_F(GiftTest, TheSecondLobbyLayoutKeepsItsOwnDayKey)
+{
+    Harness::Config c;
+    c.scene = GameConfig::LobbySceneNew;
+    h = std::make_unique<Harness>(c);
+    ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<::Lobby*>(SceneBase::Instance) != nullptr; }, 10));
+    h->Steps(2);
+    EXPECT_EQ(h->Store().GetInt("Gift" + Today(), 0), 1);
+    EXPECT_FALSE(h->Store().HasKey("gift" + Today()));
+    auto* lobby = dynamic_cast<::Lobby*>(SceneBase::Instance);
+    for (DialogHandler* popup : {lobby->popupGift, lobby->popupLuckyWheel, lobby->popupMission}) {
+        ASSERT_NE(popup, nullptr);
+        ShowPopup(popup);
+        EXPECT_TRUE(Shown(popup));
+        EXPECT_FLOAT_EQ(popup->gameObject->anchoredPosition.y, 0.0f);
+        ClosePopup(popup);
+        EXPECT_FALSE(Shown(popup));
+    }
 }
 
 }  // namespace
