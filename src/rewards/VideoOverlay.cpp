@@ -1,7 +1,5 @@
 #include "rewards/VideoOverlay.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cmath>
 
 #include "core/EventListener.h"
@@ -27,7 +25,16 @@ void VideoOverlay::Bind(engine::Binder& b)
     b.Field("picture", picture);
 }
 
-void VideoOverlay::Awake() { EventListener::AddEvent(btnClose, [this] { OnCloseClick(); }); }
+void VideoOverlay::Awake()
+{
+    EventListener::AddEvent(btnClose, [this] { OnCloseClick(); });
+    auto raw = engine::Engine::Get().GetResources().LoadText("video_host");
+    texts = raw ? nlohmann::json::parse(*raw, nullptr, false) : nlohmann::json();
+    if (!texts.is_object()) {
+        engine::Log("The video overlay's texts 'video_host' are missing or broken; it shows none.");
+        texts = nlohmann::json::object();
+    }
+}
 
 void VideoOverlay::OnDestroy()
 {
@@ -37,20 +44,9 @@ void VideoOverlay::OnDestroy()
 
 std::string VideoOverlay::Text(const std::string& key) const
 {
-    static nlohmann::json table;
-    static bool loaded = false;
-    if (!loaded && engine::Engine::Exists()) {
-        loaded = true;
-        auto raw = engine::Engine::Get().GetResources().LoadText("video_host");
-        table = raw ? nlohmann::json::parse(*raw, nullptr, false) : nlohmann::json();
-        if (!table.is_object()) {
-            engine::Log("The video overlay's texts 'video_host' are missing or broken; it shows none.");
-            table = nlohmann::json::object();
-        }
-    }
     Helper::Init();
-    const auto lang = table.find(Helper::lang);
-    if (lang == table.end() || !lang->is_object())
+    const auto lang = texts.find(Helper::lang);
+    if (lang == texts.end() || !lang->is_object())
         return {};
     const auto text = lang->find(key);
     return text != lang->end() && text->is_string() ? text->get<std::string>() : std::string();

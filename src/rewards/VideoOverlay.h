@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <functional>
 #include <string>
 
@@ -45,5 +47,6 @@ private:
     bool playing = false;
     int secondsLeft = 0;
     std::function<void(bool)> onDone;
+    nlohmann::json texts;
     engine::TweenHandle bar, drift;
 };
