@@ -13,6 +13,7 @@
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Layout.h"
@@ -131,6 +132,7 @@ void ResetRunState(const Options& options) {
     LoginResult::Reset();
     Helper::Reset();
     SoundManager::isSound = true;
+    StoreNotice::Reset();
     SceneBase::Instance = nullptr;
     LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();
@@ -161,3 +163,8 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
 }
 
 std::string Boot::FirstScene() { return "SplashScene"; }
+
+// Keep in step with RegisterScenes.
+std::vector<std::string> Boot::SceneLayouts() {
+    return {"splash", "music", "application", "lobby", "lobby_new", "north_card"};
+}

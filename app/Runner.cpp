@@ -8,7 +8,9 @@
 #include <cstdlib>
 #include <thread>
 
+#include "AssetCheck.h"
 #include "Boot.h"
+#include "cards/CardTheme.h"
 #include "engine/AssetFolder.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
@@ -20,15 +22,18 @@
 
 namespace {
 
-void TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
+// False when a picture could not be written (the engine has said why): the run that was asked
+// for cannot be delivered, so it ends with a failure code rather than pretending.
+bool TakeDueShots(engine::Engine& e, std::vector<Options::Shot>& shots) {
     for (auto it = shots.begin(); it != shots.end();) {
         if (engine::Engine::Time() + 1e-9 >= it->time) {
-            e.Screenshot(it->file);
+            if (!e.Screenshot(it->file)) return false;
             it = shots.erase(it);
         } else {
             ++it;
         }
     }
+    return true;
 }
 
 // The desktop matches a window to its menu entry (and so its icon) by this class.
@@ -43,10 +48,10 @@ int Runner::RunHeadless(engine::Engine& e, const Options& o) {
     auto shots = o.screenshots;
     std::sort(shots.begin(), shots.end(), [](auto& a, auto& b) { return a.time < b.time; });
     double end = o.seconds.value_or(shots.empty() ? 0.0 : shots.back().time);
-    TakeDueShots(e, shots);
+    if (!TakeDueShots(e, shots)) return Runner::SCREENSHOT_FAILED;
     while (!e.QuitRequested() && engine::Engine::Time() + 1e-9 < end) {
         e.Step();
-        TakeDueShots(e, shots);
+        if (!TakeDueShots(e, shots)) return Runner::SCREENSHOT_FAILED;
     }
     return 0;
 }
@@ -71,7 +76,7 @@ int Runner::RunWindow(engine::Engine& e, const Options& o) {
             pending -= engine::Engine::STEP;
             ++stepped;
             movedOnTheWay = movedOnTheWay || e.Busy();
-            TakeDueShots(e, shots);
+            if (!TakeDueShots(e, shots)) return SCREENSHOT_FAILED;
         }
         if (o.seconds && engine::Engine::Time() >= *o.seconds) break;
         bool busy = e.Busy();
@@ -123,6 +128,16 @@ int Runner::Main(const Options& o) {
     if (o.seed && o.headless) {
         // A seeded headless run replays the same way: the wall clock starts at a fixed moment too.
         engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60, [] { return engine::Engine::Time(); });
+    }
+    const std::string broken = AssetCheck::FirstProblem(Boot::SceneLayouts(), CardTheme::THEME_FILE);
+    if (!broken.empty()) {
+        std::fprintf(stderr, "dade: cannot start: %s\n", broken.c_str());
+        if (!o.headless) {
+            AssetCheck::Show(e, broken);
+            RunWindow(e, o);
+        }
+        engine::WallClock::UseSystem();
+        return ASSET_BROKEN;
     }
     Boot::Start(e, o);
     int code = o.headless ? RunHeadless(e, o) : RunWindow(e, o);

@@ -9,6 +9,7 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core gnome-cards-data fontconfig
+  sqlite3 clang libclang-rt-14-dev
   xvfb xauth
   appstream desktop-file-utils dpkg-dev
 )

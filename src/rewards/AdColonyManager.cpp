@@ -7,23 +7,19 @@
 #include "rewards/AdColonySdk.h"
 #include "rewards/VideoReward.h"
 
-void AdColonyManager::Bind(engine::Binder& b)
-{
+void AdColonyManager::Bind(engine::Binder& b) {
     b.Optional("version", version);
     b.Optional("appId", appId);
     b.Optional("zoneId1", zoneId1);
 }
 
-void AdColonyManager::Start()
-{
-    if (IsTheOne())
-        InitAdcolony();
+void AdColonyManager::Start() {
+    if (IsTheOne()) InitAdcolony();
 }
 
 // The SDK reports on its own thread; like the native services' callbacks, its handlers only
 // queue their work for the main thread, where the profile and the screen are touched.
-void AdColonyManager::InitAdcolony()
-{
+void AdColonyManager::InitAdcolony() {
     AdColonySdk* sdk = AdColonySdk::Current();
     if (!sdk) {
         engine::LogOnce("No in-app video SDK in this run: AdColonyManager stays idle.");
@@ -33,8 +29,7 @@ void AdColonyManager::InitAdcolony()
     handlers.videoStarted = [] { engine::MainThreadQueue::Post([] { engine::Log(""); }); };
     handlers.videoFinished = [](bool shown) {
         engine::MainThreadQueue::Post([shown] {
-            if (Instance)
-                Instance->adFinished(shown);
+            if (Instance) Instance->adFinished(shown);
         });
     };
     handlers.rewardResult = [](bool, const std::string&, int32_t) {};
@@ -46,22 +41,16 @@ void AdColonyManager::InitAdcolony()
 
 void AdColonyManager::Show() { PlayAdColonyVideo(); }
 
-bool AdColonyManager::IsReady() const
-{
+bool AdColonyManager::IsReady() const {
     AdColonySdk* sdk = AdColonySdk::Current();
     return sdk && sdk->IsVideoAvailable(zoneId1);
 }
 
-void AdColonyManager::PlayAdColonyVideo()
-{
-    if (IsReady())
-        AdColonySdk::Current()->ShowVideoAd(zoneId1);
-    else
-        VideoReward::NotReady();
+void AdColonyManager::PlayAdColonyVideo() {
+    if (IsReady()) AdColonySdk::Current()->ShowVideoAd(zoneId1);
+    else VideoReward::NotReady();
 }
 
-void AdColonyManager::adFinished(bool ad_was_shown)
-{
-    if (ad_was_shown)
-        VideoReward::Pay(REWARD);
+void AdColonyManager::adFinished(bool ad_was_shown) {
+    if (ad_was_shown) VideoReward::Pay(REWARD);
 }

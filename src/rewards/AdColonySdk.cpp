@@ -8,8 +8,6 @@ AdColonySdk* AdColonySdk::Current() { return current; }
 
 void AdColonySdk::Install(AdColonySdk* sdk) { current = sdk; }
 
-void AdColonySdk::Uninstall(AdColonySdk* sdk)
-{
-    if (current == sdk)
-        current = nullptr;
+void AdColonySdk::Uninstall(AdColonySdk* sdk) {
+    if (current == sdk) current = nullptr;
 }

@@ -2,10 +2,8 @@
 
 #include "rewards/RewardVideo.h"
 
-void AdmodRewardVideo::Start()
-{
-    if (IsTheOne())
-        RewardVideo::ConfigRewardVideo();
+void AdmodRewardVideo::Start() {
+    if (IsTheOne()) RewardVideo::ConfigRewardVideo();
 }
 
 void AdmodRewardVideo::Show() { RewardVideo::Show(); }

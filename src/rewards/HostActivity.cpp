@@ -10,14 +10,11 @@ HostActivity* HostActivity::Current() { return current; }
 
 void HostActivity::Install(HostActivity* host) { current = host; }
 
-void HostActivity::Uninstall(HostActivity* host)
-{
-    if (current == host)
-        current = nullptr;
+void HostActivity::Uninstall(HostActivity* host) {
+    if (current == host) current = nullptr;
 }
 
-NativeArg HostActivity::CallCurrent(const std::string& method, const NativeArgs& args)
-{
+NativeArg HostActivity::CallCurrent(const std::string& method, const NativeArgs& args) {
     if (!current) {
         engine::LogOnce("No native host in this run: '" + method + "' is not called.");
         return {};

@@ -8,25 +8,19 @@
 #include "rewards/ItemName.h"
 #include "rewards/RewardText.h"
 
-void ItemFreeCoin::Bind(engine::Binder& b)
-{
+void ItemFreeCoin::Bind(engine::Binder& b) {
     b.Field("btnWatchVideo", btnWatchVideo);
     b.Field("txtContent", txtContent);
 }
 
-void ItemFreeCoin::Start()
-{
+void ItemFreeCoin::Start() {
     Helper::Init();
     std::string caption = Helper::GetText("watch_video");
-    if (gameObject->name == ItemName::VUNGLE)
-        caption = RewardText::Replace(caption, "2000", "3000");
-    if (txtContent)
-        txtContent->SetText(caption);
+    if (gameObject->name == ItemName::VUNGLE) caption = RewardText::Replace(caption, "2000", "3000");
+    if (txtContent) txtContent->SetText(caption);
     EventListener::AddEvent(btnWatchVideo, [this] { OnWatchVideoClick(); });
 }
 
-void ItemFreeCoin::OnWatchVideoClick()
-{
-    if (_callback)
-        _callback();
+void ItemFreeCoin::OnWatchVideoClick() {
+    if (_callback) _callback();
 }

@@ -7,7 +7,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // One free-gold offer of the missions list: a caption and a watch-video button that runs the
 // action the popup gave it (none: the button does nothing).

@@ -2,9 +2,7 @@
 
 #include "rewards/HostActivity.h"
 
-void MyAdvertisement::ShowFullWhenExit()
-{
-    if (!isShow)
-        return;
+void MyAdvertisement::ShowFullWhenExit() {
+    if (!isShow) return;
     HostActivity::CallCurrent("showFullAdsWhenExit");
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Log.h"
 
-void NativeProxy::UnknownMethod(const std::string& method) const
-{
-    engine::LogOnce(std::string("The native side called '") + method + "', which " + InterfaceName() + " does not have.");
+void NativeProxy::UnknownMethod(const std::string& method) const {
+    engine::LogOnce(std::string("The native side called '") + method + "', which " + InterfaceName() +
+                    " does not have.");
 }

@@ -28,11 +28,9 @@ protected:
     void UnknownMethod(const std::string& method) const;
     // The argument at `index` if it has type T, else T's default.
     template <class T>
-    static T Arg(const NativeArgs& args, size_t index)
-    {
+    static T Arg(const NativeArgs& args, size_t index) {
         if (index < args.size())
-            if (const T* value = std::get_if<T>(&args[index]))
-                return *value;
+            if (const T* value = std::get_if<T>(&args[index])) return *value;
         return T{};
     }
 };

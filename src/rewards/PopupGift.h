@@ -11,7 +11,7 @@ class Binder;
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // The online-time gift: the time counted today and the gold it has earned, counting on while
 // the popup is shown, paid into the profile by the get button. The day's bookkeeping lives in

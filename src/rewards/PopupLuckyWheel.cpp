@@ -23,8 +23,7 @@
 #include "rules/GoldMath.h"
 #include "rules/RewardMath.h"
 
-void PopupLuckyWheel::Bind(engine::Binder& b)
-{
+void PopupLuckyWheel::Bind(engine::Binder& b) {
     b.Field("luckyWheel1", luckyWheel1);
     b.Field("luckyWheel2", luckyWheel2);
     b.Field("kimquay1", kimquay1);
@@ -38,8 +37,7 @@ void PopupLuckyWheel::Bind(engine::Binder& b)
 
 void PopupLuckyWheel::Start() { Init(); }
 
-void PopupLuckyWheel::Init()
-{
+void PopupLuckyWheel::Init() {
     Helper::Init();
     // The spin button sounds only for a spin it starts.
     if (auto* button = btnLucky ? btnLucky->GetComponent<engine::Button>() : nullptr) {
@@ -55,29 +53,23 @@ void PopupLuckyWheel::Init()
         ++countSpin;
         prefs.SetInt(key, 1);
         const std::string yesterday = today.Yesterday().Text() + KEY_SUFFIX;
-        if (prefs.HasKey(yesterday))
-            prefs.DeleteKey(yesterday);
+        if (prefs.HasKey(yesterday)) prefs.DeleteKey(yesterday);
         prefs.Flush();
     }
     ShowCount();
     for (engine::Text* label : arrTxtGoodluck)
-        if (label)
-            label->SetText(Helper::GetText("good_luck"));
+        if (label) label->SetText(Helper::GetText("good_luck"));
     for (engine::Text* label : arrTxtLostPlay)
-        if (label)
-            label->SetText(Helper::GetText("lost_turn"));
+        if (label) label->SetText(Helper::GetText("lost_turn"));
 }
 
 void PopupLuckyWheel::ShowCount() { Utils::SetText(btnLucky, std::to_string(countSpin)); }
 
-void PopupLuckyWheel::Notice(const std::string& content)
-{
-    if (SceneBase::Instance)
-        SceneBase::Instance->ShowNotifiPopup(Helper::GetText("notifi"), content, true, false);
+void PopupLuckyWheel::Notice(const std::string& content) {
+    if (SceneBase::Instance) SceneBase::Instance->ShowNotifiPopup(Helper::GetText("notifi"), content, true, false);
 }
 
-void PopupLuckyWheel::OnLuckyClick()
-{
+void PopupLuckyWheel::OnLuckyClick() {
     if (countSpin <= 0) {
         Notice(Helper::GetText("enought_spin"));
         return;
@@ -91,10 +83,8 @@ void PopupLuckyWheel::OnLuckyClick()
     RunanimationKimquay2();
 }
 
-void PopupLuckyWheel::Swing(engine::GameObject* kim, const char* id)
-{
-    if (!kim)
-        return;
+void PopupLuckyWheel::Swing(engine::GameObject* kim, const char* id) {
+    if (!kim) return;
     auto swing = engine::Tweens::NewSequence();
     swing->Append(engine::Tweens::Rotate(kim, {0, 0, KIM_FROM}, timeKim));
     swing->Append(engine::Tweens::Rotate(kim, {0, 0, KIM_TO}, timeKim));
@@ -106,10 +96,8 @@ void PopupLuckyWheel::RunanimationKimquay1() { Swing(kimquay1, "kimquay1"); }
 void PopupLuckyWheel::RunanimationKimquay2() { Swing(kimquay2, "kimquay2"); }
 
 // One slow-down per fixed step (1/60 s): a spin lasts as long on every screen and machine.
-void PopupLuckyWheel::Update()
-{
-    if (!isSpin)
-        return;
+void PopupLuckyWheel::Update() {
+    if (!isSpin) return;
     time -= 1.0f;
     if (time <= 0) {
         time = 0;
@@ -118,14 +106,11 @@ void PopupLuckyWheel::Update()
         return;
     }
     const float angle = time * engine::Engine::DeltaTime();
-    if (luckyWheel1)
-        luckyWheel1->localEuler.z = std::fmod(luckyWheel1->localEuler.z + angle, 360.0f);
-    if (luckyWheel2)
-        luckyWheel2->localEuler.z = std::fmod(luckyWheel2->localEuler.z - angle, 360.0f);
+    if (luckyWheel1) luckyWheel1->localEuler.z = std::fmod(luckyWheel1->localEuler.z + angle, 360.0f);
+    if (luckyWheel2) luckyWheel2->localEuler.z = std::fmod(luckyWheel2->localEuler.z - angle, 360.0f);
 }
 
-void PopupLuckyWheel::StopKimquay()
-{
+void PopupLuckyWheel::StopKimquay() {
     isSpin = false;
     time = IDLE_SPEED;
     engine::Tweens::Kill("kimquay1", false);
@@ -133,20 +118,16 @@ void PopupLuckyWheel::StopKimquay()
     FixResultLuckkyWheel();
 }
 
-float PopupLuckyWheel::SegmentValue(const std::string& name, size_t prefix)
-{
+float PopupLuckyWheel::SegmentValue(const std::string& name, size_t prefix) {
     // A name no longer than its prefix (a pointer that touched nothing) is worth nothing.
     return name.size() > prefix ? Utils::GetFloat(name.substr(prefix)) : 0.0f;
 }
 
-void PopupLuckyWheel::FixResultLuckkyWheel()
-{
+void PopupLuckyWheel::FixResultLuckkyWheel() {
     KimManager* kim1 = kimquay1 ? kimquay1->GetComponent<KimManager>() : nullptr;
     KimManager* kim2 = kimquay2 ? kimquay2->GetComponent<KimManager>() : nullptr;
-    if (kim1)
-        kim1->Refresh();
-    if (kim2)
-        kim2->Refresh();
+    if (kim1) kim1->Refresh();
+    if (kim2) kim2->Refresh();
     const float b = kim2 ? SegmentValue(kim2->colliderObjectName, PREFIX2) : 0.0f;
     const float a = kim1 ? SegmentValue(kim1->colliderObjectName, PREFIX1) : 0.0f;
     const RewardMath::WheelPrize prize = RewardMath::Wheel(a, b);
@@ -156,8 +137,7 @@ void PopupLuckyWheel::FixResultLuckkyWheel()
     }
     LoginResult::gold = GoldMath::Add(LoginResult::gold, prize.gold);
     LoginResult::Save(0);
-    if (SceneBase::Instance)
-        SceneBase::Instance->PlayerInfoUpdate();
+    if (SceneBase::Instance) SceneBase::Instance->PlayerInfoUpdate();
     Notice(RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));
 }
 
@@ -165,6 +145,8 @@ void PopupLuckyWheel::OnQuitClick() { Close(); }
 
 void PopupLuckyWheel::Open() { SlideIn(REST_Y, SLIDE_SECONDS); }
 
-void PopupLuckyWheel::Close() { SlideOut(PARKED_Y, SLIDE_SECONDS, [this] { OnFinish(); }); }
+void PopupLuckyWheel::Close() {
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] { OnFinish(); });
+}
 
 void PopupLuckyWheel::OnFinish() { Hide(true); }

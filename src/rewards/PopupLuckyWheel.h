@@ -10,7 +10,7 @@ class AudioSource;
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class KimManager;
 
 // The lucky wheel: one free spin a day. Two wheels turn in opposite directions and slow down

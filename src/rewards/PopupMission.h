@@ -7,7 +7,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class ItemFreeCoin;
 
 // The missions: a list of free-gold offers, each row asking one of the video services to play.

@@ -5,8 +5,7 @@
 #include "rewards/HostActivity.h"
 #include "rewards/IRewardVideo.h"
 
-void RewardVideo::ConfigRewardVideo()
-{
+void RewardVideo::ConfigRewardVideo() {
     HostActivity::CallCurrent("setRewardVideoInterface", {std::make_shared<IRewardVideo>()});
 }
 

@@ -10,8 +10,7 @@ class RunService : public engine::Component {
 public:
     static inline T* Instance = nullptr;
 
-    void Awake() override
-    {
+    void Awake() override {
         if (Instance && Instance != this) {
             engine::GameObject::Destroy(gameObject);
             return;
@@ -20,10 +19,8 @@ public:
         gameObject->DontDestroyOnLoad();
     }
 
-    void OnDestroy() override
-    {
-        if (Instance == this)
-            Instance = nullptr;
+    void OnDestroy() override {
+        if (Instance == this) Instance = nullptr;
     }
 
 protected:

@@ -12,24 +12,20 @@ SimulatedHost::~SimulatedHost() { Stop(); }
 
 void SimulatedHost::Bind(engine::Binder& b) { b.Field("overlay", overlay); }
 
-void SimulatedHost::Awake()
-{
+void SimulatedHost::Awake() {
     instance = this;
     HostActivity::Install(this);
     AdColonySdk::Install(adColony.get());
 }
 
-void SimulatedHost::OnDestroy()
-{
+void SimulatedHost::OnDestroy() {
     HostActivity::Uninstall(this);
     AdColonySdk::Uninstall(adColony.get());
-    if (instance == this)
-        instance = nullptr;
+    if (instance == this) instance = nullptr;
     Stop();
 }
 
-NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
-{
+NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args) {
     auto proxyAt = [&args](size_t index) {
         const auto* proxy = index < args.size() ? std::get_if<std::shared_ptr<NativeProxy>>(&args[index]) : nullptr;
         return proxy ? *proxy : nullptr;
@@ -59,64 +55,50 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
 }
 
 void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> onStart,
-                         std::vector<std::string> onWatched, std::vector<std::string> onForfeit)
-{
+                         std::vector<std::string> onWatched, std::vector<std::string> onForfeit) {
     if (!proxy) {
         engine::LogOnce("Simulated host: a video was asked for before its service was set up.");
         return;
     }
-    const bool played = PlayVideo([this, proxy, onStart] { CallBack(proxy, onStart); },
-                                  [this, proxy, onWatched, onForfeit](bool watched) {
-                                      CallBack(proxy, watched ? onWatched : onForfeit);
-                                  });
-    if (!played)
-        CallBack(proxy, {"onNotReady"});
+    const bool played = PlayVideo(
+        [this, proxy, onStart] { CallBack(proxy, onStart); },
+        [this, proxy, onWatched, onForfeit](bool watched) { CallBack(proxy, watched ? onWatched : onForfeit); });
+    if (!played) CallBack(proxy, {"onNotReady"});
 }
 
-bool SimulatedHost::PlayVideo(std::function<void()> started, std::function<void(bool)> ended)
-{
-    if (!videosAvailable || !overlay || overlay->IsPlaying())
-        return false;
+bool SimulatedHost::PlayVideo(std::function<void()> started, std::function<void(bool)> ended) {
+    if (!videosAvailable || !overlay || overlay->IsPlaying()) return false;
     Later(std::move(started));
-    overlay->Play(VIDEO_SECONDS, [this, ended = std::move(ended)](bool watched) {
-        Later([ended, watched] { ended(watched); });
-    });
+    overlay->Play(VIDEO_SECONDS,
+                  [this, ended = std::move(ended)](bool watched) { Later([ended, watched] { ended(watched); }); });
     return true;
 }
 
 bool SimulatedHost::IsPlaying() const { return overlay && overlay->IsPlaying(); }
 
-void SimulatedHost::CallBack(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> methods)
-{
+void SimulatedHost::CallBack(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> methods) {
     // Already on the host's thread (inside a job) or not: either way the calls are made there.
     Later([proxy, methods = std::move(methods)] {
-        for (const std::string& method : methods)
-            proxy->Invoke(method, {});
+        for (const std::string& method : methods) proxy->Invoke(method, {});
     });
 }
 
-void SimulatedHost::Later(std::function<void()> job)
-{
-    if (!job)
-        return;
+void SimulatedHost::Later(std::function<void()> job) {
+    if (!job) return;
     {
         std::lock_guard lock(mutex);
-        if (stopping)
-            return;
+        if (stopping) return;
         jobs.push_back(std::move(job));
-        if (!worker.joinable())
-            worker = std::thread([this] { Run(); });
+        if (!worker.joinable()) worker = std::thread([this] { Run(); });
     }
     wake.notify_one();
 }
 
-void SimulatedHost::Run()
-{
+void SimulatedHost::Run() {
     std::unique_lock lock(mutex);
     while (true) {
         wake.wait(lock, [this] { return stopping || !jobs.empty(); });
-        if (jobs.empty())
-            return;
+        if (jobs.empty()) return;
         std::function<void()> job = std::move(jobs.front());
         jobs.pop_front();
         ++running;
@@ -128,19 +110,16 @@ void SimulatedHost::Run()
     }
 }
 
-void SimulatedHost::WaitForCallbacks()
-{
+void SimulatedHost::WaitForCallbacks() {
     std::unique_lock lock(mutex);
     idle.wait(lock, [this] { return jobs.empty() && running == 0; });
 }
 
-void SimulatedHost::Stop()
-{
+void SimulatedHost::Stop() {
     {
         std::lock_guard lock(mutex);
         stopping = true;
     }
     wake.notify_all();
-    if (worker.joinable() && worker.get_id() != std::this_thread::get_id())
-        worker.join();
+    if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
 }

@@ -12,7 +12,7 @@ class Binder;
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // The desktop stand-in for a played advertisement: a full-screen overlay with a picture that
 // slowly moves, a bar and a countdown of the seconds left, and a close button. Watching to the
@@ -24,7 +24,7 @@ public:
     engine::Text* txtCountdown = nullptr;
     engine::Text* txtNote = nullptr;
     engine::GameObject* btnClose = nullptr;
-    engine::Image* progress = nullptr;   // horizontal fill: the part already watched
+    engine::Image* progress = nullptr;  // horizontal fill: the part already watched
     engine::GameObject* picture = nullptr;
 
     // Shows the overlay for `seconds` of game time; `done` runs once, on the main thread.

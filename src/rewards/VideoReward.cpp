@@ -7,8 +7,7 @@
 #include "rewards/RewardText.h"
 #include "rules/GoldMath.h"
 
-void VideoReward::Pay(int64_t amount)
-{
+void VideoReward::Pay(int64_t amount) {
     Helper::Init();
     const std::string message =
         RewardText::Replace(Helper::GetText("kick_advertisement"), "10", std::to_string(amount));
@@ -17,16 +16,14 @@ void VideoReward::Pay(int64_t amount)
     Announce(message, NOTICE_TRIES, true);
 }
 
-void VideoReward::NotReady()
-{
+void VideoReward::NotReady() {
     Helper::Init();
     Announce(Helper::GetText("video_not_ready"), NOTICE_TRIES, false);
 }
 
 // Between two scenes nobody is current: the gold is already kept, and the notice waits for
 // the next scene rather than being lost.
-void VideoReward::Announce(const std::string& content, int triesLeft, bool refreshPanel)
-{
+void VideoReward::Announce(const std::string& content, int triesLeft, bool refreshPanel) {
     SceneBase* scene = SceneBase::Instance;
     if (!scene) {
         if (triesLeft > 0)
@@ -35,6 +32,5 @@ void VideoReward::Announce(const std::string& content, int triesLeft, bool refre
         return;
     }
     scene->ShowNotifiPopup(Helper::GetText("notifi"), content, true, false);
-    if (refreshPanel)
-        scene->PlayerInfoUpdate();
+    if (refreshPanel) scene->PlayerInfoUpdate();
 }

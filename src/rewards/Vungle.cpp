@@ -2,10 +2,8 @@
 
 #include "rewards/VungleControl.h"
 
-void Vungle::Start()
-{
-    if (IsTheOne())
-        VungleControl::Create();
+void Vungle::Start() {
+    if (IsTheOne()) VungleControl::Create();
 }
 
 void Vungle::Show() { VungleControl::show(); }

@@ -11,19 +11,20 @@
 
 using engine::CivilDate;
 
-TEST(CivilDate, MonthLengthsAndTheDayBefore)
-{
+TEST(CivilDate, MonthLengthsAndTheDayBefore) {
     const struct {
         int year, month, days;
-    } months[] = {{2024, 2, 29}, {2025, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2026, 4, 30},
-                  {2026, 12, 31}, {2026, 1, 31}, {2026, 0, 0}, {2026, 13, 0}};
-    for (const auto& m : months)
-        EXPECT_EQ(CivilDate::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
+    } months[] = {{2024, 2, 29},  {2025, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2026, 4, 30},
+                  {2026, 12, 31}, {2026, 1, 31}, {2026, 0, 0},  {2026, 13, 0}};
+    for (const auto& m : months) EXPECT_EQ(CivilDate::DaysInMonth(m.year, m.month), m.days) << m.year << "-" << m.month;
 
     const struct {
         CivilDate day, before;
-    } days[] = {{{2024, 3, 1}, {2024, 2, 29}}, {{2025, 3, 1}, {2025, 2, 28}}, {{2026, 1, 1}, {2025, 12, 31}},
-                {{2026, 5, 10}, {2026, 5, 9}}, {{2026, 8, 1}, {2026, 7, 31}}};
+    } days[] = {{{2024, 3, 1}, {2024, 2, 29}},
+                {{2025, 3, 1}, {2025, 2, 28}},
+                {{2026, 1, 1}, {2025, 12, 31}},
+                {{2026, 5, 10}, {2026, 5, 9}},
+                {{2026, 8, 1}, {2026, 7, 31}}};
     for (const auto& d : days) {
         EXPECT_EQ(d.day.Yesterday(), d.before) << d.day.Text();
     }
@@ -31,8 +32,7 @@ TEST(CivilDate, MonthLengthsAndTheDayBefore)
     EXPECT_EQ((CivilDate{2026, 1, 1}).PreviousMonth(), (CivilDate{2025, 12, 1}));
 }
 
-TEST(CivilDate, TimesOfDayAsText)
-{
+TEST(CivilDate, TimesOfDayAsText) {
     EXPECT_EQ(CivilDate::JoinTime({15, 9, 5, 0}), "15:9:5:0");
     const struct {
         const char* text;
@@ -51,13 +51,11 @@ TEST(CivilDate, TimesOfDayAsText)
         {"a:b:c", 3, std::nullopt},
         {"1234567890:0:0", 3, std::nullopt},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(CivilDate::SplitTime(c.text, c.count), c.parts) << '"' << c.text << '"';
+    for (const auto& c : cases) EXPECT_EQ(CivilDate::SplitTime(c.text, c.count), c.parts) << '"' << c.text << '"';
 }
 
 // A probe given its areas reads only those, even where another area lies under it too.
-TEST_F(EngineTest, AProbeReadsOnlyTheAreasItIsGiven)
-{
+TEST_F(EngineTest, AProbeReadsOnlyTheAreasItIsGiven) {
     engine::GameObject* mine = Root()->CreateChild("Mine");
     engine::GameObject* other = Root()->CreateChild("Other");
     for (engine::GameObject* group : {mine, other}) {

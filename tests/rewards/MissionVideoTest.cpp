@@ -11,11 +11,11 @@
 #include "engine/Layout.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
+#include "popups/PopupExitGame.h"
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/IRewardVideo.h"
 #include "rewards/ItemFreeCoin.h"
-#include "popups/PopupExitGame.h"
 #include "rewards/Vungle.h"
 
 namespace {
@@ -40,8 +40,7 @@ protected:
     }
 };
 
-TEST_F(MissionTest, TheRowsSayWhatTheyPay)
-{
+TEST_F(MissionTest, TheRowsSayWhatTheyPay) {
     Open();
     ShowPopup(Mission());
     EXPECT_EQ(Text(Mission()->txtTitler), "Missions");
@@ -51,8 +50,7 @@ TEST_F(MissionTest, TheRowsSayWhatTheyPay)
 
 // A watched video pays its service's amount, saved at once; each service's video, and two in a
 // row, each with its notice.
-TEST_F(MissionTest, WatchedVideosPayAndAreSavedAtOnce)
-{
+TEST_F(MissionTest, WatchedVideosPayAndAreSavedAtOnce) {
     Open();
     ShowPopup(Mission());
     const struct {
@@ -79,8 +77,7 @@ TEST_F(MissionTest, WatchedVideosPayAndAreSavedAtOnce)
 
 // Closing the video before its end forfeits the reward, by its button or by the back key, which
 // the lobby behind does not see meanwhile.
-TEST_F(MissionTest, AClosedVideoPaysNothing)
-{
+TEST_F(MissionTest, AClosedVideoPaysNothing) {
     Open();
     ShowPopup(Mission());
     Watch("ItemVungLe");
@@ -108,8 +105,7 @@ TEST_F(MissionTest, AClosedVideoPaysNothing)
 
 // A video's outcome reaches the game from the host's thread only through the main-thread
 // queue: nothing changes until the next step drains it.
-TEST_F(MissionTest, CallbacksTakeEffectOnlyWhenTheQueueDrains)
-{
+TEST_F(MissionTest, CallbacksTakeEffectOnlyWhenTheQueueDrains) {
     Open();
     ShowPopup(Mission());
     Watch("ItemAdmod");
@@ -121,8 +117,7 @@ TEST_F(MissionTest, CallbacksTakeEffectOnlyWhenTheQueueDrains)
     EXPECT_EQ(LoginResult::gold, 7000);
 }
 
-TEST_F(MissionTest, NoVideoGivesTheNotReadyNotice)
-{
+TEST_F(MissionTest, NoVideoGivesTheNotReadyNotice) {
     Harness::Config c;
     c.videos = false;
     Open(c);
@@ -140,11 +135,11 @@ TEST_F(MissionTest, NoVideoGivesTheNotReadyNotice)
 }
 
 // A row wired to a service that is gone says so at once; a row with another name does nothing.
-TEST_F(MissionTest, AMissingServiceOrAnUnknownRow)
-{
+TEST_F(MissionTest, AMissingServiceOrAnUnknownRow) {
     Open();
     ShowPopup(Mission());
-    engine::GameObject* other = engine::Layout::Clone(Row("ItemAdmod")->gameObject, Row("ItemAdmod")->gameObject->Parent());
+    engine::GameObject* other =
+        engine::Layout::Clone(Row("ItemAdmod")->gameObject, Row("ItemAdmod")->gameObject->Parent());
     other->name = "ItemDaily";
     other->anchoredPosition = {0, 0};
     h->Steps(2);
@@ -166,8 +161,7 @@ TEST_F(MissionTest, AMissingServiceOrAnUnknownRow)
 
 // A reward that arrives while a table is shown appears in that table's message popup, and the
 // seat shows the new gold.
-TEST_F(MissionTest, AVideoCompletedWhileATableIsShown)
-{
+TEST_F(MissionTest, AVideoCompletedWhileATableIsShown) {
     Open();
     h->Engine().Scenes().LoadNow(GameConfig::GameNorthCard);
     h->Steps(2);
@@ -188,8 +182,7 @@ TEST_F(MissionTest, AVideoCompletedWhileATableIsShown)
 
 // The services exist once per run: the lobby's copies remove themselves, and the ones the
 // splash made are still there after a table and back.
-TEST_F(MissionTest, TheServicesExistOncePerRun)
-{
+TEST_F(MissionTest, TheServicesExistOncePerRun) {
     Open();
     AdmodRewardVideo* admod = AdmodRewardVideo::Instance;
     Vungle* vungle = Vungle::Instance;
@@ -204,7 +197,8 @@ TEST_F(MissionTest, TheServicesExistOncePerRun)
     std::vector<AdmodRewardVideo*> admods;
     std::vector<Vungle*> vungles;
     std::vector<AdColonyManager*> colonies;
-    for (engine::GameObject* root : {h->Engine().Scenes().Current()->Root(), h->Engine().Scenes().Persistent().Root()}) {
+    for (engine::GameObject* root :
+         {h->Engine().Scenes().Current()->Root(), h->Engine().Scenes().Persistent().Root()}) {
         root->GetComponentsInChildren(admods);
         root->GetComponentsInChildren(vungles);
         root->GetComponentsInChildren(colonies);
@@ -220,8 +214,7 @@ TEST_F(MissionTest, TheServicesExistOncePerRun)
 }
 
 // The in-app SDK's service plays on the same overlay and pays through the queue as well.
-TEST_F(MissionTest, TheInAppServicePaysThroughTheQueueToo)
-{
+TEST_F(MissionTest, TheInAppServicePaysThroughTheQueueToo) {
     Open();
     ASSERT_NE(AdColonyManager::Instance, nullptr);
     EXPECT_TRUE(AdColonyManager::Instance->IsReady());

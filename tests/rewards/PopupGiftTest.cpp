@@ -24,8 +24,7 @@ protected:
 };
 
 // Harness clock: 2026-01-01 00:00 UTC, local time UTC+7; the splash takes a few seconds.
-TEST_F(GiftTest, FirstStartCountsFromTheFirstShowing)
-{
+TEST_F(GiftTest, FirstStartCountsFromTheFirstShowing) {
     Open();
     EXPECT_EQ(h->Store().GetInt("gift" + Today(), 0), 1);
     EXPECT_EQ(Stored("online_time"), "0:0:0");
@@ -53,8 +52,7 @@ TEST_F(GiftTest, FirstStartCountsFromTheFirstShowing)
     EXPECT_EQ(GetPicture(), "btn_gold");
 }
 
-TEST_F(GiftTest, ReopenedAfterTenMinutesThenClaimed)
-{
+TEST_F(GiftTest, ReopenedAfterTenMinutesThenClaimed) {
     Open();
     LoginResult::gold = 5000;
     ShowPopup(Gift());
@@ -84,8 +82,7 @@ TEST_F(GiftTest, ReopenedAfterTenMinutesThenClaimed)
     EXPECT_FALSE(Shown(Notice()));
 }
 
-TEST_F(GiftTest, TheDayStartsOnceAndTheNextDayReplacesIt)
-{
+TEST_F(GiftTest, TheDayStartsOnceAndTheNextDayReplacesIt) {
     Open();
     const std::string start = Stored("start_time");
     const std::string today = Today();
@@ -102,8 +99,7 @@ TEST_F(GiftTest, TheDayStartsOnceAndTheNextDayReplacesIt)
 }
 
 // The popup's own day key goes the same way: the day before's is deleted at the first showing.
-TEST_F(GiftTest, TheShowingKeyOfTheDayBeforeGoes)
-{
+TEST_F(GiftTest, TheShowingKeyOfTheDayBeforeGoes) {
     Open();
     const std::string yesterday = engine::CivilDate::LocalToday().Yesterday().Text();
     h->Store().SetInt(yesterday, 1);
@@ -113,8 +109,7 @@ TEST_F(GiftTest, TheShowingKeyOfTheDayBeforeGoes)
 
 // 2026-01-31 23:55 UTC is 06:55 on 1 February in Hanoi: the local day does not change when the
 // UTC month does, and ten minutes later the start's day of month (31) is past today's (1).
-TEST_F(GiftTest, TimeCountsAcrossTheEndOfAUtcMonth)
-{
+TEST_F(GiftTest, TimeCountsAcrossTheEndOfAUtcMonth) {
     Harness::Config c;
     c.wallClockEpoch = 1767225600.0 + 30 * 86400 + 23 * 3600 + 55 * 60;
     Open(c);
@@ -130,36 +125,34 @@ TEST_F(GiftTest, TimeCountsAcrossTheEndOfAUtcMonth)
 
 // A clock set back gives a negative time, or past midnight UTC what reads as a month gone by:
 // either way the count restarts from zero and nothing negative or made up shows or pays.
-TEST_F(GiftTest, AClockSetBackRestartsTheCount)
-{
+TEST_F(GiftTest, AClockSetBackRestartsTheCount) {
     for (double back : {-600.0, -3600.0}) {
-    SCOPED_TRACE(back);
-    Open();
-    ShowPopup(Gift());
-    ClosePopup(Gift());
-    h->Advance(120);
-    engine::WallClock::Advance(back);
-    ShowPopup(Gift());
-    EXPECT_EQ(Timer(), "00 : 00 : 00");
-    EXPECT_EQ(Gift()->gold, 0);
-    EXPECT_EQ(Text(Gift()->txtGold), "0");
-    ClosePopup(Gift());
-    // Counting goes on from the new start.
-    h->Advance(300 - 2 * SLIDE);
-    ShowPopup(Gift());
-    EXPECT_EQ(Timer(), "00 : 05 : 00");
-    EXPECT_EQ(Gift()->gold, 50);
+        SCOPED_TRACE(back);
+        Open();
+        ShowPopup(Gift());
+        ClosePopup(Gift());
+        h->Advance(120);
+        engine::WallClock::Advance(back);
+        ShowPopup(Gift());
+        EXPECT_EQ(Timer(), "00 : 00 : 00");
+        EXPECT_EQ(Gift()->gold, 0);
+        EXPECT_EQ(Text(Gift()->txtGold), "0");
+        ClosePopup(Gift());
+        // Counting goes on from the new start.
+        h->Advance(300 - 2 * SLIDE);
+        ShowPopup(Gift());
+        EXPECT_EQ(Timer(), "00 : 05 : 00");
+        EXPECT_EQ(Gift()->gold, 50);
     }
 }
 
 // Stored times that are not times count as absent: no crash, nothing made up.
-TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent)
-{
+TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent) {
     const struct {
         const char* start;
         const char* online;
-    } cases[] = {{"garbage", "0:0:0"}, {"1:2:3", "0:0:0"}, {"1:0:-5:0", "0:0:0"}, {"40:0:0:0", "0:0:0"},
-                 {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"}};
+    } cases[] = {{"garbage", "0:0:0"},  {"1:2:3", "0:0:0"},   {"1:0:-5:0", "0:0:0"},
+                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.start) + " / " + k.online);
         Open();
@@ -176,8 +169,7 @@ TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent)
 }
 
 // However often the popup is asked to show, one counter runs.
-TEST_F(GiftTest, OpeningAgainNeverStartsASecondCounter)
-{
+TEST_F(GiftTest, OpeningAgainNeverStartsASecondCounter) {
     Open();
     ShowPopup(Gift());
     Gift()->Show();
@@ -190,8 +182,7 @@ TEST_F(GiftTest, OpeningAgainNeverStartsASecondCounter)
 }
 
 // The second lobby layout keeps its own day key, "Gift" with a capital, and opens the same popups.
-TEST_F(GiftTest, TheSecondLobbyLayoutKeepsItsOwnDayKey)
-{
+TEST_F(GiftTest, TheSecondLobbyLayoutKeepsItsOwnDayKey) {
     Harness::Config c;
     c.scene = GameConfig::LobbySceneNew;
     h = std::make_unique<Harness>(c);

@@ -35,8 +35,7 @@ protected:
     }
 };
 
-TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft)
-{
+TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft) {
     Open();
     const std::string yesterday = engine::CivilDate::LocalToday().Yesterday().Text() + "lucky";
     h->Store().SetInt(yesterday, 1);
@@ -69,8 +68,7 @@ TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft)
 
 // The wheels slow by one degree per second each fixed step: a spin drawn at speed s lasts
 // s - 1 steps, wherever it runs.
-TEST_F(WheelTest, ASpinLastsItsStartSpeedInSteps)
-{
+TEST_F(WheelTest, ASpinLastsItsStartSpeedInSteps) {
     Open();
     ShowPopup(Wheel());
     ASSERT_TRUE(h->TapObject(Wheel()->btnLucky));
@@ -88,8 +86,7 @@ TEST_F(WheelTest, ASpinLastsItsStartSpeedInSteps)
 
 // Whatever a spin turns up, each pointer has read its own wheel, and the gold paid is the
 // product of the two values, saved at once.
-TEST_F(WheelTest, EverySpinPaysTheProductOfItsOwnTwoWheels)
-{
+TEST_F(WheelTest, EverySpinPaysTheProductOfItsOwnTwoWheels) {
     for (uint64_t seed : {1u, 2u, 3u, 4u, 5u, 6u}) {
         SCOPED_TRACE(seed);
         Harness::Config c;
@@ -108,8 +105,7 @@ TEST_F(WheelTest, EverySpinPaysTheProductOfItsOwnTwoWheels)
     }
 }
 
-TEST_F(WheelTest, ResultsByTheSegmentsUnderThePointers)
-{
+TEST_F(WheelTest, ResultsByTheSegmentsUnderThePointers) {
     const struct {
         const char* outerName;  // renames outer segment 1 when set
         const char* innerName;  // renames inner segment 0 when set
@@ -146,8 +142,7 @@ TEST_F(WheelTest, ResultsByTheSegmentsUnderThePointers)
 
 // Pointer 2 reads only the inner wheel, even with a segment of the outer wheel laid over its
 // tip; a pointer over nothing pays nothing.
-TEST_F(WheelTest, EachPointerReadsOnlyItsOwnWheel)
-{
+TEST_F(WheelTest, EachPointerReadsOnlyItsOwnWheel) {
     Open();
     ShowPopup(Wheel());
     Rest(1, 0);

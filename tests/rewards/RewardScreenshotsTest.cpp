@@ -13,12 +13,9 @@ struct Shape {
     const char* name;
 };
 
-class RewardScreenshots : public RewardsFixture,
-                          public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class RewardScreenshots : public RewardsFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
-    std::string Suffix() const {
-        return std::string(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()).name;
-    }
+    std::string Suffix() const { return std::string(std::get<0>(GetParam())) + "_" + std::get<1>(GetParam()).name; }
     void Shot(const std::string& what) {
         const std::string path = h->Screenshot("reward_" + what + "_" + Suffix());
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
@@ -27,8 +24,7 @@ protected:
 
 // Each reward popup at rest and the video overlay playing, in both languages and three window
 // shapes, for the eye (test-out/reward_*.png).
-TEST_P(RewardScreenshots, EveryPopupAndTheVideo)
-{
+TEST_P(RewardScreenshots, EveryPopupAndTheVideo) {
     Harness::Config c;
     c.lang = std::get<0>(GetParam());
     c.width = std::get<1>(GetParam()).w;

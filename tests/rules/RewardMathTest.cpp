@@ -6,8 +6,7 @@
 #include "rules/GoldMath.h"
 #include "rules/RewardMath.h"
 
-TEST(RewardMath, ElapsedTimeFromADayOfMonthAndATimeOfDay)
-{
+TEST(RewardMath, ElapsedTimeFromADayOfMonthAndATimeOfDay) {
     const struct {
         const char* name;
         RewardMath::DayTime start, now;
@@ -24,8 +23,7 @@ TEST(RewardMath, ElapsedTimeFromADayOfMonthAndATimeOfDay)
         EXPECT_EQ(RewardMath::ElapsedSeconds(c.start, c.now, c.daysBefore), c.seconds) << c.name;
 }
 
-TEST(RewardMath, GiftGoldIsTenPerWholeMinuteAndNeverNegative)
-{
+TEST(RewardMath, GiftGoldIsTenPerWholeMinuteAndNeverNegative) {
     EXPECT_EQ(RewardMath::GiftGold(0, 10, 0), 100);
     EXPECT_EQ(RewardMath::GiftGold(0, 0, 59), 0);
     EXPECT_EQ(RewardMath::GiftGold(0, 0, 60), 10);
@@ -34,8 +32,7 @@ TEST(RewardMath, GiftGoldIsTenPerWholeMinuteAndNeverNegative)
     EXPECT_EQ(RewardMath::GiftGold(std::numeric_limits<int32_t>::max(), 0, 0), std::numeric_limits<int32_t>::max());
 }
 
-TEST(RewardMath, WheelPrizeIsTheTruncatedProduct)
-{
+TEST(RewardMath, WheelPrizeIsTheTruncatedProduct) {
     const float inf = std::numeric_limits<float>::infinity();
     const struct {
         float outer, inner;
@@ -43,8 +40,12 @@ TEST(RewardMath, WheelPrizeIsTheTruncatedProduct)
         int64_t gold;
         float figure;
     } cases[] = {
-        {2, 500, true, 1000, 1000}, {0.5f, 3, true, 1, 1.5f},       {0, 500, false, 0, 0},
-        {2, 0, false, 0, 0},        {-1, 500, false, 0, -500},      {3e38f, 3e38f, false, 0, inf},
+        {2, 500, true, 1000, 1000},
+        {0.5f, 3, true, 1, 1.5f},
+        {0, 500, false, 0, 0},
+        {2, 0, false, 0, 0},
+        {-1, 500, false, 0, -500},
+        {3e38f, 3e38f, false, 0, inf},
         {1e21f, 1e6f, true, GoldMath::MAX, 1e27f},
     };
     for (const auto& c : cases) {
