@@ -1,6 +1,20 @@
 #include "Boot.h"
 
 #include "DemoScene.h"
+#include "betting/AllButtonChips.h"
+#include "betting/BatDia.h"
+#include "betting/BettingArt.h"
+#include "betting/Chips.h"
+#include "betting/DoorBet.h"
+#include "betting/GameTaiXiu.h"
+#include "betting/GameXocDia.h"
+#include "betting/HomeDesk.h"
+#include "betting/PlayerTaiXiu.h"
+#include "betting/PlayerXocDia.h"
+#include "betting/RoomTaiXiu.h"
+#include "betting/TaiXiuThongKe.h"
+#include "betting/ThongKe1.h"
+#include "betting/XocDiaResult.h"
 #include "cards/Card.h"
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
@@ -93,6 +107,19 @@ void RegisterComponents() {
     Layout::RegisterComponent<AdColonyManager>("AdColonyManager");
     Layout::RegisterComponent<SimulatedHost>("SimulatedHost");
     Layout::RegisterComponent<VideoOverlay>("VideoOverlay");
+    Layout::RegisterComponent<DoorBet>("DoorBet");
+    Layout::RegisterComponent<Chips>("Chips");
+    Layout::RegisterComponent<AllButtonChips>("AllButtonChips");
+    Layout::RegisterComponent<PlayerTaiXiu>("PlayerTaiXiu");
+    Layout::RegisterComponent<PlayerXocDia>("PlayerXocDia");
+    Layout::RegisterComponent<HomeDesk>("HomeDesk");
+    Layout::RegisterComponent<BatDia>("BatDia");
+    Layout::RegisterComponent<TaiXiuThongKe>("TaiXiuThongKe");
+    Layout::RegisterComponent<ThongKe1>("ThongKe1");
+    Layout::RegisterComponent<RoomTaiXiu>("RoomTaiXiu");
+    Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
+    Layout::RegisterComponent<GameXocDia>("GameXocDia");
+    Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
 }
 
 void RegisterScenes(engine::Engine& engine) {
@@ -122,6 +149,15 @@ void RegisterScenes(engine::Engine& engine) {
         engine::Layout::Build("north_card", s.Root());
         engine::Layout::Build("music", s.Root());
     });
+    BettingArt::Register(engine.GetResources());
+    engine.Scenes().Register(GameConfig::GameTaiXiu, [](engine::Scene& s) {
+        engine::Layout::Build("disk_shake", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
+    engine.Scenes().Register(GameConfig::GameXocDia, [](engine::Scene& s) {
+        engine::Layout::Build("disc_shock", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
 }
 
 // A new run starts from the class defaults, also when tests boot several runs in one process.
@@ -134,6 +170,8 @@ void ResetRunState(const Options& options) {
     SoundManager::isSound = true;
     StoreNotice::Reset();
     SceneBase::Instance = nullptr;
+    HomeDesk::Instance = nullptr;
+    TaiXiuThongKe::Instance = nullptr;
     LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();
 }
@@ -151,7 +189,10 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
         Helper::Init();
         return Helper::GetText(key);
     };
-    engine.PauseHook() = [](bool paused) { ApplicationManager::NotifyPause(paused); };
+    engine.PauseHook() = [](bool paused) {
+        ApplicationManager::NotifyPause(paused);
+        if (SceneBase::Instance) SceneBase::Instance->OnApplicationPause(paused);
+    };
     engine::Button::ClickSoundHook() = [](engine::AudioSource* audio) { SoundManager::PlaySound(audio); };
 
     // The native side stands outside the scenes: on the desktop the simulated host, over

@@ -250,7 +250,7 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
                 continue;
             }
             Component* raw = c.get();
-            obj->AttachComponent(std::move(c));
+            obj->AttachComponent(std::move(c), Layout::HasEmptyUpdate(type));
             addBound(raw, cj.contains("fields") ? cj["fields"] : noFields, type);
         }
     }
@@ -266,7 +266,17 @@ std::map<std::string, Layout::Factory>& Layout::Factories() {
     return f;
 }
 
+std::map<std::string, bool>& Layout::IdleTypes() {
+    static std::map<std::string, bool> idle;
+    return idle;
+}
+
 bool Layout::HasComponentType(const std::string& type) { return Factories().count(type) > 0; }
+
+bool Layout::HasEmptyUpdate(const std::string& type) {
+    auto it = IdleTypes().find(type);
+    return it != IdleTypes().end() && it->second;
+}
 
 std::unique_ptr<Component> Layout::CreateComponent(const std::string& type) {
     auto it = Factories().find(type);

@@ -58,13 +58,20 @@ void Resources::RegisterSvgElement(const std::string& name, const std::string& f
     sources[name] = std::move(src);
 }
 
+void Resources::RegisterAlias(const std::string& name, const std::string& artName) {
+    aliases[name] = artName;
+    sources.erase(name);
+}
+
 Resources::Source* Resources::Find(const std::string& name) {
     auto it = sources.find(name);
     if (it != sources.end()) return it->second.missing ? nullptr : &it->second;
     Source src;
     namespace fs = std::filesystem;
-    std::string svgPath = assetDir + "/art/" + name + ".svg";
-    std::string pngPath = assetDir + "/art/" + name + ".png";
+    auto alias = aliases.find(name);
+    const std::string& file = alias == aliases.end() ? name : alias->second;
+    std::string svgPath = assetDir + "/art/" + file + ".svg";
+    std::string pngPath = assetDir + "/art/" + file + ".png";
     std::error_code ec;
     if (!name.empty() && name.find("..") == std::string::npos && fs::exists(svgPath, ec)) {
         src.svg = Document(svgPath);

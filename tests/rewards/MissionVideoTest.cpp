@@ -4,6 +4,7 @@
 
 #include "RewardsFixture.h"
 #include "cards/GameNorthCard.h"
+#include "betting/GameBetting.h"
 #include "cards/PlayerSourthCard.h"
 #include "core/GameConfig.h"
 #include "core/Helper.h"
@@ -11,7 +12,9 @@
 #include "engine/Layout.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
+#include "frame/Player.h"
 #include "popups/PopupExitGame.h"
+#include "popups/PopupMessanger.h"
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/IRewardVideo.h"
@@ -159,25 +162,38 @@ TEST_F(MissionTest, AMissingServiceOrAnUnknownRow) {
     EXPECT_EQ(NoticeText(), "No video is available right now. Please try again later.");
 }
 
-// A reward that arrives while a table is shown appears in that table's message popup, and the
-// seat shows the new gold.
-TEST_F(MissionTest, AVideoCompletedWhileATableIsShown) {
-    Open();
-    h->Engine().Scenes().LoadNow(GameConfig::GameNorthCard);
-    h->Steps(2);
-    auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
-    ASSERT_NE(table, nullptr);
-    IRewardVideo callbacks;
-    std::thread native([&callbacks] { callbacks.Invoke("onRewarded", {}); });
-    native.join();
-    EXPECT_EQ(LoginResult::gold, 5000);
-    h->Steps(1);
-    h->Advance(SLIDE);
-    EXPECT_EQ(LoginResult::gold, 7000);
-    EXPECT_EQ(StoredGold(), 7000);
-    ASSERT_TRUE(Shown(table->popupNotify));
-    EXPECT_EQ(Text(table->popupNotify->txtContent), Thanks(2000));
-    EXPECT_EQ(table->Seat(0)->Gold(), 7000);
+// A reward that arrives while a table is shown appears in that table's own message: the card
+// table's notice popup, a betting table's message banner; the seat shows the new gold.
+TEST_F(MissionTest, AVideoCompletedWhileATableIsShown)
+{
+    for (const std::string& scene : {GameConfig::GameNorthCard, GameConfig::GameTaiXiu, GameConfig::GameXocDia}) {
+        SCOPED_TRACE(scene);
+        Open();
+        h->Engine().Scenes().LoadNow(scene);
+        h->Steps(2);
+        auto* table = dynamic_cast<Game*>(SceneBase::Instance);
+        ASSERT_NE(table, nullptr);
+        IRewardVideo callbacks;
+        std::thread native([&callbacks] { callbacks.Invoke("onRewarded", {}); });
+        native.join();
+        EXPECT_EQ(LoginResult::gold, 5000);
+        h->Steps(1);
+        h->Advance(SLIDE);
+        EXPECT_EQ(LoginResult::gold, 7000);
+        EXPECT_EQ(StoredGold(), 7000);
+        const DialogHandler* message = nullptr;
+        std::string text;
+        if (auto* cards = dynamic_cast<GameNorthCard*>(table)) {
+            message = cards->popupNotify;
+            text = Text(cards->popupNotify->txtContent);
+        } else if (auto* betting = dynamic_cast<GameBetting*>(table)) {
+            message = betting->popupMessanger;
+            text = Text(betting->popupMessanger->txtNotify);
+        }
+        ASSERT_TRUE(Shown(message));
+        EXPECT_EQ(text, Thanks(2000));
+        EXPECT_EQ(table->getMe()->Gold(), 7000);
+    }
 }
 
 // The services exist once per run: the lobby's copies remove themselves, and the ones the

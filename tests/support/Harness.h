@@ -26,7 +26,7 @@ public:
         int utcOffsetMinutes = 7 * 60;
         bool boot = true;             // run the program's start-up
         bool videos = true;           // --videos
-        int width = 1280, height = 720;
+        int width = 1280, height = 720;  // the window's shape, for screenshots
     };
 
     Harness();
