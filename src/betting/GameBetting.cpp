@@ -130,10 +130,10 @@ void GameBetting::StopPrompting() { engine::Scheduler::Cancel(this, PROMPTING); 
 
 void GameBetting::PromptBettors() {
     for (size_t s = 1; s < listPlayer.size(); ++s) {
-        const bool prompted = engine::Random::Range(1, PROMPT_ODDS + 1) == 1;
+        const bool prompted = engine::Random::Computer().Range(1, PROMPT_ODDS + 1) == 1;
         if (PlayerBetting* seat = Seat(s); seat && prompted) seat->Play();
     }
-    if (GameStatic::autoplay && engine::Random::Range(0, AUTOPLAY_ODDS) == 0) AutoMeBet();
+    if (GameStatic::autoplay && engine::Random::Computer().Range(0, AUTOPLAY_ODDS) == 0) AutoMeBet();
 }
 
 void GameBetting::AutoMeBet() {
@@ -146,7 +146,7 @@ void GameBetting::AutoMeBet() {
         if (AllButtonChips::VALUES[i] <= me->Gold() / 50) affordable.push_back(i);
     if (affordable.empty() && me->Gold() >= AllButtonChips::VALUES[0]) affordable.push_back(0);
     if (affordable.empty()) return;
-    const size_t pick = affordable[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(affordable.size())))];
+    const size_t pick = affordable[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(affordable.size())))];
     // Through the selector and the door, as a tap would go.
     if (allButtonChips) {
         void (AllButtonChips::*select[])() = {&AllButtonChips::OnChips10Click, &AllButtonChips::OnChips100Click,
@@ -155,7 +155,7 @@ void GameBetting::AutoMeBet() {
     } else {
         GameStatic::goldMeBet = AllButtonChips::VALUES[pick];
     }
-    DoorBet* door = arrDoorBet[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(arrDoorBet.size())))];
+    DoorBet* door = arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
     if (door) door->OnClick();
 }
 

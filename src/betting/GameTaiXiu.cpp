@@ -162,7 +162,7 @@ void GameTaiXiu::DrawDice() {
         stackedDice.erase(stackedDice.begin());
     }
     for (int32_t& d : dice)
-        if (d < 1 || d > 6) d = engine::Random::Range(1, 7);
+        if (d < 1 || d > 6) d = engine::Random::Chance().Range(1, 7);
     result1 = dice[0];
     result2 = dice[1];
     result3 = dice[2];

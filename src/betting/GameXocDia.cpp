@@ -123,7 +123,7 @@ void GameXocDia::StartClock() {
 
 void GameXocDia::DrawCoins() {
     std::array<int32_t, XocDiaDoors::COINS> coins{};
-    for (int32_t& coin : coins) coin = engine::Random::Range(0, 2);
+    for (int32_t& coin : coins) coin = engine::Random::Chance().Range(0, 2);
     if (!stackedCoins.empty()) {
         coins = stackedCoins.front();
         stackedCoins.erase(stackedCoins.begin());

@@ -43,7 +43,7 @@ void PlayerBetting::Play() {
 void PlayerBetting::RandomBet() {
     if (isBet) return;
     isBet = true;
-    WaitForBet(engine::Random::Range(WAIT_MIN, WAIT_MAX + 1));
+    WaitForBet(engine::Random::Computer().Range(WAIT_MIN, WAIT_MAX + 1));
 }
 
 void PlayerBetting::WaitForBet(int timeWaitBet) {
@@ -64,7 +64,7 @@ void PlayerBetting::Bet() {
 
 void PlayerBetting::RandomChoosenChips() {
     if (listValueChip.empty()) return;
-    const int64_t v = listValueChip[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listValueChip.size())))];
+    const int64_t v = listValueChip[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(listValueChip.size())))];
     for (Chips* chip : listChipStore) engine::GameObject::Destroy(chip->gameObject);
     listChipStore.clear();
     if (gold < v || gold < MIN_GOLD_TO_BET) return;
@@ -76,7 +76,7 @@ void PlayerBetting::RandomChoosenChips() {
 void PlayerBetting::RandomChoosenDoor() {
     // A bettor needs two doors at least: the last one is never drawn.
     if (listCuaDat.size() < 2) return;
-    const size_t a = static_cast<size_t>(engine::Random::Range(0, static_cast<int>(listCuaDat.size()) - 1));
+    const size_t a = static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(listCuaDat.size()) - 1));
     DoorBet* door = listCuaDat[a];
     if (listChipStore.empty() || gold < MIN_GOLD_TO_BET || !door) return;
     PlaceChip(door, listChipStore.back()->chipValue);
