@@ -130,7 +130,14 @@ void Input::Dispatch(SceneManager& scenes) {
             if (PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr) h->OnDrag({0, -e.amount * 40.0f});
             break;
         }
-        case Kind::Back: backThisStep = true; break;
+        case Kind::Back:
+            if (backCatcher) {
+                auto catcher = backCatcher;
+                catcher();
+            } else {
+                backThisStep = true;
+            }
+            break;
         case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
         case Kind::Backspace: if (focused) focused->OnBackspace(); break;
         case Kind::Enter: if (focused) focused->OnSubmit(); break;
