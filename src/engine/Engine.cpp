@@ -44,7 +44,8 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     current = this;
     Scheduler::Clear();
     Tweens::Clear();
-    MainThreadQueue::Drain();
+    // Anything still queued was meant for an engine that is gone: it must not run on this one.
+    MainThreadQueue::Clear();
     if (o.seed) Random::Seed(*o.seed);
     display = o.display ? std::move(o.display) : std::make_unique<HeadlessDisplay>(o.width, o.height);
     if (o.prefs) {
@@ -67,6 +68,7 @@ Engine::~Engine() {
     toDestroy.clear();
     Scheduler::Clear();
     Tweens::Clear();
+    MainThreadQueue::Clear();
     resources->DropTextures();
     if (current == this) current = nullptr;
 }

@@ -156,7 +156,14 @@ void Input::Dispatch(SceneManager& scenes) {
         case Kind::Scroll:
             if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.key);
             break;
-        case Kind::Back: backThisStep = true; break;
+        case Kind::Back:
+            if (backCatcher) {
+                auto catcher = backCatcher;
+                catcher();
+            } else {
+                backThisStep = true;
+            }
+            break;
         case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
         case Kind::Backspace: if (focused) focused->OnBackspace(); break;
         case Kind::Enter: if (focused) focused->OnSubmit(); break;

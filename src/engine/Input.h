@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,9 @@ public:
 
     // True during the step in which the back key (Escape, Android back) was pressed.
     bool BackPressed() const { return backThisStep; }
+    // Something shown over every scene (a played advertisement) takes the back key for itself
+    // while it is up: the key then runs `catcher` and the scenes do not see it. None: released.
+    void CatchBack(std::function<void()> catcher) { backCatcher = std::move(catcher); }
 
     // The object that a pointer at this point would hit (for tests and tools).
     GameObject* HitTest(Vec2 canvasPoint) const;
@@ -64,6 +68,7 @@ private:
     Vec2 pressPoint, lastPoint;
     TextInputTarget* focused = nullptr;
     bool backThisStep = false;
+    std::function<void()> backCatcher;
 };
 
 // What a text field offers the keyboard.

@@ -6,9 +6,19 @@
 #include "engine/ImageLoader.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/SvgDocument.h"
 
 namespace engine {
+
+namespace {
+// A routine posted from another thread wakes the idle wait (pushing an event is thread-safe).
+void WakeWindow() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+}  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
@@ -37,10 +47,12 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
     }
     SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
+    MainThreadQueue::SetWakeHook(WakeWindow);
     return d;
 }
 
 WindowDisplay::~WindowDisplay() {
+    MainThreadQueue::SetWakeHook(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
 }
