@@ -1,5 +1,6 @@
 // The table at the end of a hand, for the eye (test-out/settle_*.png): a hand played out, a
-// fast win and a cut fined, in both languages and at a wide, a 4:3 and a tall phone's shape.
+// fast win and a cut fined, in both languages and at every shape from 4:3 to 21:9 and a phone
+// held upright.
 // Each shot also checks that the seats' badges, amounts and shown cards keep to their places.
 #include <gtest/gtest.h>
 
@@ -119,7 +120,8 @@ TEST_P(TableSettlementShots, ACutFined) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TableSettlementShots,
                          ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080})),
+                                            ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080},
+                                                              Shape{2520, 1080}, Shape{900, 720}, Shape{1080, 1920})),
                          [](const auto& info) {
                              const Shape s = std::get<1>(info.param);
                              return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.w) + "x" +
