@@ -5,7 +5,11 @@
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
+#include "cards/PopupHandReview.h"
+#include "cards/TableAssist.h"
+#include "cards/TableKeyboard.h"
 #include "core/ApplicationManager.h"
+#include "core/PopupKeyFocus.h"
 #include "core/BackgroundMusic.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -72,6 +76,10 @@ void RegisterComponents() {
     Layout::RegisterComponent<Card>("Card");
     Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
     Layout::RegisterComponent<GameNorthCard>("GameNorthCard");
+    Layout::RegisterComponent<PopupHandReview>("PopupHandReview");
+    Layout::RegisterComponent<TableAssist>("TableAssist");
+    Layout::RegisterComponent<TableKeyboard>("TableKeyboard");
+    Layout::RegisterComponent<PopupKeyFocus>("PopupKeyFocus");
 }
 
 void RegisterScenes(engine::Engine& engine) {
