@@ -28,7 +28,7 @@ public:
     PopupKeyFocus* popupFocus = nullptr;
 
     // The focused card of the hand, or none.
-    Card* FocusedCard() const;
+    class Card* FocusedCard() const;
     int FocusIndex() const { return focus; }
 
     void Bind(engine::Binder& b) override;
@@ -37,7 +37,7 @@ public:
 private:
     int focus = -1;  // into the hand as laid out, left to right
     GameNorthCard* Table() const;
-    std::vector<Card*> HandAsLaidOut() const;
+    std::vector<class Card*> HandAsLaidOut() const;
     void Press(engine::Button* button);
     void PlaceMark();
 };

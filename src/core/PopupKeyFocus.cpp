@@ -29,9 +29,9 @@ DialogHandler* PopupKeyFocus::ShownPopup() const {
     if (!scene) return nullptr;
     std::vector<DialogHandler*> popups;
     scene->Root()->GetComponentsInChildren(popups, false);
-    // Later in the tree draws on top.
+    // Later in the tree draws on top. A notice that only passes by (no button) takes no keys.
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-        if ((*it)->gameObject->ActiveInHierarchy()) return *it;
+        if ((*it)->gameObject->ActiveInHierarchy() && !UsableButtons(*it).empty()) return *it;
     return nullptr;
 }
 

@@ -17,7 +17,7 @@ public:
     static constexpr const char* MARK_SPRITE = "focus_frame";
     static constexpr float MARK_MARGIN = 14.0f;
 
-    // The topmost popup shown in this scene, or none.
+    // The topmost popup shown in this scene with a button to press, or none.
     DialogHandler* ShownPopup() const;
     engine::Button* Focused() const { return focused; }
 
