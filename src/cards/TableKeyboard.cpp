@@ -71,10 +71,16 @@ void TableKeyboard::Update() {
 
 void TableKeyboard::PlaceMark() {
     if (!focusMark) return;
-    Card* card = FocusedCard();
+    const std::vector<Card*> cards = HandAsLaidOut();
+    Card* card = focus >= 0 && focus < static_cast<int>(cards.size()) ? cards[static_cast<size_t>(focus)] : nullptr;
     focusMark->SetActive(card != nullptr);
     if (!card || !focusMark->Parent()) return;
-    const engine::Rect r = card->gameObject->CanvasRect();
+    engine::Rect r = card->gameObject->CanvasRect();
+    // The next card covers the right of this one: the mark frames the strip that shows.
+    if (static_cast<size_t>(focus + 1) < cards.size()) {
+        const float next = cards[static_cast<size_t>(focus + 1)]->gameObject->CanvasRect().x;
+        if (next > r.x && next < r.x + r.w) r.w = next - r.x;
+    }
     const engine::Rect origin = focusMark->Parent()->CanvasRect();
     focusMark->anchorMin = focusMark->anchorMax = {0, 0};
     focusMark->pivot = {0, 0};
