@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/DialogHandler.h"
+#include "engine/Binder.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -23,6 +24,12 @@ std::vector<engine::Button*> UsableButtons(const DialogHandler* popup) {
 }
 
 }  // namespace
+
+void PopupKeyFocus::Bind(engine::Binder& b) { b.Optional("standalone", standalone); }
+
+void PopupKeyFocus::Update() {
+    if (standalone) HandleKeys();
+}
 
 DialogHandler* PopupKeyFocus::ShownPopup() const {
     engine::Scene* scene = gameObject->OwnerScene();

@@ -2,6 +2,7 @@
 #include "engine/Component.h"
 
 namespace engine {
+class Binder;
 class Button;
 class GameObject;
 }
@@ -17,12 +18,18 @@ public:
     static constexpr const char* MARK_SPRITE = "focus_frame";
     static constexpr float MARK_MARGIN = 14.0f;
 
+    // A scene with no key handler of its own lets the focus take the keys every step.
+    bool standalone = false;
+
     // The topmost popup shown in this scene with a button to press, or none.
     DialogHandler* ShownPopup() const;
     engine::Button* Focused() const { return focused; }
 
     // Handles this step's Tab and Enter; true while a popup is shown (its keys are the popup's).
     bool HandleKeys();
+
+    void Bind(engine::Binder& b) override;
+    void Update() override;
 
 private:
     DialogHandler* popup = nullptr;
