@@ -44,8 +44,8 @@ void BM_Hint(benchmark::State& state) {
 void BM_HintNothingBeats(benchmark::State& state) {
     HintFinder::Table t;
     for (uint8_t id = 8; id < 60; id += 4) t.hand.push_back(id);  // the thirteen spades, 3♠ to 2♠
-    t.hand.back() = 58;                                            // the 2♦ in place of the 2♠
-    t.tableCards = std::vector<uint8_t>{59};                       // 2♥ on the table
+    t.hand.back() = 58;                                           // the 2♦ in place of the 2♠
+    t.tableCards = std::vector<uint8_t>{59};                      // 2♥ on the table
     t.tableType = TYPE_CARD::Single2;
     for (auto _ : state) benchmark::DoNotOptimize(HintFinder::Find(t));
 }

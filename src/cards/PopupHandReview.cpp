@@ -90,8 +90,8 @@ void PopupHandReview::AddCards(engine::GameObject* row, const std::vector<uint8_
     std::vector<uint8_t> sorted(cards);
     SourthCardUtility::SortArray(sorted);
     for (size_t k = 0; k < sorted.size(); ++k) {
-        engine::GameObject* card = Child(row, "Card" + std::to_string(k),
-                                         {CARDS_X + CARD_STEP * static_cast<float>(k), 0}, {CARD_W, CARD_H});
+        engine::GameObject* card =
+            Child(row, "Card" + std::to_string(k), {CARDS_X + CARD_STEP * static_cast<float>(k), 0}, {CARD_W, CARD_H});
         auto* face = card->AddComponent<engine::Image>();
         face->SetSprite(Utils::LoadSprite(CardTheme::SpriteName(sorted[k])));
         face->raycastTarget = false;
@@ -120,9 +120,9 @@ void PopupHandReview::Fill(const HandRecord& record, const std::array<std::strin
                 engine::GameObject* row = AddRow(name(e.seat));
                 AddCards(row, e.cards);
                 const uint8_t low = e.cards.empty() ? 0 : *std::min_element(e.cards.begin(), e.cards.end());
-                AddNote(row, SourthCardUtility::GetTypeCard(e.type, low, [](const std::string& k) {
-                            return Helper::GetText(k);
-                        }),
+                AddNote(row,
+                        SourthCardUtility::GetTypeCard(e.type, low,
+                                                       [](const std::string& k) { return Helper::GetText(k); }),
                         false);
                 break;
             }
@@ -146,13 +146,12 @@ void PopupHandReview::Fill(const HandRecord& record, const std::array<std::strin
                         Fill2(text("review_fine"), TavikUtility::ConvertMoney(e.money), name(e.other)), true);
                 break;
             case HandEvent::Kind::Won:
-                AddNote(AddRow(name(e.seat)), Fill2(text("review_won"), "+" + TavikUtility::ConvertMoney(e.money)),
-                        true);
+                AddNote(AddRow(name(e.seat)), Fill2(text("review_won"), TavikUtility::ConvertMoney(e.money)), true);
                 break;
             case HandEvent::Kind::Paid: {
                 engine::GameObject* row = AddRow(name(e.seat));
                 AddCards(row, e.cards);
-                AddNote(row, Fill2(text("review_paid"), "-" + TavikUtility::ConvertMoney(e.money)), true);
+                AddNote(row, Fill2(text("review_paid"), TavikUtility::ConvertMoney(e.money)), true);
                 break;
             }
             default:

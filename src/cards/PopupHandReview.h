@@ -9,7 +9,7 @@ class Binder;
 class GameObject;
 class ScrollView;
 class Text;
-}
+}  // namespace engine
 class HandRecord;
 struct HandEvent;
 

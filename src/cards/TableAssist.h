@@ -6,7 +6,7 @@ namespace engine {
 class Binder;
 class Button;
 class GameObject;
-}
+}  // namespace engine
 class GameNorthCard;
 class PlayerSourthCard;
 class PopupHandReview;

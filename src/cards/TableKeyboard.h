@@ -8,7 +8,7 @@ namespace engine {
 class Binder;
 class Button;
 class GameObject;
-}
+}  // namespace engine
 class Card;
 class GameNorthCard;
 class PopupKeyFocus;

@@ -33,27 +33,36 @@ ComputerSpeed::Level ComputerSpeed::Next(Level level) {
 
 const char* ComputerSpeed::TextKey(Level level) {
     switch (level) {
-        case Fast: return "speed_fast";
-        case Instant: return "speed_instant";
-        case Normal: break;
+        case Fast:
+            return "speed_fast";
+        case Instant:
+            return "speed_instant";
+        case Normal:
+            break;
     }
     return "speed_normal";
 }
 
 double ComputerSpeed::ThinkSeconds(Level level, engine::RandomStream& computer) {
     switch (level) {
-        case Fast: return computer.Range(FAST_MIN, FAST_MAX);
-        case Instant: return 0.0;  // the next step
-        case Normal: break;
+        case Fast:
+            return computer.Range(FAST_MIN, FAST_MAX);
+        case Instant:
+            return 0.0;  // the next step
+        case Normal:
+            break;
     }
     return computer.Range(THINK_MIN, THINK_END);
 }
 
 double ComputerSpeed::PassSeconds(Level level) {
     switch (level) {
-        case Fast: return PASS_FAST;
-        case Instant: return 0.0;
-        case Normal: break;
+        case Fast:
+            return PASS_FAST;
+        case Instant:
+            return 0.0;
+        case Normal:
+            break;
     }
     return PASS_NORMAL;
 }

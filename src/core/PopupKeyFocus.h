@@ -5,7 +5,7 @@ namespace engine {
 class Binder;
 class Button;
 class GameObject;
-}
+}  // namespace engine
 class DialogHandler;
 
 // Keyboard use of the popups: while a popup is shown, Tab moves a visible focus over its usable

@@ -19,5 +19,6 @@ void HandRecord::Add(const std::vector<HandEvent>& events) {
 }
 
 bool HandRecord::IsComplete() const {
-    return std::any_of(entries.begin(), entries.end(), [](const HandEvent& e) { return e.kind == HandEvent::Kind::Won; });
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const HandEvent& e) { return e.kind == HandEvent::Kind::Won; });
 }

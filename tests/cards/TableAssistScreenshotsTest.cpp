@@ -36,8 +36,9 @@ TEST_P(TableAssistScreenshots, HintFocusReviewAndSettings) {
         h.reset();
         width = shape.w;
         height = shape.h;
-        Open(false, 5, [this] { h->Store().SetInt(ComputerSpeed::KEY_COMPUTER_SPEED, ComputerSpeed::Instant); },
-             GetParam());
+        Open(
+            false, 5, [this] { h->Store().SetInt(ComputerSpeed::KEY_COMPUTER_SPEED, ComputerSpeed::Instant); },
+            GetParam());
         MakeEveryoneRich(250'000);
         Deal({"4s 9s 10s Js Qs Ks As 2s 2c 2h 4c 5c 5d", "3s 5s 7s 8s 2d 4d 4h 5h 6c 7c 8c 9c 10c", "",
               "3c 6s 7d 7h 8d 8h 9d 9h 10d 10h Jc Jd Jh"});
@@ -73,8 +74,9 @@ TEST_P(TableAssistScreenshots, HintFocusReviewAndSettings) {
         ASSERT_TRUE(h->Tap("NorthCard/Assist/BtnReview"));
         h->Advance(0.5);
         Shot("review", shape);
-        h->Find("NorthCard/Assist/LayerReview/PopupHandReview/Viewport")->GetComponent<engine::ScrollView>()->OnDrag(
-            {0, 5000});
+        h->Find("NorthCard/Assist/LayerReview/PopupHandReview/Viewport")
+            ->GetComponent<engine::ScrollView>()
+            ->OnDrag({0, 5000});
         h->Steps(2);
         Shot("review_end", shape);
         h->Back();

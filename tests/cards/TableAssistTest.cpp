@@ -38,7 +38,8 @@ protected:
         h->Steps(2);
     }
     void OpenAtSpeed(ComputerSpeed::Level level, uint64_t seed = 1, const std::string& lang = "en") {
-        Open(false, seed, [this, level] { h->Store().SetInt(ComputerSpeed::KEY_COMPUTER_SPEED, level); }, lang);
+        Open(
+            false, seed, [this, level] { h->Store().SetInt(ComputerSpeed::KEY_COMPUTER_SPEED, level); }, lang);
     }
 
     // Plays the local seat's turns by keyboard alone (H, then Enter or P) until the hand is
@@ -202,7 +203,8 @@ TEST_F(TableAssistTest, TheReviewListsExactlyThePlaysOfTheHand) {
     int paid = 0;
     for (const HandEvent& e : record.Entries()) {
         ++rows;
-        if (e.kind == HandEvent::Kind::Played) played[e.seat].insert(played[e.seat].end(), e.cards.begin(), e.cards.end());
+        if (e.kind == HandEvent::Kind::Played)
+            played[e.seat].insert(played[e.seat].end(), e.cards.begin(), e.cards.end());
         if (e.kind == HandEvent::Kind::Paid) {
             ++paid;
             EXPECT_EQ(Notation(e.cards), Notation(Seat(e.seat)->listIdCard)) << "seat " << e.seat;
