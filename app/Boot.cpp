@@ -19,7 +19,11 @@
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
+#include "cards/PopupHandReview.h"
+#include "cards/TableAssist.h"
+#include "cards/TableKeyboard.h"
 #include "core/ApplicationManager.h"
+#include "core/PopupKeyFocus.h"
 #include "core/BackgroundMusic.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -122,6 +126,10 @@ void RegisterComponents() {
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
     Layout::RegisterComponent<GameXocDia>("GameXocDia");
     Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
+    Layout::RegisterComponent<PopupHandReview>("PopupHandReview");
+    Layout::RegisterComponent<TableAssist>("TableAssist");
+    Layout::RegisterComponent<TableKeyboard>("TableKeyboard");
+    Layout::RegisterComponent<PopupKeyFocus>("PopupKeyFocus");
 }
 
 void RegisterScenes(engine::Engine& engine) {

@@ -33,13 +33,26 @@ void Input::Wheel(float dy) { events.push_back({Kind::Wheel, lastPoint, {}, dy})
 void Input::Wheel(Vec2 p, float dy) { events.push_back({Kind::Wheel, p, {}, dy}); }
 void Input::Scroll(ScrollKey key) {
     Event e{Kind::Scroll, {}, {}, 0};
-    e.key = key;
+    e.scrollKey = key;
     events.push_back(e);
 }
 void Input::Back() { events.push_back({Kind::Back, {}, {}, 0}); }
 void Input::TypeText(const std::string& s) { events.push_back({Kind::Text, {}, s, 0}); }
 void Input::Backspace() { events.push_back({Kind::Backspace, {}, {}, 0}); }
 void Input::Enter() { events.push_back({Kind::Enter, {}, {}, 0}); }
+void Input::KeyDown(Key key, char letter) { events.push_back({Kind::KeyDown, {}, std::string(1, letter), 0, key}); }
+
+bool Input::KeyPressed(Key key) const {
+    for (const Press& p : keysThisStep)
+        if (p.key == key) return true;
+    return false;
+}
+
+bool Input::LetterPressed(char letter) const {
+    for (const Press& p : keysThisStep)
+        if (p.key == Key::Letter && p.letter == letter) return true;
+    return false;
+}
 
 GameObject* Input::HitTest(Vec2 p) const {
     if (!sceneSource) return nullptr;
@@ -98,6 +111,7 @@ void Input::Forget(const GameObject* obj) {
 void Input::Dispatch(SceneManager& scenes) {
     sceneSource = &scenes;
     backThisStep = false;
+    keysThisStep.clear();
     if (events.empty()) return;  // most steps: nothing to hand out
     std::vector<Event> now;
     now.swap(events);
@@ -154,7 +168,7 @@ void Input::Dispatch(SceneManager& scenes) {
             break;
         }
         case Kind::Scroll:
-            if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.key);
+            if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.scrollKey);
             break;
         case Kind::Back:
             if (backCatcher) {
@@ -166,7 +180,14 @@ void Input::Dispatch(SceneManager& scenes) {
             break;
         case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
         case Kind::Backspace: if (focused) focused->OnBackspace(); break;
-        case Kind::Enter: if (focused) focused->OnSubmit(); break;
+        case Kind::Enter:
+            if (focused) focused->OnSubmit();
+            else keysThisStep.push_back({Key::Enter, 0});
+            break;
+        case Kind::KeyDown:
+            // Keys typed into a text field belong to the field.
+            if (!focused) keysThisStep.push_back({e.key, e.text.empty() ? '\0' : e.text[0]});
+            break;
         }
     }
 }

@@ -18,6 +18,21 @@ void WakeWindow() {
     e.type = SDL_USEREVENT;
     SDL_PushEvent(&e);
 }
+
+// The keys a game may bind. Held arrows repeat; the other keys act once per press.
+void KeyDown(Input& input, SDL_Keycode sym, bool repeat) {
+    switch (sym) {
+    case SDLK_LEFT: input.KeyDown(Key::Left); return;
+    case SDLK_RIGHT: input.KeyDown(Key::Right); return;
+    case SDLK_UP: input.KeyDown(Key::Up); return;
+    case SDLK_DOWN: input.KeyDown(Key::Down); return;
+    default: break;
+    }
+    if (repeat) return;
+    if (sym == SDLK_SPACE) input.KeyDown(Key::Space);
+    else if (sym == SDLK_TAB) input.KeyDown(Key::Tab);
+    else if (sym >= SDLK_a && sym <= SDLK_z) input.KeyDown(Key::Letter, static_cast<char>('a' + (sym - SDLK_a)));
+}
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const std::string& title) {
@@ -145,11 +160,15 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
     case SDL_KEYDOWN:
         if (IsFullscreenKey(e.key)) {
             if (!e.key.repeat) ToggleFullscreen();
-        } else if (ScrollKey key; IsScrollKey(e.key.keysym.sym, key)) {
-            input.Scroll(key);
-        } else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
+            break;
+        }
+        // A scroll view that is shown moves with the arrows and page keys; the arrows also go
+        // on to the game's own keys below.
+        if (ScrollKey key; IsScrollKey(e.key.keysym.sym, key)) input.Scroll(key);
+        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
         else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+        else KeyDown(input, e.key.keysym.sym, e.key.repeat != 0);
         break;
     case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
     case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;

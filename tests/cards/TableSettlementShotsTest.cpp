@@ -20,8 +20,8 @@ class TableSettlementShots : public TableFixture,
                              public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     void SetUp() override {
-        screenWidth = std::get<1>(GetParam()).w;
-        screenHeight = std::get<1>(GetParam()).h;
+        width = std::get<1>(GetParam()).w;
+        height = std::get<1>(GetParam()).h;
     }
     std::string Lang() const { return std::get<0>(GetParam()); }
     void Shot(const std::string& what) {
