@@ -8,6 +8,8 @@
 #include <filesystem>
 
 #include "engine/AudioDevice.h"
+#include "engine/DrawList.h"
+#include "engine/FramePainter.h"
 #include "engine/HeadlessDisplay.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -61,6 +63,10 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     audio->Open(headless || o.silent);
     input = std::make_unique<Input>();
     scenes = std::make_unique<SceneManager>();
+    frameList = std::make_unique<DrawList>();
+    painter = std::make_unique<FramePainter>();
+    const char* all = std::getenv("DADE_DRAW_ALL");
+    drawAll = all && *all && std::string(all) != "0";
     UpdateCanvas();
 }
 
@@ -69,6 +75,7 @@ Engine::~Engine() {
     toDestroy.clear();
     Scheduler::Clear();
     Tweens::Clear();
+    painter->DropTextures();
     resources->DropTextures();
     if (current == this) current = nullptr;
 }
@@ -140,19 +147,42 @@ void Engine::UpdateCanvas() {
     scenes->SetCanvasSize(c.w, c.h);
 }
 
-void Engine::RenderFrame() {
+void Engine::RecordFrame(DrawList& list) {
     SDL_Renderer* r = display->Renderer();
+    int pw = display->PixelWidth(), ph = display->PixelHeight();
+    list.Reset(pw, ph);
     if (!r) return;
-    SDL_SetRenderDrawColor(r, 5, 24, 15, 255);
-    SDL_RenderClear(r);
+    resources->BeginFrame();
     Size c = Canvas();
-    RenderContext ctx(r, *resources, c.w, c.h, display->PixelWidth(), display->PixelHeight());
+    RenderContext ctx(r, *resources, list, c.w, c.h, pw, ph);
     Renderer::Draw(ctx, *scenes);
-    display->Present();
 }
 
+bool Engine::RenderFrame() {
+    SDL_Renderer* r = display->Renderer();
+    if (!r) return false;
+    RecordFrame(*frameList);
+    const SDL_Color background{5, 24, 15, 255};
+    FramePainter::Result painted =
+        painter->Paint(r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
+    resources->TrimDocuments();
+    if (!painted.drawn) {
+        ++frameStats.framesSkipped;
+        return false;
+    }
+    ++frameStats.framesDrawn;
+    frameStats.pixelsDrawn += painted.pixels;
+    if (painted.whole) ++frameStats.wholeFrames;
+    painter->Show(r);
+    display->Present();
+    return true;
+}
+
+void Engine::InvalidateFrame() { painter->Invalidate(); }
+
 bool Engine::Screenshot(const std::string& path) {
-    RenderFrame();
+    // A frame that looks as the last is not drawn, so the screen is given the kept one.
+    if (!RenderFrame()) painter->Show(display->Renderer());
     bool ok = display->SavePng(path);
     if (!ok) Log("Could not write the screenshot " + path);
     return ok;
