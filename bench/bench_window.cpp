@@ -76,8 +76,7 @@ public:
     int PixelHeight() const override { return window->PixelHeight(); }
     void Present() override {
         window->Present();
-        if (frames++ == 0) firstFrame = ProcessAge();
-        pixels += static_cast<double>(PixelWidth()) * PixelHeight();
+        if (firstFrame < 0) firstFrame = ProcessAge();
     }
     bool SavePng(const std::string& path) override { return window->SavePng(path); }
     void WaitForEvent(int timeoutMs) override { window->WaitForEvent(timeoutMs); }
@@ -88,39 +87,45 @@ public:
         return window->Pump(input, e);
     }
 
-    bool skipped = false;
-
 private:
     void Advance(engine::Engine& e) {
         const std::string scene = e.Scenes().Current() ? e.Scenes().Current()->Name() : "";
         auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
+        static int dbg = 0;
+        if (++dbg % 60 == 0) std::fprintf(stderr, "bench: t=%.2f scene=%s table=%p busy=%d\n", e.Time(), scene.c_str(), (void*)table, e.Busy());
         switch (phase) {
         case Phase::Arrive:
             if (scenario == "lobby" && scene == GameConfig::LobbyScene) {
                 // Settled: nothing has moved for a second.
-                if (e.Busy()) quietSince = Clock::now();
-                else if (Since(quietSince) >= 1.0) {
+                if (e.Busy()) {
+                    quiet = false;
+                } else if (!quiet) {
+                    quiet = true;
+                    quietSince = Clock::now();
+                    WakeIn(1.0);
+                } else if (Since(quietSince) >= 1.0) {
                     settleCpu = CpuSeconds();
-                    Begin();
+                    Begin(e);
                 }
             } else if ((scenario == "table" || scenario == "autoplay") && table && table->Seat(0)) {
                 if (scenario == "autoplay") {
                     if (arrivedAt < 0) arrivedAt = e.Time();
-                    if (e.Time() - arrivedAt >= 3.0) Begin();
+                    if (e.Time() - arrivedAt >= 3.0) Begin(e);
                 } else if (table->Seat(0)->IsTurnRunning()) {
-                    Begin();
+                    Begin(e);
                 } else if (!pressedReady && table->btnReady && table->btnReady->gameObject->ActiveInHierarchy()) {
                     pressedReady = true;
+                    std::fprintf(stderr, "bench: ready at %.2f\n", e.Time());
                     table->OnReadyClick();
                 }
             } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
                 if (arrivedAt < 0) arrivedAt = e.Time();
-                if (e.Time() - arrivedAt >= 1.0) Begin();
+                if (e.Time() - arrivedAt >= 1.0) Begin(e);
             }
             break;
         case Phase::Measure:
             if (Since(wall0) >= seconds) {
-                Report();
+                Report(e);
                 phase = Phase::Done;
                 e.Quit();
             }
@@ -129,24 +134,42 @@ private:
         }
     }
 
-    void Begin() {
+    // The loop sleeps until something is due, so the watcher sets its own alarm (its wake-ups
+    // are not counted).
+    void WakeIn(double s) {
+        ++ownWakeups;
+        SDL_AddTimer(static_cast<Uint32>(s * 1000), [](Uint32, void*) -> Uint32 {
+            SDL_Event wake{};
+            wake.type = SDL_USEREVENT;
+            SDL_PushEvent(&wake);
+            return 0;
+        }, nullptr);
+    }
+
+    void Begin(engine::Engine& e) {
         phase = Phase::Measure;
         wall0 = Clock::now();
         cpu0 = CpuSeconds();
-        frames0 = frames;
-        pixels0 = pixels;
+        stats0 = e.Stats();
         wakeups0 = wakeups;
+        ownWakeups = 0;
+        WakeIn(seconds);
     }
 
-    void Report() const {
+    void Report(engine::Engine& e) const {
         double wall = Since(wall0);
-        const char* draw = std::getenv("DADE_DRAW_ALL") ? " (DADE_DRAW_ALL=1)" : "";
-        std::printf("%-9s%s over %.1f s: CPU %.2f %% of a core, %.1f frames/s, %.2f Mpixels/s, %.2f wake-ups/s, "
-                    "resident %.1f MB; first frame %.0f ms after launch",
-                    scenario.c_str(), draw, wall, (CpuSeconds() - cpu0) / wall * 100.0, (frames - frames0) / wall,
-                    (pixels - pixels0) / wall / 1e6, (wakeups - wakeups0) / wall, ResidentMb(), firstFrame * 1000.0);
-        if (settleCpu >= 0) std::printf("; CPU from launch to the settled lobby %.2f s", settleCpu);
-        std::printf("\n");
+        const engine::FrameStats& st = e.Stats();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window->Renderer(), &info);
+        const char* draw = e.DrawAll() ? " DADE_DRAW_ALL=1" : "";
+        std::printf("%-9s%-16s CPU %7.2f %% of a core, %5.1f frames/s (%4.1f whole), %7.2f Mpixels/s, "
+                    "%6.2f wake-ups/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
+                    scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0,
+                    (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
+                    (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
+                    (wakeups - wakeups0 - ownWakeups) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
+        if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
+        std::printf(" (%.0f s)\n", wall);
     }
 
     enum class Phase { Arrive, Measure, Done };
@@ -154,10 +177,10 @@ private:
     std::string scenario;
     double seconds;
     Phase phase = Phase::Arrive;
-    long frames = 0, frames0 = 0, wakeups = 0, wakeups0 = 0;
-    double pixels = 0, pixels0 = 0;
-    double firstFrame = 0, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
-    bool pressedReady = false;
+    long wakeups = 0, wakeups0 = 0, ownWakeups = 0;
+    engine::FrameStats stats0;
+    double firstFrame = -1, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
+    bool pressedReady = false, quiet = false;
     Clock::time_point wall0, quietSince = Clock::now();
 };
 
@@ -170,6 +193,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu [seconds]\n");
         return 2;
     }
+    SDL_InitSubSystem(SDL_INIT_TIMER);
     auto window = engine::WindowDisplay::Open(1280, 800, "Dade bench");
     if (!window) {
         std::fprintf(stderr, "bench_window: no display (run it under xvfb-run)\n");
@@ -186,15 +210,12 @@ int main(int argc, char** argv) {
     o.seed = 3;
     if (scenario == "table" || scenario == "autoplay") o.scene = GameConfig::GameNorthCard;
     if (scenario == "autoplay") o.autoplay = true;
-    if (scenario == "taixiu") {
-        o.scene = GameConfig::GameTaiXiu;
-        Boot::Start(e, o);
-        if (!e.Scenes().Has(GameConfig::GameTaiXiu)) {
-            std::printf("%-9s skipped: this build has no scene \"%s\"\n", scenario.c_str(), o.scene.c_str());
-            return 0;
-        }
-    } else {
-        Boot::Start(e, o);
+    if (scenario == "taixiu") o.scene = GameConfig::GameTaiXiu;
+    Boot::Start(e, o);
+    if (!e.Scenes().Has(o.scene.empty() ? GameConfig::LobbyScene : o.scene)) {
+        // The betting tables come in their own time: until then the run says so and passes.
+        std::printf("%-9s skipped: this build has no scene \"%s\"\n", scenario.c_str(), o.scene.c_str());
+        return 0;
     }
     o.seconds = 1e6;  // the watcher quits when it has measured
     Runner::RunWindow(e, o);

@@ -20,7 +20,8 @@ public:
     virtual bool SavePng(const std::string& path) = 0;
     // Moves window events into the input queue; false when the window was closed.
     virtual bool Pump(Input& input, Engine& engine) { return true; }
-    // Sleeps until an event arrives or the timeout passes.
+    // Sleeps until an event arrives or the timeout passes; a negative timeout waits for the
+    // event alone.
     virtual void WaitForEvent(int timeoutMs) {}
     virtual bool IsWindow() const { return false; }
 };

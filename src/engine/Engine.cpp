@@ -75,8 +75,7 @@ Engine::~Engine() {
     toDestroy.clear();
     Scheduler::Clear();
     Tweens::Clear();
-    painter->DropTextures();
-    resources->DropTextures();
+    DropTextures();
     if (current == this) current = nullptr;
 }
 
@@ -161,6 +160,8 @@ void Engine::RecordFrame(DrawList& list) {
 bool Engine::RenderFrame() {
     SDL_Renderer* r = display->Renderer();
     if (!r) return false;
+    frameWanted = false;
+    UpdateCanvas();  // a resized window is drawn at its new size before the next step
     RecordFrame(*frameList);
     const SDL_Color background{5, 24, 15, 255};
     FramePainter::Result painted =
@@ -178,7 +179,16 @@ bool Engine::RenderFrame() {
     return true;
 }
 
-void Engine::InvalidateFrame() { painter->Invalidate(); }
+void Engine::InvalidateFrame() {
+    painter->Invalidate();
+    frameWanted = true;
+}
+
+void Engine::DropTextures() {
+    painter->DropTextures();
+    resources->DropTextures();
+    InvalidateFrame();
+}
 
 bool Engine::Screenshot(const std::string& path) {
     // A frame that looks as the last is not drawn, so the screen is given the kept one.

@@ -63,6 +63,9 @@ public:
     void Step();
     // Steps until game time has moved on by `seconds` (rounded to whole steps).
     void Advance(double seconds);
+    // Moves the clock on by n steps without running them: only for a window that slept while
+    // nothing moved and nothing was due (see Busy), where those steps would change nothing.
+    void SkipIdleSteps(int64_t n) { steps += n; }
 
     // --- services ------------------------------------------------------------------
     SceneManager& Scenes() { return *scenes; }
@@ -88,6 +91,9 @@ public:
     bool Screenshot(const std::string& pngPath);
     // The next frame is drawn whole (the window was resized or uncovered).
     void InvalidateFrame();
+    bool FrameWanted() const { return frameWanted; }
+    // The renderer lost its textures: everything is made again for the next frame.
+    void DropTextures();
     // Every frame whole and shown, compared with nothing (DADE_DRAW_ALL=1 sets it at start).
     void SetDrawAll(bool value) { drawAll = value; }
     bool DrawAll() const { return drawAll; }
@@ -128,6 +134,7 @@ private:
     std::unique_ptr<FramePainter> painter;
     FrameStats frameStats;
     bool drawAll = false;
+    bool frameWanted = true;
     std::vector<GameObject*> toDestroy;
     int64_t steps = 0;
     float fixedAspect = 0;

@@ -1,5 +1,7 @@
 #include "engine/MainThreadQueue.h"
 
+#include <SDL.h>
+
 namespace engine {
 
 namespace {
@@ -8,8 +10,16 @@ std::vector<std::function<void()>> queue;
 }  // namespace
 
 void MainThreadQueue::Post(std::function<void()> f) {
-    std::lock_guard lock(queueMutex);
-    queue.push_back(std::move(f));
+    {
+        std::lock_guard lock(queueMutex);
+        queue.push_back(std::move(f));
+    }
+    // A sleeping window loop wakes for it (pushing an event is safe from any thread).
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+    }
 }
 
 void MainThreadQueue::Drain() {

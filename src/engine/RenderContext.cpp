@@ -118,8 +118,8 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
         if (amount >= 1.0f) Blit(p, tex, nullptr, lx, ly, lw, lh, color);
     }
     if (fill == FillMethod::Radial360 && amount > 0.0f && amount < 1.0f) {
-        // Radial: a fan of triangles from the centre, starting at the top.
-        const int segments = 4 + static_cast<int>(120 * amount);
+        // Radial: a fan of triangles from the centre, starting at the top. Between two corners
+        // the edge is straight, so one triangle covers it exactly.
         std::vector<SDL_Vertex> verts;
         float rad = p.rotation * PI / 180.0f;
         auto toPx = [&](float ux, float uy) {  // ux, uy in 0..1 over the rectangle
@@ -138,11 +138,15 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
             float r = 0.5f / std::max(std::fabs(sx), std::fabs(cy));
             return vert(0.5f + sx * r, 0.5f + cy * r);
         };
-        for (int i = 0; i < segments; ++i) {
-            float a0 = amount * 2 * PI * i / segments, a1 = amount * 2 * PI * (i + 1) / segments;
+        const float end = amount * 2 * PI;
+        std::vector<float> stops{0.0f};
+        for (int k = 0; k < 4; ++k)
+            if (float corner = PI * (0.25f + 0.5f * k); corner < end) stops.push_back(corner);
+        stops.push_back(end);
+        for (size_t i = 0; i + 1 < stops.size(); ++i) {
             verts.push_back(vert(0.5f, 0.5f));
-            verts.push_back(edge(a0));
-            verts.push_back(edge(a1));
+            verts.push_back(edge(stops[i]));
+            verts.push_back(edge(stops[i + 1]));
         }
         list.AddGeometry(tex.texture, tex.serial, verts, col);
     }

@@ -26,6 +26,8 @@ Harness::Harness(Config c) : config(std::move(c)) {
     eo.seed = config.seed;
     eo.dataDir = dataDir;
     eo.language = config.lang;
+    eo.width = config.width;
+    eo.height = config.height;
     engine = std::make_unique<engine::Engine>(std::move(eo));
     engine::WallClock::UseVirtual(config.wallClockEpoch, config.utcOffsetMinutes,
                                   [] { return engine::Engine::Time(); });
