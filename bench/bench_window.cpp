@@ -91,8 +91,6 @@ private:
     void Advance(engine::Engine& e) {
         const std::string scene = e.Scenes().Current() ? e.Scenes().Current()->Name() : "";
         auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
-        static int dbg = 0;
-        if (++dbg % 60 == 0) std::fprintf(stderr, "bench: t=%.2f scene=%s table=%p busy=%d\n", e.Time(), scene.c_str(), (void*)table, e.Busy());
         switch (phase) {
         case Phase::Arrive:
             if (scenario == "lobby" && scene == GameConfig::LobbyScene) {
@@ -102,7 +100,7 @@ private:
                 } else if (!quiet) {
                     quiet = true;
                     quietSince = Clock::now();
-                    WakeIn(1.0);
+                    WakeIn(1.05);
                 } else if (Since(quietSince) >= 1.0) {
                     settleCpu = CpuSeconds();
                     Begin(e);
@@ -115,7 +113,6 @@ private:
                     Begin(e);
                 } else if (!pressedReady && table->btnReady && table->btnReady->gameObject->ActiveInHierarchy()) {
                     pressedReady = true;
-                    std::fprintf(stderr, "bench: ready at %.2f\n", e.Time());
                     table->OnReadyClick();
                 }
             } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
@@ -153,7 +150,7 @@ private:
         stats0 = e.Stats();
         wakeups0 = wakeups;
         ownWakeups = 0;
-        WakeIn(seconds);
+        WakeIn(seconds + 0.05);
     }
 
     void Report(engine::Engine& e) const {

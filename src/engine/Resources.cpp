@@ -125,12 +125,20 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
 int Resources::Clip(const std::string& name, AudioDevice& audio) {
     auto it = clips.find(name);
     if (it != clips.end()) return it->second;
-    std::string path = assetDir + "/sounds/" + name + ".wav";
+    std::string path = SoundFile(name);
     int clip = -1;
     if (std::filesystem::exists(path)) clip = audio.LoadClip(path);
     if (clip < 0) LogOnce("Missing sound '" + name + "'");
     clips[name] = clip;
     return clip;
+}
+
+std::string Resources::SoundFile(const std::string& name) const {
+    const std::string stem = assetDir + "/sounds/" + name;
+    std::error_code ec;
+    for (const char* ext : {".ogg", ".flac"})
+        if (std::filesystem::exists(stem + ext, ec)) return stem + ext;
+    return stem + ".wav";
 }
 
 TextureRef Resources::Cached(const std::string& key) {

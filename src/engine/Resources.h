@@ -51,6 +51,8 @@ public:
     std::optional<std::string> LoadText(const std::string& name);
     // assets/sounds/<name>.wav; -1 when missing.
     int Clip(const std::string& name, AudioDevice& audio);
+    // assets/sounds/<name> as Ogg Vorbis, FLAC or WAV, the first there (the .wav path when none).
+    std::string SoundFile(const std::string& name) const;
 
     // Rendering (the display's renderer). Textures are cached by size, the least recently used
     // dropped once the cache holds more than its budget of bytes; never one drawn in the
