@@ -69,7 +69,9 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 class WatchedWindow final : public engine::Display {
 public:
     WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds)
-        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds) {}
+        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds) {
+        arriveTimer = SDL_AddTimer(200, PushWake, nullptr);
+    }
 
     SDL_Renderer* Renderer() override { return window->Renderer(); }
     int PixelWidth() const override { return window->PixelWidth(); }
@@ -100,7 +102,6 @@ private:
                 } else if (!quiet) {
                     quiet = true;
                     quietSince = Clock::now();
-                    WakeIn(1.05);
                 } else if (Since(quietSince) >= 1.0) {
                     settleCpu = CpuSeconds();
                     Begin(e);
@@ -131,25 +132,28 @@ private:
         }
     }
 
-    // The loop sleeps until something is due, so the watcher sets its own alarm (its wake-ups
-    // are not counted).
+    // The loop sleeps until something is due, so the watcher sets its own alarms (their
+    // wake-ups are not counted): a look every 0.2 s until the scene is reached, then the end.
+    static Uint32 PushWake(Uint32 interval, void*) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+        return interval;
+    }
     void WakeIn(double s) {
-        ++ownWakeups;
-        SDL_AddTimer(static_cast<Uint32>(s * 1000), [](Uint32, void*) -> Uint32 {
-            SDL_Event wake{};
-            wake.type = SDL_USEREVENT;
-            SDL_PushEvent(&wake);
+        SDL_AddTimer(static_cast<Uint32>(s * 1000), [](Uint32 interval, void* p) -> Uint32 {
+            PushWake(interval, p);
             return 0;
         }, nullptr);
     }
 
     void Begin(engine::Engine& e) {
+        SDL_RemoveTimer(arriveTimer);
         phase = Phase::Measure;
         wall0 = Clock::now();
         cpu0 = CpuSeconds();
         stats0 = e.Stats();
         wakeups0 = wakeups;
-        ownWakeups = 0;
         WakeIn(seconds + 0.05);
     }
 
@@ -164,7 +168,7 @@ private:
                     scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0,
                     (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
                     (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
-                    (wakeups - wakeups0 - ownWakeups) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
+                    (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
         if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
         std::printf(" (%.0f s)\n", wall);
     }
@@ -174,7 +178,8 @@ private:
     std::string scenario;
     double seconds;
     Phase phase = Phase::Arrive;
-    long wakeups = 0, wakeups0 = 0, ownWakeups = 0;
+    long wakeups = 0, wakeups0 = 0;
+    SDL_TimerID arriveTimer = 0;
     engine::FrameStats stats0;
     double firstFrame = -1, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
     bool pressedReady = false, quiet = false;
