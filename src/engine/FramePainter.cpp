@@ -62,10 +62,13 @@ bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(r, &info);
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The renderer's own format first (the window's pixels, for the software renderer), so
+        // showing the kept frame is a straight copy, not a conversion of every pixel.
+        targetFormat = info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
     }
     if (target && targetW == w && targetH == h) return true;
     if (target) SDL_DestroyTexture(target);
-    target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    target = SDL_CreateTexture(r, targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
     targetW = w;
     targetH = h;
     valid = false;

@@ -61,6 +61,7 @@ private:
     SDL_Texture* target = nullptr;
     int targetW = 0, targetH = 0;
     bool software = false;
+    uint32_t targetFormat = 0;
     bool valid = false;
     SDL_Color background{0, 0, 0, 255};
     DrawList last;
