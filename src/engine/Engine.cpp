@@ -163,6 +163,7 @@ bool Engine::RenderFrame() {
     frameWanted = false;
     UpdateCanvas();  // a resized window is drawn at its new size before the next step
     RecordFrame(*frameList);
+    painter->DrawOnOutput(display->KeepsPixels());
     const SDL_Color background{5, 24, 15, 255};
     FramePainter::Result painted =
         painter->Paint(r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
@@ -174,8 +175,12 @@ bool Engine::RenderFrame() {
     ++frameStats.framesDrawn;
     frameStats.pixelsDrawn += painted.pixels;
     if (painted.whole) ++frameStats.wholeFrames;
-    painter->Show(r);
-    display->Present();
+    if (painted.whole || !display->KeepsPixels()) {
+        painter->Show(r);
+        display->Present();
+    } else {
+        display->PresentRegions(painted.regions);
+    }
     return true;
 }
 

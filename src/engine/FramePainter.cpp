@@ -55,6 +55,12 @@ void FramePainter::DropTextures() {
     valid = false;
 }
 
+void FramePainter::DrawOnOutput(bool value) {
+    if (value == onOutput) return;
+    onOutput = value;
+    DropTextures();
+}
+
 bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
     if (r != owner) {
         DropTextures();
@@ -65,6 +71,12 @@ bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
         // The renderer's own format first (the window's pixels, for the software renderer), so
         // showing the kept frame is a straight copy, not a conversion of every pixel.
         targetFormat = info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (onOutput) {
+        if (targetW != w || targetH != h) valid = false;
+        targetW = w;
+        targetH = h;
+        return true;
     }
     if (target && targetW == w && targetH == h) return true;
     if (target) SDL_DestroyTexture(target);
@@ -212,7 +224,7 @@ FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode m
         whole = res.pixels * 100 >= area * WHOLE_FRAME_PERCENT;
     }
     if (software) PrepareScaled(r, next, whole ? nullptr : &regions);
-    SDL_SetRenderTarget(r, kept ? target : nullptr);
+    SDL_SetRenderTarget(r, target);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     if (whole) {
         SDL_RenderSetClipRect(r, nullptr);
@@ -235,12 +247,13 @@ FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode m
     background = bg;
     res.drawn = true;
     res.whole = whole;
+    if (!whole) res.regions = std::move(regions);
     std::swap(last, next);
     return res;
 }
 
 void FramePainter::Show(SDL_Renderer* r) {
-    if (!r || !target || r != owner) return;
+    if (!r || !target || r != owner || onOutput) return;
     SDL_SetRenderTarget(r, nullptr);
     SDL_RenderSetClipRect(r, nullptr);
     SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);

@@ -24,6 +24,7 @@ public:
         bool drawn = false;  // the kept frame changed, so the screen needs it
         bool whole = false;
         int64_t pixels = 0;  // pixels repainted
+        std::vector<SDL_Rect> regions;  // where, when not whole
     };
 
     FramePainter() = default;
@@ -38,6 +39,9 @@ public:
     void Show(SDL_Renderer* r);
     // The next Paint draws the whole frame (the window was resized, exposed or lost its targets).
     void Invalidate() { valid = false; }
+    // Paint straight onto the renderer's output, which keeps its pixels from frame to frame
+    // (a software renderer's own surface): no kept texture, nothing to copy.
+    void DrawOnOutput(bool value);
     // The kept frame as ARGB8888 pixels into a surface of its size.
     bool ReadPixels(SDL_Renderer* r, SDL_Surface* into);
     void DropTextures();
@@ -63,6 +67,7 @@ private:
     bool software = false;
     uint32_t targetFormat = 0;
     bool valid = false;
+    bool onOutput = false;
     SDL_Color background{0, 0, 0, 255};
     DrawList last;
     std::map<ScaledKey, SDL_Texture*> scaled;

@@ -60,6 +60,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
         Log(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d->renderer, &info);
+    d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
     return d;
@@ -83,6 +86,16 @@ int WindowDisplay::PixelHeight() const {
 }
 
 void WindowDisplay::Present() { SDL_RenderPresent(renderer); }
+
+void WindowDisplay::PresentRegions(const std::vector<SDL_Rect>& regions) {
+    if (!software || regions.empty()) {
+        Present();
+        return;
+    }
+    // What the software renderer's present does, for the changed parts only.
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(window, regions.data(), static_cast<int>(regions.size()));
+}
 
 bool WindowDisplay::SavePng(const std::string& path) {
     int w = PixelWidth(), h = PixelHeight();
