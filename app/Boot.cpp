@@ -1,6 +1,20 @@
 #include "Boot.h"
 
 #include "DemoScene.h"
+#include "betting/AllButtonChips.h"
+#include "betting/BatDia.h"
+#include "betting/BettingArt.h"
+#include "betting/Chips.h"
+#include "betting/DoorBet.h"
+#include "betting/GameTaiXiu.h"
+#include "betting/GameXocDia.h"
+#include "betting/HomeDesk.h"
+#include "betting/PlayerTaiXiu.h"
+#include "betting/PlayerXocDia.h"
+#include "betting/RoomTaiXiu.h"
+#include "betting/TaiXiuThongKe.h"
+#include "betting/ThongKe1.h"
+#include "betting/XocDiaResult.h"
 #include "cards/Card.h"
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
@@ -13,6 +27,7 @@
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/Layout.h"
@@ -72,6 +87,19 @@ void RegisterComponents() {
     Layout::RegisterComponent<Card>("Card");
     Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
     Layout::RegisterComponent<GameNorthCard>("GameNorthCard");
+    Layout::RegisterComponent<DoorBet>("DoorBet");
+    Layout::RegisterComponent<Chips>("Chips");
+    Layout::RegisterComponent<AllButtonChips>("AllButtonChips");
+    Layout::RegisterComponent<PlayerTaiXiu>("PlayerTaiXiu");
+    Layout::RegisterComponent<PlayerXocDia>("PlayerXocDia");
+    Layout::RegisterComponent<HomeDesk>("HomeDesk");
+    Layout::RegisterComponent<BatDia>("BatDia");
+    Layout::RegisterComponent<TaiXiuThongKe>("TaiXiuThongKe");
+    Layout::RegisterComponent<ThongKe1>("ThongKe1");
+    Layout::RegisterComponent<RoomTaiXiu>("RoomTaiXiu");
+    Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
+    Layout::RegisterComponent<GameXocDia>("GameXocDia");
+    Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
 }
 
 void RegisterScenes(engine::Engine& engine) {
@@ -96,6 +124,15 @@ void RegisterScenes(engine::Engine& engine) {
         engine::Layout::Build("north_card", s.Root());
         engine::Layout::Build("music", s.Root());
     });
+    BettingArt::Register(engine.GetResources());
+    engine.Scenes().Register(GameConfig::GameTaiXiu, [](engine::Scene& s) {
+        engine::Layout::Build("disk_shake", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
+    engine.Scenes().Register(GameConfig::GameXocDia, [](engine::Scene& s) {
+        engine::Layout::Build("disc_shock", s.Root());
+        engine::Layout::Build("music", s.Root());
+    });
 }
 
 // A new run starts from the class defaults, also when tests boot several runs in one process.
@@ -106,7 +143,10 @@ void ResetRunState(const Options& options) {
     LoginResult::Reset();
     Helper::Reset();
     SoundManager::isSound = true;
+    StoreNotice::Reset();
     SceneBase::Instance = nullptr;
+    HomeDesk::Instance = nullptr;
+    TaiXiuThongKe::Instance = nullptr;
     LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();
 }
@@ -124,10 +164,18 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
         Helper::Init();
         return Helper::GetText(key);
     };
-    engine.PauseHook() = [](bool paused) { ApplicationManager::NotifyPause(paused); };
+    engine.PauseHook() = [](bool paused) {
+        ApplicationManager::NotifyPause(paused);
+        if (SceneBase::Instance) SceneBase::Instance->OnApplicationPause(paused);
+    };
     engine::Button::ClickSoundHook() = [](engine::AudioSource* audio) { SoundManager::PlaySound(audio); };
 
     engine.Scenes().LoadNow(FirstScene());
 }
 
 std::string Boot::FirstScene() { return "SplashScene"; }
+
+// Keep in step with RegisterScenes.
+std::vector<std::string> Boot::SceneLayouts() {
+    return {"splash", "music", "application", "lobby", "lobby_new", "north_card"};
+}

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "Options.h"
 
@@ -15,4 +16,6 @@ public:
     static void Start(engine::Engine& engine, const Options& options);
     // The scene the program opens with.
     static std::string FirstScene();
+    // The layouts the scenes are built from (their templates follow from them).
+    static std::vector<std::string> SceneLayouts();
 };

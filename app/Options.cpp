@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <sstream>
 
 namespace {
 bool ToDouble(const std::string& s, double& out) {
@@ -12,6 +13,12 @@ bool ToDouble(const std::string& s, double& out) {
     } catch (...) {
         return false;
     }
+}
+
+std::string FormatSeconds(double s) {
+    std::ostringstream out;
+    out << s;
+    return out.str();
 }
 
 bool ToSeed(const std::string& s, uint64_t& out) {
@@ -80,6 +87,14 @@ Options Options::Parse(const std::vector<std::string>& args, std::string& error)
             o.screenshots.push_back({t, v.substr(colon + 1)});
         } else {
             error = "unknown option: " + a;
+            return o;
+        }
+    }
+    // A picture promised for a moment the run never reaches would silently never be taken.
+    for (const Shot& shot : o.screenshots) {
+        if (o.seconds && shot.time > *o.seconds + 1e-9) {
+            error = "bad value for --screenshot: " + shot.file + " at " + FormatSeconds(shot.time) +
+                    " s is after the end of the run (--seconds " + FormatSeconds(*o.seconds) + ")";
             return o;
         }
     }

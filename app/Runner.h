@@ -8,6 +8,10 @@ class Engine;
 
 class Runner {
 public:
+    // Exit codes beside 0 (done), 1 (no display, or no assets at all) and 2 (a bad option).
+    static constexpr int ASSET_BROKEN = 3;       // a required asset is missing or unusable
+    static constexpr int SCREENSHOT_FAILED = 4;  // a screenshot asked for could not be written
+
     static int Main(const Options& options);
     // The loops, for tools that set the engine up themselves.
     static int RunHeadless(engine::Engine& e, const Options& o);

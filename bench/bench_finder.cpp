@@ -4,34 +4,37 @@
 
 #include <vector>
 
-#include "cards/CardPlayout.h"
-#include "cards/SourthCardComputer.h"
+#include "engine/RandomStream.h"
+#include "rules/HandPlayout.h"
+#include "rules/SourthCardComputer.h"
 
 namespace {
 
 struct Positions {
-    std::vector<CardPlayout::Position> answers;
-    std::vector<CardPlayout::Position> leads;
+    std::vector<HandPlayout::Position> answers;
+    std::vector<HandPlayout::Position> leads;
 };
 
 const Positions& SeededPositions() {
     static const Positions positions = [] {
         Positions p;
         for (uint64_t seed = 1; seed <= 500; ++seed) {
-            CardPlayout::PlayHand(seed, [&p](const CardPlayout::Position& q) {
-                (q.isLead ? p.leads : p.answers).push_back(q);
-            });
+            engine::RandomStream chance(seed);
+            HandPlayout::PlayHand([&chance](uint32_t n) { return chance.Below(n); }, {50, 200},
+                                  [&p](const HandPlayout::Position& q) {
+                                      (q.isLead ? p.leads : p.answers).push_back(q);
+                                  });
         }
         return p;
     }();
     return positions;
 }
 
-void RunFinder(benchmark::State& state, const std::vector<CardPlayout::Position>& questions) {
+void RunFinder(benchmark::State& state, const std::vector<HandPlayout::Position>& questions) {
     SourthCardComputer finder;
     size_t k = 0;
     for (auto _ : state) {
-        const CardPlayout::Position& q = questions[k];
+        const HandPlayout::Position& q = questions[k];
         k = k + 1 == questions.size() ? 0 : k + 1;
         finder.isAIEnable = q.isAIEnable;
         if (q.isLead) {

@@ -9,7 +9,9 @@ PACKAGES=(
   librsvg2-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
   fonts-dejavu-core gnome-cards-data fontconfig
+  sqlite3 clang libclang-rt-14-dev
   xvfb xauth
+  appstream desktop-file-utils dpkg-dev
 )
 
 missing=()

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "cards/CardId.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
+#include "rules/CardId.h"
 
 std::string CardTheme::ElementId(int id) {
     static const char* const SUITS[4] = {"spade", "club", "diamond", "heart"};

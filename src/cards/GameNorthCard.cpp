@@ -3,9 +3,7 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/PlayerSourthCard.h"
-#include "cards/SourthCardUtility.h"
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -18,6 +16,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -30,6 +29,8 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);
@@ -169,16 +170,16 @@ void GameNorthCard::CreateGame() {
     ++handsStarted;
     isSettled = false;
     playerWinId = -1;
+    // The first hand since the table opened is opened with the three of spades.
+    hand = NorthCardHand({GameStatic::goldBet, GameStatic::goldEnterTable}, playerStartPlayer == -1);
+    hand.Deal([](uint32_t n) { return engine::Random::Chance().Below(n); }, stackedDeck);
+    stackedDeck.clear();
     CreateId();
     SetActiveAllCard();
     ChiaBai();
 }
 
-void GameNorthCard::CreateId() {
-    listId.clear();
-    for (uint8_t id = 52; id <= CardId::LAST; ++id) listId.push_back(id);
-    for (uint8_t id = CardId::FIRST; id < 52; ++id) listId.push_back(id);
-}
+void GameNorthCard::CreateId() { listId = hand.DealOrder(); }
 
 void GameNorthCard::SetActiveAllCard() {
     for (auto it = arrCardStore.rbegin(); it != arrCardStore.rend(); ++it) {
@@ -198,10 +199,6 @@ void GameNorthCard::ChiaBai() {
     engine::Scheduler::Repeat(this, "deal", DEAL_FIRST, DEAL_EVERY, [this] { ProcessCard(); });
 }
 
-size_t GameNorthCard::DrawIndex(size_t count) {
-    return count == 0 ? 0 : static_cast<size_t>(engine::Random::Range(0, static_cast<int>(count)));
-}
-
 void GameNorthCard::ProcessCard() {
     isChiaBai = true;
     PlayerSourthCard* seat = Seat(indexChia);
@@ -211,13 +208,8 @@ void GameNorthCard::ProcessCard() {
         return;
     }
     Card* card = arrCardStore[static_cast<size_t>(i)];
-    size_t index = listId.size();
-    if (static_cast<size_t>(i) < stackedDeck.size())
-        index = static_cast<size_t>(std::find(listId.begin(), listId.end(), stackedDeck[static_cast<size_t>(i)]) -
-                                    listId.begin());
-    if (index >= listId.size()) index = DrawIndex(listId.size());
-    const uint8_t id = listId[index];
-    listId.erase(listId.begin() + static_cast<std::ptrdiff_t>(index));
+    const uint8_t id = listId.front();
+    listId.erase(listId.begin());
     seat->AddCard(id, card->gameObject);
     card->Init(id);
     const engine::Vec3 anchor = seat->HandAnchor(cardsRoot);
@@ -234,7 +226,6 @@ void GameNorthCard::ProcessCard() {
     if (++countChia <= HAND) return;
     engine::Scheduler::Cancel(this, "deal");
     isChiaBai = false;
-    stackedDeck.clear();
     isStartGame = true;
     EnableButtonSort(true);
     engine::Scheduler::Restart(this, "opening", OPENING_WAIT, [this] {
@@ -254,78 +245,100 @@ void GameNorthCard::CheckPlayerStartPlay() {
 void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
                                 bool isLeftturn) {
     if (isEndGame) return;
-    if (!isLeftturn && (type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2))
-        playerId_just2 = indexPlayed == 0 ? 0 : -1;
-    if (!isLeftturn && (type == TYPE_CARD::QuarterQuarter2 || type == TYPE_CARD::ThirteenWire)) {
+    lastPlayRefused = false;
+    std::vector<HandEvent> events;
+    if (!isLeftturn) {
+        events = type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed)
+                                                    : hand.Play(indexPlayed, listCardId);
+        if (events.front().kind == HandEvent::Kind::Refused) {
+            Refused(indexPlayed, listCardId, false);
+            isLeftturn = true;
+        }
+    }
+    if (isLeftturn) {
+        events = hand.Pass(indexPlayed);
+        if (events.front().kind == HandEvent::Kind::Refused) {
+            Refused(indexPlayed, {}, true);
+            return;
+        }
+    }
+    playerId_just2 = hand.IsLast2FromLocalSeat() ? 0 : -1;
+    listPlayerQuitInnings = hand.Passes();
+    countPlayerQuitInnings = static_cast<int32_t>(listPlayerQuitInnings.size());
+    if (hand.IsOver() && (type == TYPE_CARD::QuarterQuarter2 || type == TYPE_CARD::ThirteenWire)) {
         // Four 2s at the deal or the dragon straight: the hand is over at once.
         caption.Show(type, listCardId);
         if (type == TYPE_CARD::QuarterQuarter2) caption.ShowText(Helper::GetText("tu_quy") + " 2");
-        caption.SetGradient(true);
         playerWinId = indexPlayed;
         isEndGame = true;
         EndGame();
         return;
     }
-    if (!listCardId.empty()) caption.Show(type, listCardId);
-    PlayerSourthCard* next = Seat((indexPlayed + 1) % SEATS);
-    if (!next) return;
+    // For a pass this shows the table's combination again.
+    if (!listCardId.empty() && !lastPlayRefused) caption.Show(type, listCardId);
     if (isLeftturn) {
-        if (std::find(listPlayerQuitInnings.begin(), listPlayerQuitInnings.end(), indexPlayed) ==
-            listPlayerQuitInnings.end()) {
-            listPlayerQuitInnings.push_back(indexPlayed);
-            ++countPlayerQuitInnings;
+        for (const HandEvent& e : events) {
+            if (e.kind != HandEvent::Kind::RoundEnded) continue;
+            CheckTightenCard(events);
+            ResetAllPlayer(e.seat);
+            return;
         }
-        if (countPlayerQuitInnings >= SEATS - 1) {
-            CheckTightenCard();
-            ResetAllPlayer();
-        } else if (listCardId.empty() || type == TYPE_CARD::Unknow) {
-            engine::Scheduler::Restart(this, "next", LEAD_WAIT, [next] { next->Play(); });
-        } else {
-            engine::Scheduler::Restart(this, "next", 0,
-                                       [this, next, type] { next->Interceptor(listCardClientPlay, type, false); });
-        }
-        return;
+    } else {
+        listCardClientPlay = listCardId;
     }
-    listCardClientPlay = listCardId;
-    if (type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2 || type == TYPE_CARD::QuarterQuarter)
-        CheckSaveTightenCard(indexPlayed, type, listCardId);
-    engine::Scheduler::Restart(this, "next", 0, [next, cards = listCardId, type] { next->Interceptor(cards, type, false); });
+    // The last card of the winner: the seat settles the hand as its cards land.
+    if (hand.IsOver()) return;
+    AskNext();
 }
 
-void GameNorthCard::ResetAllPlayer() {
-    playerId_just2 = -1;
-    int leader = -1;
-    for (int s = 0; s < SEATS; ++s) {
-        PlayerSourthCard* seat = Seat(s);
-        if (!seat) continue;
-        if (!seat->IsQuitInnings()) leader = s;
-        seat->Reset();
+void GameNorthCard::AskNext() {
+    PlayerSourthCard* next = Seat(hand.Turn());
+    if (!next) return;
+    if (hand.TableCards().empty()) {
+        engine::Scheduler::Restart(this, "next", LEAD_WAIT, [next] { next->Play(); });
+        return;
     }
+    engine::Scheduler::Restart(this, "next", 0, [next, cards = hand.TableCards(), type = hand.TableType()] {
+        next->Interceptor(cards, type, false);
+    });
+}
+
+void GameNorthCard::Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass) {
+    ++refusedMoves;
+    if (isPass) {
+        engine::Log("Tiến lên: a pass of seat " + std::to_string(seat) + " out of turn was ignored");
+        return;
+    }
+    lastPlayRefused = true;
+    std::string ids;
+    for (uint8_t id : cards) ids += " " + std::to_string(id);
+    engine::Log("Tiến lên: seat " + std::to_string(seat) + " played" + ids +
+                ", which the rules refuse; taken as a pass");
+    if (PlayerSourthCard* s = Seat(seat)) s->QuitInnings(true);
+}
+
+void GameNorthCard::ResetAllPlayer(int leader) {
+    playerId_just2 = -1;
+    for (int s = 0; s < SEATS; ++s)
+        if (PlayerSourthCard* seat = Seat(s)) seat->Reset();
     listPlayerQuitInnings.clear();
     countPlayerQuitInnings = 0;
     listCardClientPlay.clear();
     // The round's cards are gone from the felt, and so is their caption.
     caption.Clear();
-    if (PlayerSourthCard* seat = leader >= 0 ? Seat(leader) : nullptr)
+    if (PlayerSourthCard* seat = Seat(leader))
         engine::Scheduler::Restart(this, "next", LEAD_WAIT, [seat] { seat->Play(); });
 }
 
-void GameNorthCard::CheckSaveTightenCard(int32_t player, TYPE_CARD typeCard, const std::vector<uint8_t>& arrCard) {
-    if (!tightCard) tightCard = std::make_unique<TightenCard>();
-    tightCard->Record(player, typeCard, arrCard);
-}
-
-void GameNorthCard::CheckTightenCard() {
-    if (!tightCard) return;
-    if (auto fine = tightCard->Settle(GameStatic::goldEnterTable)) {
-        PlayerSourthCard* cutter = Seat(fine->cutter);
-        PlayerSourthCard* cut = Seat(fine->cut);
-        if (cutter && cut) {
-            cutter->TightCard(fine->money, true);
-            cut->TightCard(fine->money, false);
-        }
+void GameNorthCard::CheckTightenCard(const std::vector<HandEvent>& events) {
+    for (const HandEvent& e : events) {
+        if (e.kind != HandEvent::Kind::Fined) continue;
+        PlayerSourthCard* cut = Seat(e.seat);
+        PlayerSourthCard* cutter = Seat(e.other);
+        if (!cutter || !cut) continue;
+        cutter->TightCard(e.money, true);
+        cut->TightCard(e.money, false);
     }
-    tightCard.reset();
 }
 
 // --- the end of a hand ------------------------------------------------------------------------
@@ -338,21 +351,18 @@ void GameNorthCard::CheckPlayerWinLose(int32_t _playerId, int64_t /*gold*/, bool
 
 void GameNorthCard::EndGame() {
     // A fast win reaches here twice (its caption, then its empty hand): it is paid once.
-    if (isSettled || playerWinId < 0) return;
+    if (isSettled || !hand.IsOver()) return;
     isSettled = true;
+    playerWinId = hand.Winner();
     DisableAllButton();
+    const std::vector<HandEvent>& settlement = hand.Settlement();
+    const HandEvent& won = settlement.front();
     // After four 2s or a dragon straight the caption stays up: it says why the hand ended.
-    const bool instantWin = !Seat(playerWinId) || !Seat(playerWinId)->listIdCard.empty();
-    if (!instantWin) caption.Clear();
-    int64_t pot = 0;
-    for (int s = 0; s < SEATS; ++s) {
-        PlayerSourthCard* seat = Seat(s);
-        if (!seat || s == playerWinId) continue;
-        const int64_t m = seat->GetMoneyLose();
-        seat->Lose(m);
-        pot += m;
-    }
-    if (PlayerSourthCard* winner = Seat(playerWinId)) winner->Win(pot);
+    if (won.type != TYPE_CARD::QuarterQuarter2 && won.type != TYPE_CARD::ThirteenWire) caption.Clear();
+    for (const HandEvent& paid : settlement)
+        if (paid.kind == HandEvent::Kind::Paid)
+            if (PlayerSourthCard* seat = Seat(paid.seat)) seat->Lose(paid.money);
+    if (PlayerSourthCard* winner = Seat(won.seat)) winner->Win(won.money);
     NewGame();
 }
 
@@ -375,7 +385,7 @@ void GameNorthCard::ResetGame() {
     for (Card* card : arrCardStore) card->Reset();
     countPlayerQuitInnings = 0;
     listPlayerQuitInnings.clear();
-    tightCard.reset();
+    hand = NorthCardHand();
     listCardClientPlay.clear();
     playerId_just2 = -1;
     caption.Clear();

@@ -4,12 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "cards/TightenCard.h"
 #include "cards/TypeCardCaption.h"
-#include "cards/TypeCard.h"
 #include "engine/Layout.h"
 #include "engine/Math.h"
 #include "frame/Game.h"
+#include "rules/HandEvent.h"
+#include "rules/NorthCardHand.h"
+#include "rules/TypeCard.h"
 
 namespace engine {
 class Button;
@@ -27,9 +28,10 @@ class PopupNotifiSystem;
 class PopupPersional;
 class PopupSetting;
 
-// The Tiến lên table: the deck and the deal, the opener, the turn passed round four seats, the
-// passes that end a round, the cut record, the end of a hand and its settlement, the caption of
-// the last play, the player's buttons and the table's popups. Seat 0 is the local player.
+// The Tiến lên table as the player sees it. What happens in the hand (the deal, whose turn it
+// is, passes and rounds, cuts and fines, the win and the payments) is the hand model's answer;
+// the table shows it: the cards' flights, the caption of the last play, the seats' amounts, the
+// waits between turns, the player's buttons and the table's popups. Seat 0 is the local player.
 class GameNorthCard : public Game {
 public:
     // --- shared by the whole run ---
@@ -80,12 +82,11 @@ public:
 
     // --- state ---
     std::vector<int32_t> listPlayerQuitInnings;
-    std::vector<uint8_t> listId;
+    std::vector<uint8_t> listId;  // the cards still to deal, in the order they are dealt
     std::vector<Card*> arrCardStore;
     std::vector<uint8_t> listCardClientPlay;
     int32_t countPlayerQuitInnings = 0;
     int32_t playerWinId = -1;
-    std::unique_ptr<TightenCard> tightCard;
     int32_t indexChia = 0;
     int32_t countChia = 1;
     bool isChiaBai = false;
@@ -118,13 +119,11 @@ public:
     void ChiaBai();
     void ProcessCard();
     void CheckPlayerStartPlay();
-    void ResetAllPlayer();
     void NewGame();
     void ResetGame();
-    void CheckSaveTightenCard(int32_t player, TYPE_CARD typeCard, const std::vector<uint8_t>& arrCard);
-    void CheckTightenCard();
-    // Index of the deck list the next card is drawn from: uniform over every id still there.
-    static size_t DrawIndex(size_t count);
+    // The round is over: the fines of its cuts change hands, and `leader` leads the next.
+    void CheckTightenCard(const std::vector<HandEvent>& events);
+    void ResetAllPlayer(int leader);
 
     // --- buttons ---
     void EnableButtonPlay(bool isEnable);
@@ -148,6 +147,12 @@ public:
     // Hands dealt since the table opened (ready pressed and dealt).
     int HandsStarted() const { return handsStarted; }
     bool IsSettled() const { return isSettled; }
+    // What happens in the hand on the table; the seats and the autoplay ask it too.
+    const NorthCardHand& Hand() const { return hand; }
+    // Moves of a seat that the hand model refused (each logged); none in a sound game.
+    int RefusedMoves() const { return refusedMoves; }
+    // The last play sent to Interceptor was refused and taken as the seat's pass.
+    bool LastPlayRefused() const { return lastPlayRefused; }
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
@@ -163,6 +168,11 @@ private:
     bool TryReady();
     std::shared_ptr<engine::SceneLoad> load;
     TypeCardCaption caption;
+    NorthCardHand hand;
+    int refusedMoves = 0;
+    bool lastPlayRefused = false;
+    void Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass);
+    void AskNext();
     bool isSettled = false;  // this hand's money has changed hands
     bool isLeaving = false;
     int handsStarted = 0;

@@ -1,14 +1,11 @@
 #include "cards/PlayerSourthCard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/GameNorthCard.h"
 #include "cards/SeatAutoPlay.h"
-#include "cards/SelectionCheck.h"
-#include "cards/SourthCardUtility.h"
-#include "cards/TavikRatio.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
@@ -21,6 +18,11 @@
 #include "engine/Text.h"
 #include "frame/IGame.h"
 #include "frame/LoginResult.h"
+#include "rules/CardId.h"
+#include "rules/SelectionCheck.h"
+#include "rules/SourthCardUtility.h"
+#include "rules/TavikRatio.h"
+#include "rules/GoldMath.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
@@ -142,10 +144,11 @@ void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE
     }
     StartCountTime();
     computer.isAIEnable = GameStatic::isAIEnable;
-    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, GameNorthCard::playerId_just2 == 0);
+    GameNorthCard* table = Table();
+    const bool isLast2FromLocalSeat = table && table->Hand().IsLast2FromLocalSeat();
+    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
     switch (move.kind) {
         case MoveKind::Play:
-            if (type == TYPE_CARD::Single2 && move.type == TYPE_CARD::Single2) GameNorthCard::playerId_just2 = -1;
             type_card = move.type;
             SendForPlayed(move.cards, move.type, false);
             break;
@@ -171,7 +174,7 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
     // At most one send of a seat is on its way; its turn clock runs on until the send leaves.
     engine::Scheduler::Cancel(this, "send");
     engine::Scheduler::Cancel(this, "autoplay");
-    double delay = IsComputer() ? engine::Random::Range(THINK_MIN, THINK_END) : 0.0;
+    double delay = IsComputer() ? engine::Random::Computer().Range(THINK_MIN, THINK_END) : 0.0;
     if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
         // The first hand since the table opened is opened with the three of spades.
         if (!Holds(_arrId, CardId::THREE_OF_SPADES)) {
@@ -195,12 +198,13 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
         if (GameNorthCard::isEndGame) return;  // the hand was won while this seat was thinking
         if (iGame) iGame->Interceptor(cards, id, type, isLefturn);
         if (isLefturn) return;
-        if (IsComputer()) MoveCardPlay(cards);
-        else MoveCardWhenPlay(cards);
+        // A play the rules refused stays in the hand (the table took it as a pass).
+        if (GameNorthCard* table = Table(); table && table->LastPlayRefused()) return;
+        MoveCardPlay(cards);
     });
 }
 
-engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t /*count*/, int a, int b) const {
+engine::Vec3 PlayerSourthCard::TablePosition(size_t k, int a, int b) const {
     return {static_cast<float>(a) + PLAY_SPACING * static_cast<float>(k), static_cast<float>(b), 0};
 }
 
@@ -214,34 +218,35 @@ Card* PlayerSourthCard::TakeFromHand(uint8_t cardId) {
     return card;
 }
 
+// The play leaves the hand for the felt, landing at a scattered spot. A computer's cards turn
+// face up as they fly; the player's are face up already and stay locked where they land.
 void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
-    EndCountTime();
-    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
-    const int b = engine::Random::Range(-38, 18);
+    const bool isComputer = IsComputer();
+    if (isComputer) EndCountTime();
+    engine::RandomStream& scatter = engine::Random::Cosmetic();
+    const int a = cards.size() == 1 ? scatter.Range(-250, 250) : scatter.Range(-250, 50);
+    const int b = scatter.Range(-38, 18);
+    bool moved = false;
     for (size_t k = 0; k < cards.size(); ++k) {
         Card* card = TakeFromHand(cards[k]);
         if (!card) continue;
         card->gameObject->SetAsLastSibling();
-        card->OpenCard();
-        card->MoveCardPlay(TablePosition(k, cards.size(), a, b), 0.3f);
+        if (isComputer) {
+            card->OpenCard();
+            card->MoveCardPlay(TablePosition(k, a, b), COMPUTER_PLAY_SECONDS);
+        } else {
+            card->MoveCard(TablePosition(k, a, b), PLAY_SECONDS, nullptr);
+            card->LockCard();
+        }
         listCardPlayed.push_back(card);
+        moved = true;
     }
-    ShowCountCard(listIdCard.size());
-    CheckWin();
-}
-
-void PlayerSourthCard::MoveCardWhenPlay(const std::vector<uint8_t>& cards) {
-    const int a = cards.size() == 1 ? engine::Random::Range(-250, 250) : engine::Random::Range(-250, 50);
-    const int b = engine::Random::Range(-38, 18);
-    for (size_t k = 0; k < cards.size(); ++k) {
-        Card* card = TakeFromHand(cards[k]);
-        if (!card) continue;
-        card->gameObject->SetAsLastSibling();
-        card->MoveCard(TablePosition(k, cards.size(), a, b), 0.2f, nullptr);
-        card->LockCard();
-        EndCountTime();
-        listCardPlayed.push_back(card);
+    if (isComputer) {
+        ShowCountCard(listIdCard.size());
+        CheckWin();
+        return;
     }
+    if (moved) EndCountTime();
     isLock = true;
     CheckWin();
     listCardPlay.clear();
@@ -463,7 +468,7 @@ int64_t PlayerSourthCard::GetMoneyLose() {
 }
 
 void PlayerSourthCard::TightCard(int64_t money, bool isTightenCard) {
-    Gold(isTightenCard ? gold + money : gold - money);
+    Gold(isTightenCard ? GoldMath::Add(gold, money) : GoldMath::Sub(gold, money));
     ShowNotify((isTightenCard ? "+" : "-") + TavikUtility::ConvertMoney(money));
     UpdateViewGold();
     if (id == 0) {
@@ -479,14 +484,14 @@ void PlayerSourthCard::Win(int64_t money_win) {
         engine::Scheduler::CancelAll(this);
         EndCountTime();
     }
-    Gold(gold + money_win);
+    Gold(GoldMath::Add(gold, money_win));
     UpdateViewGold();
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
     if (IsComputer()) {
         OpenCardWhenFinish();
     } else {
         LoginResult::gold = gold;
-        LoginResult::win += 1;
+        if (LoginResult::win < std::numeric_limits<int32_t>::max()) LoginResult::win += 1;
     }
     LoginResult::Save(0);
 }
@@ -498,14 +503,14 @@ void PlayerSourthCard::Lose(int64_t money_lose) {
         EndCountTime();
     }
     ShowMessStatePlayer(Helper::GetText("lose"));
-    Gold(gold - money_lose);
+    Gold(GoldMath::Sub(gold, money_lose));
     Leave();
     ShowNotify("-" + TavikUtility::ConvertMoney(money_lose));
     if (IsComputer()) OpenCardWhenFinish();
     UpdateViewGold();
     if (!IsComputer()) {
         LoginResult::gold = gold;
-        LoginResult::lose += 1;
+        if (LoginResult::lose < std::numeric_limits<int32_t>::max()) LoginResult::lose += 1;
     }
     LoginResult::Save(0);
 }

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "cards/SourthCardComputer.h"
-#include "cards/TypeCard.h"
 #include "engine/Tween.h"
 #include "frame/Player.h"
+#include "rules/SourthCardComputer.h"
+#include "rules/TypeCard.h"
 
 namespace engine {
 class GameObject;
@@ -33,6 +33,8 @@ public:
     static constexpr float HAND_SPACING = 40.0f;
     static constexpr float REVEAL_SPACING = 30.0f;
     static constexpr float PLAY_SPACING = 50.0f;
+    static constexpr float PLAY_SECONDS = 0.2f;           // the player's cards to the felt
+    static constexpr float COMPUTER_PLAY_SECONDS = 0.3f;  // a computer's, turning as they go
     static constexpr size_t AI_HAND = 6;  // the computers play looser against a short local hand
     static constexpr const char* LAST_TWO_WARNING = "Bạn không được để quân 2 cuối!";
 
@@ -116,10 +118,9 @@ private:
 
     Card* TakeFromHand(uint8_t cardId);
     void MoveCardPlay(const std::vector<uint8_t>& cards);
-    void MoveCardWhenPlay(const std::vector<uint8_t>& cards);
     bool CheckWin();
     void SendPass();
     void Notice(const std::string& msg);
-    engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
+    engine::Vec3 TablePosition(size_t k, int a, int b) const;
     void TimeOut();
 };

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "cards/Card.h"
-#include "cards/CardId.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
 #include "core/GameStatic.h"
+#include "rules/CardId.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
@@ -21,8 +21,9 @@ std::vector<uint8_t> SeatAutoPlay::Choose(PlayerSourthCard& seat) {
         return Holds(seat.listIdCard, CardId::THREE_OF_SPADES) ? seat.computer.Check3Bich(seat.listIdCard)
                                                                : seat.computer.CheckPlayFree(seat.listIdCard);
     }
+    GameNorthCard* table = seat.Table();
     ComputerMove move = seat.computer.FindAnswer(seat.type_card_recevice, *seat.listCardRecevice, seat.listIdCard,
-                                                 GameNorthCard::playerId_just2 == 0);
+                                                 table && table->Hand().IsLast2FromLocalSeat());
     return move.kind == MoveKind::Play ? move.cards : std::vector<uint8_t>{};
 }
 

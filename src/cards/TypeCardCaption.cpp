@@ -1,11 +1,11 @@
 #include "cards/TypeCardCaption.h"
 
-#include "cards/CardId.h"
-#include "cards/SourthCardUtility.h"
 #include "core/GradientPro.h"
 #include "core/Helper.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "rules/CardId.h"
+#include "rules/SourthCardUtility.h"
 
 namespace {
 engine::Color FromRgba(uint32_t rgba) {
@@ -24,20 +24,21 @@ void TypeCardCaption::Show(TYPE_CARD type, const std::vector<uint8_t>& cards) {
     if (!label || cards.empty()) return;
     label->SetText(SourthCardUtility::GetTypeCard(type, cards.front(),
                                                   [](const std::string& key) { return Helper::GetText(key); }));
+    // The plate first: showing it wakes the label's gradient, which a single must not keep.
+    ShowPlate();
     if (type == TYPE_CARD::Single || type == TYPE_CARD::Single2) {
         SetGradient(false);
         label->color = FromRgba(CardId::IsRed(cards.front()) ? RED : BLACK);
     } else {
         SetGradient(true);
     }
-    ShowPlate();
 }
 
 void TypeCardCaption::ShowText(const std::string& text) {
     if (!label) return;
     label->SetText(text);
-    SetGradient(true);
     ShowPlate();
+    SetGradient(true);
 }
 
 void TypeCardCaption::Clear() {

@@ -9,6 +9,7 @@ void GameStatic::Reset()
     goldMeBet = 10;
     isStartGame = false;
     isAIEnable = false;
+    isPause = false;
     sceneAfterStartup.clear();
     autoplay = false;
 }

@@ -11,6 +11,8 @@ struct GameStatic {
     static inline int64_t goldMeBet = 10;
     static inline bool isStartGame = false;
     static inline bool isAIEnable = false;
+    // Read by the betting doors; nothing in the game sets it today.
+    static inline bool isPause = false;
 
     // Beside the settings: what the command line asked of this run.
     static inline std::string sceneAfterStartup;  // --scene: shown instead of the lobby

@@ -33,7 +33,11 @@ void Helper::Init()
 {
     if (isCreated)
         return;
-    const std::optional<std::string> raw = ReadTable();
+    Load(ReadTable());
+}
+
+void Helper::Load(const std::optional<std::string>& raw)
+{
     SetLang();
     Node = nlohmann::json();
     if (!raw) {
@@ -45,8 +49,34 @@ void Helper::Init()
         else
             Node = std::move(parsed);
     }
+    LogWrongValues();
     // Loaded once per run, even when broken: a missing table will not appear by asking again.
     isCreated = true;
+}
+
+// A text that is not a string shows as nothing; say which, so an edit gone wrong is found.
+void Helper::LogWrongValues()
+{
+    if (!Node.is_object())
+        return;
+    for (const auto& [language, table] : Node.items()) {
+        if (!table.is_object()) {
+            engine::Log("The text table 'cod_strings' holds no texts under \"" + language + "\".");
+            continue;
+        }
+        std::string keys;
+        int wrong = 0;
+        for (const auto& [key, value] : table.items()) {
+            if (value.is_string() || ++wrong > 5)
+                continue;
+            keys += (keys.empty() ? "" : ", ") + key;
+        }
+        if (wrong > 5)
+            keys += " and " + std::to_string(wrong - 5) + " more";
+        if (wrong > 0)
+            engine::Log("The text table 'cod_strings' holds values that are not texts under \"" + language + "\": " +
+                        keys + "; they show as empty.");
+    }
 }
 
 void Helper::SetLang()

@@ -1,6 +1,7 @@
 #pragma once
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
 
 // The text table ("cod_strings") and the language in use, loaded once per run.
@@ -11,10 +12,15 @@ public:
     static inline bool isCreated = false;
 
     static void Init();
+    // Takes the table from its text (none: missing), as Init does from the resources.
+    static void Load(const std::optional<std::string>& raw);
     static void SetLang();
     // No text (empty) for a missing key or language, or before Init.
     static std::string GetText(const std::string& key);
     static std::string GetText(const std::string& language, const std::string& key);
 
     static void Reset();  // tests
+
+private:
+    static void LogWrongValues();
 };

@@ -24,6 +24,15 @@ std::string MoneyText::GiftMoney(int32_t gold)
     return std::to_string(gold);
 }
 
+std::string MoneyText::GetMoneyFloat(int64_t gold)
+{
+    if (gold <= 999)
+        return std::to_string(gold);
+    if (gold <= 999999)
+        return std::to_string(gold / 1000) + "K";
+    return std::to_string(gold / 1000000) + "M";
+}
+
 std::string MoneyText::FloatText(float value)
 {
     if (std::isnan(value))

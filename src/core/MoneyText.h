@@ -18,6 +18,10 @@ public:
     // a wheel prize). From 10,000,000 up the exponent form "1E+07" is used.
     static std::string FloatText(float value);
 
+    // The card table's and the lobby tiles' short gold: 999 → "999", 1999 → "1K",
+    // 1500000000 → "1500M": whole units, the fraction dropped.
+    static std::string GetMoneyFloat(int64_t gold);
+
     // The shortest fixed-point text that reads back as exactly `value`: 12.35, 1000, 2.5.
     static std::string ShortestFixed(double value);
 

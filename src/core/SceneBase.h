@@ -19,6 +19,8 @@ public:
     virtual void PlayerInfoUpdate() {}
     virtual void PlayerUpdateAvatar() {}
     virtual void ResizeCamera() {}
+    // The app goes to the background (true) or comes back (false).
+    virtual void OnApplicationPause(bool paused) {}
 
     // Creation step: ResizeCamera(), then the sound flag from the stored switch.
     void Awake() override;

@@ -32,6 +32,16 @@ public:
         return cached;
     }
 
+    // The T of the loaded scenes, without making one: for a T that only makes sense inside
+    // its own scene.
+    static T* Find()
+    {
+        std::lock_guard<std::mutex> guard(lock);
+        if (!cached)
+            cached = FindLoaded();
+        return cached;
+    }
+
     // The object went with its scene: the next ask finds or makes a new one, never a
     // dangling one.
     void OnDestroy() override

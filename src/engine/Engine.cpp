@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
-#include <filesystem>
 
 #include "engine/AudioDevice.h"
 #include "engine/DrawList.h"
@@ -54,9 +53,8 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
         prefs = std::move(o.prefs);
     } else {
         dataDir = ResolveDataDir(o.dataDir);
-        std::error_code ec;
-        std::filesystem::create_directories(dataDir, ec);
-        prefs = SqlitePrefs::Open(dataDir + "/dade.db");
+        // The store makes the folder itself and says so when it cannot.
+        prefs = SqlitePrefs::Open(dataDir + "/dade.db", &prefsReport);
     }
     resources = std::make_unique<Resources>(o.assetDir.empty() ? std::string(DADE_ASSET_DIR) : o.assetDir);
     audio = std::make_unique<AudioDevice>();
@@ -199,7 +197,7 @@ bool Engine::Screenshot(const std::string& path) {
     // A frame that looks as the last is not drawn, so the screen is given the kept one.
     if (!RenderFrame()) painter->Show(display->Renderer());
     bool ok = display->SavePng(path);
-    if (!ok) Log("Could not write the screenshot " + path);
+    if (!ok) Log("Could not write the screenshot " + path + " (" + SDL_GetError() + ")");
     return ok;
 }
 

@@ -9,6 +9,7 @@
 #include "engine/Display.h"
 #include "engine/Math.h"
 #include "engine/PrefsStore.h"
+#include "engine/SqlitePrefs.h"
 
 namespace engine {
 
@@ -73,6 +74,8 @@ public:
     Resources& GetResources() { return *resources; }
     AudioDevice& Audio() { return *audio; }
     PrefsStore& Prefs() { return *prefs; }
+    // How the save file was found at start-up (always "opened" for a store handed in).
+    const PrefsOpenReport& PrefsReport() const { return prefsReport; }
     Display& GetDisplay() { return *display; }
     bool Headless() const { return headless; }
 
@@ -126,6 +129,7 @@ private:
     std::string languageOverride;
     std::unique_ptr<Display> display;
     std::unique_ptr<PrefsStore> prefs;
+    PrefsOpenReport prefsReport;
     std::unique_ptr<Resources> resources;
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Input> input;

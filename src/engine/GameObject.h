@@ -112,7 +112,8 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
-    void AttachComponent(std::unique_ptr<Component> c) { Attach(std::move(c), false); }
+    // emptyUpdate: the component keeps the base's empty Update, so the walk may skip it.
+    void AttachComponent(std::unique_ptr<Component> c, bool emptyUpdate = false) { Attach(std::move(c), emptyUpdate); }
 
     // --- life ---------------------------------------------------------------------
     // Destroys the object (and its subtree) at the end of the current step.

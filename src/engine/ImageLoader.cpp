@@ -34,11 +34,8 @@ bool ImageLoader::SavePng(SDL_Surface* surface, const std::string& path) {
         return false;
     }
     EnsurePngSupport();
-    if (IMG_SavePNG(surface, path.c_str()) != 0) {
-        Log("Cannot write image " + path + ": " + IMG_GetError());
-        return false;
-    }
-    return true;
+    // The caller says what the picture was for; SDL's error tells why it could not be written.
+    return IMG_SavePNG(surface, path.c_str()) == 0;
 }
 
 }  // namespace engine

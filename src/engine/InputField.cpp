@@ -23,7 +23,15 @@ void InputField::Bind(Binder& b) {
 }
 
 void InputField::SetText(const std::string& value) {
+    // A field never holds more than its limit, whatever text it is handed.
     text = value;
+    size_t characters = 0;
+    for (size_t i = 0; characterLimit > 0 && i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == static_cast<size_t>(characterLimit)) {
+            text.resize(i);
+            break;
+        }
+    }
     Refresh();
 }
 

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <vector>
 
@@ -35,6 +36,48 @@ std::string LayoutDir() {
     return base + "/layouts";
 }
 
+// A layout written by hand may hold any type anywhere: a field of the wrong type keeps its
+// default, with one line, instead of stopping the game.
+const json* Member(const json& j, const char* key) {
+    if (!j.is_object()) return nullptr;
+    auto it = j.find(key);
+    return it == j.end() ? nullptr : &*it;
+}
+
+template <class T, class Check>
+T Typed(const json& j, const char* key, T fallback, Check isType) {
+    const json* v = Member(j, key);
+    if (v == nullptr) return fallback;
+    if (!isType(*v)) {
+        LogOnce(std::string("Layout field '") + key + "' has the wrong type; its default is used");
+        return fallback;
+    }
+    return v->get<T>();
+}
+
+std::string Value(const json& j, const char* key, const char* fallback) {
+    return Typed<std::string>(j, key, fallback, [](const json& v) { return v.is_string(); });
+}
+bool Value(const json& j, const char* key, bool fallback) {
+    return Typed<bool>(j, key, fallback, [](const json& v) { return v.is_boolean(); });
+}
+float Value(const json& j, const char* key, float fallback) {
+    return Typed<float>(j, key, fallback, [](const json& v) { return v.is_number(); });
+}
+int Value(const json& j, const char* key, int fallback) {
+    return Typed<int>(j, key, fallback, [](const json& v) {
+        return v.is_number_integer() || (v.is_number_float() && std::abs(v.get<double>()) < 1e9);
+    });
+}
+json Value(const json& j, const char* key, const json& fallback) {
+    const json* v = Member(j, key);
+    return v != nullptr ? *v : fallback;
+}
+
+bool AllNumbers(const json& a) {
+    return std::all_of(a.begin(), a.end(), [](const json& v) { return v.is_number(); });
+}
+
 TextAlign ParseAlign(const std::string& s) {
     static const std::map<std::string, TextAlign> names = {
         {"topleft", TextAlign::TopLeft},       {"top", TextAlign::Top},       {"topright", TextAlign::TopRight},
@@ -45,7 +88,7 @@ TextAlign ParseAlign(const std::string& s) {
 }
 
 void ApplyAnchor(GameObject& o, const json& a) {
-    if (a.is_array() && a.size() == 4) {
+    if (a.is_array() && a.size() == 4 && AllNumbers(a)) {
         o.anchorMin = {a[0].get<float>(), a[1].get<float>()};
         o.anchorMax = {a[2].get<float>(), a[3].get<float>()};
         return;
@@ -78,7 +121,7 @@ void ApplyRect(GameObject& o, const json& j) {
     if (j.contains("rot")) {
         const json& r = j["rot"];
         if (r.is_number()) o.localEuler.z = r.get<float>();
-        else if (r.is_array() && r.size() == 3) o.localEuler = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
+        else if (r.is_array() && r.size() == 3 && AllNumbers(r)) o.localEuler = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
     }
     if (j.contains("name") && j["name"].is_string()) o.name = j["name"].get<std::string>();
     if (j.contains("active") && j["active"].is_boolean()) o.SetActive(j["active"].get<bool>());
@@ -86,18 +129,18 @@ void ApplyRect(GameObject& o, const json& j) {
 
 void AddImage(GameObject& o, const json& j) {
     auto* img = o.AddComponent<Image>();
-    img->sprite = j.value("sprite", "");
-    img->color = Binder::ParseColor(j.value("color", json()), img->color);
-    img->fillAmount = j.value("fill", 1.0f);
-    std::string m = j.value("fillMethod", "none");
+    img->sprite = Value(j, "sprite", "");
+    img->color = Binder::ParseColor(Value(j, "color", json()), img->color);
+    img->fillAmount = Value(j, "fill", 1.0f);
+    std::string m = Value(j, "fillMethod", "none");
     img->fillMethod = m == "horizontal" ? FillMethod::Horizontal
                     : m == "vertical"   ? FillMethod::Vertical
                     : m == "radial"     ? FillMethod::Radial360
                                         : FillMethod::None;
-    img->fillClockwise = j.value("clockwise", true);
-    img->preserveAspect = j.value("preserveAspect", false);
-    img->slice = j.value("slice", 0.0f);
-    img->raycastTarget = j.value("raycast", true);
+    img->fillClockwise = Value(j, "clockwise", true);
+    img->preserveAspect = Value(j, "preserveAspect", false);
+    img->slice = Value(j, "slice", 0.0f);
+    img->raycastTarget = Value(j, "raycast", true);
 }
 
 void AddText(GameObject& o, const json& j) {
@@ -106,33 +149,33 @@ void AddText(GameObject& o, const json& j) {
         auto& resolve = Layout::TextResolver();
         t->text = resolve ? resolve(j["key"].get<std::string>()) : std::string();
     } else {
-        t->text = j.value("value", "");
+        t->text = Value(j, "value", "");
     }
-    t->fontSize = j.value("size", 26);
-    t->bold = j.value("bold", false);
-    t->color = Binder::ParseColor(j.value("color", json()), Color{255, 246, 224, 255});
-    t->align = ParseAlign(j.value("align", "center"));
-    t->wrap = j.value("wrap", false);
-    t->shrinkToFit = j.value("shrink", true);
-    t->outline = j.value("outline", false);
-    t->raycastTarget = j.value("raycast", false);
+    t->fontSize = std::clamp(Value(j, "size", 26), 1, 400);  // a typo must not ask for a giant glyph atlas
+    t->bold = Value(j, "bold", false);
+    t->color = Binder::ParseColor(Value(j, "color", json()), Color{255, 246, 224, 255});
+    t->align = ParseAlign(Value(j, "align", "center"));
+    t->wrap = Value(j, "wrap", false);
+    t->shrinkToFit = Value(j, "shrink", true);
+    t->outline = Value(j, "outline", false);
+    t->raycastTarget = Value(j, "raycast", false);
     if (j.contains("gradient")) {
         const json& g = j["gradient"];
         TextGradient tg;
-        tg.horizontal = g.value("horizontal", false);
-        tg.start = Binder::ParseColor(g.value("start", json()), tg.start);
-        tg.end = Binder::ParseColor(g.value("end", json()), tg.end);
-        tg.offset = g.value("offset", 0.0f);
+        tg.horizontal = Value(g, "horizontal", false);
+        tg.start = Binder::ParseColor(Value(g, "start", json()), tg.start);
+        tg.end = Binder::ParseColor(Value(g, "end", json()), tg.end);
+        tg.offset = Value(g, "offset", 0.0f);
         t->gradient = tg;
     }
 }
 
 AudioSource* AddAudio(GameObject& o, const json& j) {
     auto* a = o.AddComponent<AudioSource>();
-    a->clip = j.value("clip", "");
-    a->loop = j.value("loop", false);
-    a->playOnAwake = j.value("playOnAwake", false);
-    a->isMusic = j.value("music", false);
+    a->clip = Value(j, "clip", "");
+    a->loop = Value(j, "loop", false);
+    a->playOnAwake = Value(j, "playOnAwake", false);
+    a->isMusic = Value(j, "music", false);
     return a;
 }
 
@@ -164,7 +207,7 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
         obj = p.Instantiate(nullptr);
         owned.reset(obj);
     } else {
-        owned = std::make_unique<GameObject>(j.value("name", "GameObject"));
+        owned = std::make_unique<GameObject>(Value(j, "name", "GameObject"));
         obj = owned.get();
         obj->source = std::make_shared<LayoutNode>(LayoutNode{j, doc->layoutName});
     }
@@ -176,7 +219,7 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
     if (j.contains("button")) {
         auto* b = obj->AddComponent<Button>();
         const json& bj = j["button"];
-        if (bj.is_object() && bj.contains("sound")) {
+        if (bj.is_object() && bj.contains("sound") && bj["sound"].is_string()) {
             clickSound = clickSound ? clickSound : obj->AddComponent<AudioSource>();
             clickSound->clip = bj["sound"].get<std::string>();
         }
@@ -197,14 +240,14 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
     BuildChildren(doc, j, obj, binds, depth);
     if (j.contains("components") && j["components"].is_array()) {
         for (const json& cj : j["components"]) {
-            std::string type = cj.value("type", "");
+            std::string type = Value(cj, "type", "");
             std::unique_ptr<Component> c = Layout::CreateComponent(type);
             if (!c) {
                 LogOnce("Layout '" + doc->layoutName + "': unknown component type '" + type + "'");
                 continue;
             }
             Component* raw = c.get();
-            obj->AttachComponent(std::move(c));
+            obj->AttachComponent(std::move(c), Layout::HasEmptyUpdate(type));
             addBound(raw, cj.contains("fields") ? cj["fields"] : noFields, type);
         }
     }
@@ -220,7 +263,17 @@ std::map<std::string, Layout::Factory>& Layout::Factories() {
     return f;
 }
 
+std::map<std::string, bool>& Layout::IdleTypes() {
+    static std::map<std::string, bool> idle;
+    return idle;
+}
+
 bool Layout::HasComponentType(const std::string& type) { return Factories().count(type) > 0; }
+
+bool Layout::HasEmptyUpdate(const std::string& type) {
+    auto it = IdleTypes().find(type);
+    return it != IdleTypes().end() && it->second;
+}
 
 std::unique_ptr<Component> Layout::CreateComponent(const std::string& type) {
     auto it = Factories().find(type);

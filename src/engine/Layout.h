@@ -5,10 +5,12 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
+
+#include "engine/Component.h"
 
 namespace engine {
 
-class Component;
 class GameObject;
 
 // One node of a layout file, kept so the objects built from it can be copied.
@@ -38,7 +40,12 @@ public:
     template <class T>
     static void RegisterComponent(const std::string& type) {
         Factories()[type] = [] { return std::make_unique<T>(); };
+        // A type that keeps the base's empty Update lets its object fall asleep in the update
+        // walk, as the engine's own components do.
+        IdleTypes()[type] = std::is_same_v<decltype(&T::Update), void (Component::*)()>;
     }
+    // Whether components of the type have nothing to do every frame.
+    static bool HasEmptyUpdate(const std::string& type);
     static bool HasComponentType(const std::string& type);
     static std::unique_ptr<Component> CreateComponent(const std::string& type);
 
@@ -57,6 +64,7 @@ public:
 
 private:
     static std::map<std::string, Factory>& Factories();
+    static std::map<std::string, bool>& IdleTypes();
 };
 
 }  // namespace engine

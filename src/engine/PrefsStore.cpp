@@ -23,7 +23,8 @@ std::optional<T> As(const PrefValue* value) {
 }
 }  // namespace
 
-PrefsStore::PrefsStore(std::map<std::string, PrefValue> stored) : values(std::move(stored)) {}
+PrefsStore::PrefsStore(std::map<std::string, PrefValue> stored, std::set<std::string> unusable)
+    : values(std::move(stored)), unusable(std::move(unusable)) {}
 
 void PrefsStore::SetInt(const std::string& key, int32_t value) {
     Set(key, PrefValue(std::in_place_type<int32_t>, value));
@@ -62,12 +63,14 @@ bool PrefsStore::HasKey(const std::string& key) const { return Lookup(key) != nu
 void PrefsStore::DeleteKey(const std::string& key) {
     // A key missing here is either not stored or already deleted (alone or by DeleteAll) in
     // the pending changes, so there is nothing more to record.
-    if (values.erase(key) == 0) return;
+    const bool wasUnusable = unusable.erase(key) > 0;
+    if (values.erase(key) == 0 && !wasUnusable) return;
     pending.keys.insert_or_assign(key, std::nullopt);
 }
 
 void PrefsStore::DeleteAll() {
     values.clear();
+    unusable.clear();
     pending.keys.clear();
     pending.clearAll = true;
 }
@@ -90,6 +93,7 @@ void PrefsStore::Set(const std::string& key, PrefValue value) {
     // The profile is saved whole after every hand; values that did not change need no write.
     auto it = values.find(key);
     if (it != values.end() && SameValue(it->second, value) && !pending.keys.contains(key)) return;
+    unusable.erase(key);
     pending.keys.insert_or_assign(key, value);
     values.insert_or_assign(key, std::move(value));
 }

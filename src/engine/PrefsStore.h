@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -47,10 +48,13 @@ public:
     // pending changes stay pending so a later flush may still write them.
     bool Flush();
     bool HasPendingChanges() const;
+    // The back end holds this key in a form it cannot give (an integer beyond 32 bits, a row of
+    // an unknown kind), so it reads as absent; writing the key replaces what is there.
+    bool IsUnusable(const std::string& key) const { return unusable.contains(key); }
 
 protected:
     // `stored` is what the back end already holds; it is not pending.
-    explicit PrefsStore(std::map<std::string, PrefValue> stored = {});
+    explicit PrefsStore(std::map<std::string, PrefValue> stored = {}, std::set<std::string> unusable = {});
 
     // Applies `changes` as one unit: all of them are kept, or none. Called only with something
     // to do. A back end that fails logs why (once per run of failures) and returns false.
@@ -62,6 +66,7 @@ private:
 
     std::map<std::string, PrefValue> values;
     PrefChanges pending;
+    std::set<std::string> unusable;
 };
 
 }  // namespace engine

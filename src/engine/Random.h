@@ -1,18 +1,25 @@
 #pragma once
 #include <cstdint>
-#include <random>
+
+#include "engine/RandomStream.h"
 
 namespace engine {
 
-// The game's one random generator; seeded from the command line for replayable runs.
+// The game's random numbers, in three streams seeded together from the command line's seed, so
+// that a seed replays the same session. Chance (the deal, dice, coins) is kept apart from the
+// computer players' choices and from cosmetics (where played cards land, seats coming and
+// going, names), so that a change in how something looks never changes what is dealt.
 class Random {
 public:
     static void Seed(uint64_t seed);
-    // min .. maxExclusive - 1; gives min when the range is empty.
+    static RandomStream& Chance();
+    static RandomStream& Computer();
+    static RandomStream& Cosmetic();
+
+    // From the cosmetic stream: min .. maxExclusive - 1; gives min when the range is empty.
     static int Range(int min, int maxExclusive);
-    // min .. max inclusive.
+    // From the cosmetic stream: min up to (not quite) max.
     static float Range(float min, float max);
-    static std::mt19937_64& Generator();
 };
 
 }  // namespace engine

@@ -64,6 +64,11 @@ void Resources::RegisterSvgElement(const std::string& name, const std::string& f
     sources[name] = std::move(src);
 }
 
+void Resources::RegisterAlias(const std::string& name, const std::string& artName) {
+    aliases[name] = artName;
+    sources.erase(name);
+}
+
 Resources::Source* Resources::Find(const std::string& name) {
     auto it = sources.find(name);
     if (it != sources.end()) {
@@ -84,8 +89,10 @@ Resources::Source* Resources::Find(const std::string& name) {
     Source src;
     src.measured = true;
     namespace fs = std::filesystem;
-    std::string svgPath = assetDir + "/art/" + name + ".svg";
-    std::string pngPath = assetDir + "/art/" + name + ".png";
+    auto alias = aliases.find(name);
+    const std::string& file = alias == aliases.end() ? name : alias->second;
+    std::string svgPath = assetDir + "/art/" + file + ".svg";
+    std::string pngPath = assetDir + "/art/" + file + ".png";
     std::error_code ec;
     bool svg = false;
     if (!name.empty() && name.find("..") == std::string::npos && fs::exists(svgPath, ec)) {

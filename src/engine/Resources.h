@@ -43,6 +43,9 @@ public:
 
     // Registers `name` as the element `elementId` of an SVG (or SVGZ) file.
     void RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId);
+    // Registers `name` as another name of the picture assets/art/<artName>.svg (or .png): the
+    // game loads some pictures by names that are not file names ("10" for a chip, "1" for a die).
+    void RegisterAlias(const std::string& name, const std::string& artName);
     bool HasSprite(const std::string& name);
     // The picture's own size in layout units (0 x 0 when missing).
     Size SpriteSize(const std::string& name);
@@ -96,6 +99,7 @@ private:
 
     std::string assetDir;
     std::unordered_map<std::string, Source> sources;
+    std::unordered_map<std::string, std::string> aliases;
     struct ParsedFile {
         std::shared_ptr<SvgDocument> doc;
         uint64_t usedAt = 0;  // SDL ticks

@@ -1,22 +1,21 @@
 #include "engine/SqlitePrefs.h"
 
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
-#include <iomanip>
 #include <limits>
 #include <optional>
-#include <sstream>
+#include <set>
 #include <system_error>
 #include <utility>
 #include <vector>
 
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
-#include "engine/WallClock.h"
+#include "engine/StoreFile.h"
 
 namespace engine {
 
@@ -65,7 +64,7 @@ struct SqlitePrefs::Connection {
 
 namespace {
 
-enum class Verdict { Ready, ReadOnly, Damaged, Unavailable };
+enum class Verdict { Ready, ReadOnly, Damaged, Newer, Unavailable };
 
 // One try at opening the file: what was found, and on success the live connection and values.
 struct Attempt {
@@ -75,7 +74,7 @@ struct Attempt {
     std::map<std::string, PrefValue> values;
     bool created = false;
     bool locked = false;
-    int skippedRows = 0;
+    std::set<std::string> skippedKeys;  // rows left out, by key
 };
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -147,8 +146,9 @@ int LoadValues(sqlite3* db, Attempt& attempt) {
     if (rc != SQLITE_OK) return rc;
     while ((rc = sqlite3_step(stmt.get())) == SQLITE_ROW) {
         std::optional<PrefValue> value = ReadValue(stmt.get());
-        if (sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL || !value) {
-            ++attempt.skippedRows;
+        if (sqlite3_column_type(stmt.get(), 0) == SQLITE_NULL) continue;  // no key: nothing can ask for it
+        if (!value) {
+            attempt.skippedKeys.insert(ColumnText(stmt.get(), 0));
             continue;
         }
         attempt.values.insert_or_assign(ColumnText(stmt.get(), 0), std::move(*value));
@@ -156,11 +156,17 @@ int LoadValues(sqlite3* db, Attempt& attempt) {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
-// Sorts a failure by what it means for the file: damaged (move it aside) or merely unusable now.
+bool FolderIsWritable(const std::string& path) {
+    const fs::path folder = fs::path(path).parent_path();
+    return access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+}
+
+// Sorts a failure by what it means for the file. Only proof that the file is not a store of ours
+// (not a database, damaged pages) moves it aside; anything else may pass by itself (a full disk,
+// an I/O error, a lock, a permission) and leaves the file exactly as it is.
 Attempt Fail(Attempt attempt, const std::string& path, sqlite3* db, int rc) {
-    std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
-    std::error_code ec;
-    bool exists = fs::exists(fs::symlink_status(path, ec));
+    const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    attempt.verdict = Verdict::Unavailable;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
         attempt.verdict = Verdict::Damaged;
@@ -172,22 +178,30 @@ Attempt Fail(Attempt attempt, const std::string& path, sqlite3* db, int rc) {
         break;
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-        attempt.verdict = Verdict::Unavailable;
         attempt.problem = "is locked by another program";
         attempt.locked = true;
         break;
-    case SQLITE_READONLY:
-        attempt.verdict = Verdict::Unavailable;
-        attempt.problem = "cannot be written (" + detail + ")";
-        break;
-    case SQLITE_NOMEM:
     case SQLITE_FULL:
-        attempt.verdict = Verdict::Unavailable;
-        attempt.problem = "cannot be used (" + detail + ")";
+        attempt.problem = "cannot be used now: the disk is full";
+        break;
+    case SQLITE_IOERR:
+        attempt.problem = "cannot be used now: the disk reported an error (" + detail + ")";
+        break;
+    case SQLITE_READONLY:
+    case SQLITE_CANTOPEN:
+    case SQLITE_PERM:
+        if (!FolderIsWritable(path)) {
+            attempt.problem = "is in a folder that cannot be written";
+        } else if (access(path.c_str(), W_OK) != 0) {
+            attempt.problem = "cannot be written (permission denied)";
+        } else if (access((path + "-shm").c_str(), F_OK) == 0 && access((path + "-shm").c_str(), W_OK) != 0) {
+            attempt.problem = "cannot be written (its shared-memory file belongs to another user)";
+        } else {
+            attempt.problem = "cannot be opened for writing (" + detail + ")";
+        }
         break;
     default:
-        attempt.verdict = exists ? Verdict::Damaged : Verdict::Unavailable;
-        attempt.problem = (exists ? "cannot be read (" : "cannot be created (") + detail + ")";
+        attempt.problem = "cannot be used now (" + detail + ")";
         break;
     }
     return attempt;
@@ -209,17 +223,6 @@ int CreateSchema(sqlite3* db) {
     return rc;
 }
 
-// SQLite would adopt (and may rewrite) a WAL lying beside a file before it notices the file is no
-// database, so such a file is turned away before SQLite opens it: its side files stay as they were.
-bool StartsLikeADatabase(const std::string& path) {
-    static constexpr char MAGIC[16] = "SQLite format 3";
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return true;  // absent, or for SQLite to find unreadable
-    char head[sizeof MAGIC] = {};
-    in.read(head, sizeof head);
-    return in.gcount() == 0 || (in.gcount() == sizeof head && std::equal(head, head + sizeof head, MAGIC));
-}
-
 // A read-only folder leaves SQLite no room for the WAL index, but a file that was closed cleanly
 // (no WAL beside it) holds everything itself and can be read as immutable.
 std::string ImmutableUri(const std::string& path) {
@@ -238,9 +241,9 @@ std::string ImmutableUri(const std::string& path) {
 }
 
 // Opens the store for use, or with `writable` false only to read what it holds.
-Attempt TryOpen(const std::string& path, bool writable) {
+Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     Attempt attempt;
-    if (!StartsLikeADatabase(path)) return Reject(std::move(attempt), "is not a database");
+    if (file != nullptr && !file->StartsLikeADatabase()) return Reject(std::move(attempt), "is not a database");
     sqlite3* raw = nullptr;
     std::error_code ec;
     int rc = SQLITE_OK;
@@ -265,7 +268,10 @@ Attempt TryOpen(const std::string& path, bool writable) {
     if (!attempt.created) {
         if (appId != APPLICATION_ID) return Reject(std::move(attempt), "holds a database of another program");
         if (version > SCHEMA_VERSION) {
-            return Reject(std::move(attempt), "was written by a newer version (format " + std::to_string(version) + ")");
+            // Not damage: the player went back to an older build. The file waits for the newer one.
+            attempt.verdict = Verdict::Newer;
+            attempt.problem = "was written by a newer version of the game (format " + std::to_string(version) + ")";
+            return attempt;
         }
         if (version < 1) return Reject(std::move(attempt), "has no known format");
         // A damaged page may sit where no query of ours looks yet; find it now, not mid-game.
@@ -275,6 +281,7 @@ Attempt TryOpen(const std::string& path, bool writable) {
         quickRc = sqlite3_step(check.get());
         if (quickRc != SQLITE_ROW) return Fail(std::move(attempt), path, raw, quickRc);
         std::string verdict = ColumnText(check.get(), 0);
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
         if (verdict != "ok") return Reject(std::move(attempt), "is damaged (" + verdict + ")");
     }
 
@@ -295,53 +302,16 @@ Attempt TryOpen(const std::string& path, bool writable) {
         (!attempt.created && (rc = LoadValues(raw, attempt)) != SQLITE_OK)) {
         return Fail(std::move(attempt), path, raw, rc);
     }
-    attempt.connection->upsert = Prepare(raw, UPSERT, rc);
+    // Reading can succeed where writing never will (a -shm file of another user): find out now,
+    // not at the first hand.
+    if ((rc = Exec(raw, "BEGIN IMMEDIATE")) != SQLITE_OK || (rc = Exec(raw, "COMMIT")) != SQLITE_OK) {
+        return Fail(std::move(attempt), path, raw, rc);
+    }
+        attempt.connection->upsert = Prepare(raw, UPSERT, rc);
     if (rc == SQLITE_OK) attempt.connection->remove = Prepare(raw, REMOVE, rc);
     if (rc != SQLITE_OK) return Fail(std::move(attempt), path, raw, rc);
     attempt.verdict = Verdict::Ready;
     return attempt;
-}
-
-std::string Stamp(const DateTime& t) {
-    std::ostringstream out;
-    out << std::setfill('0') << std::setw(4) << t.year << std::setw(2) << t.month << std::setw(2) << t.day << '-'
-        << std::setw(2) << t.hour << std::setw(2) << t.minute << std::setw(2) << t.second;
-    return out.str();
-}
-
-const char* const SIDE_FILES[] = {"", "-wal", "-shm"};
-
-bool Taken(const std::string& path) {
-    std::error_code ec;
-    for (const char* side : SIDE_FILES) {
-        if (fs::exists(fs::symlink_status(path + side, ec))) return true;
-    }
-    return false;
-}
-
-// Renames the file and its side files out of the way, keeping every byte; returns the new
-// name, or "" (and why in `error`) when that failed, in which case nothing was moved.
-std::string MoveAside(const std::string& path, std::string& error) {
-    const std::string base = path + ".corrupt-" + Stamp(WallClock::LocalNow());
-    std::string target = base;
-    for (int n = 2; Taken(target); ++n) target = base + "-" + std::to_string(n);
-
-    std::vector<std::pair<std::string, std::string>> moved;
-    for (const char* side : SIDE_FILES) {
-        std::error_code ec;
-        const std::string from = path + side;
-        if (!fs::exists(fs::symlink_status(from, ec))) continue;
-        fs::rename(from, target + side, ec);
-        if (ec) {
-            error = ec.message();
-            // A WAL left without its database could be replayed into the fresh one: undo.
-            for (auto it = moved.rbegin(); it != moved.rend(); ++it) fs::rename(it->second, it->first, ec);
-            return {};
-        }
-        moved.emplace_back(from, target + side);
-    }
-    if (moved.empty()) error = "the file is gone";
-    return moved.empty() ? std::string() : target;
 }
 
 std::unique_ptr<PrefsStore> InMemory(PrefsOpenReport& report, std::string problem,
@@ -350,6 +320,16 @@ std::unique_ptr<PrefsStore> InMemory(PrefsOpenReport& report, std::string proble
     report.outcome = PrefsOpenOutcome::InMemory;
     report.problem = std::move(problem);
     return std::make_unique<MemoryPrefs>(std::move(values));
+}
+
+std::string KeyList(const std::set<std::string>& keys) {
+    std::string list;
+    int shown = 0;
+    for (const std::string& key : keys) {
+        if (shown++ == 5) return list + " and " + std::to_string(keys.size() - 5) + " more";
+        list += (list.empty() ? "" : ", ") + Quoted(key.size() > 40 ? key.substr(0, 40) + "..." : key);
+    }
+    return list;
 }
 
 }  // namespace
@@ -373,48 +353,81 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
         }
     }
 
-    Attempt first = TryOpen(filePath, true);
+    // SQLite would replay a WAL without its database into the fresh one, or quietly delete it:
+    // it is moved aside like any damaged store, for a person to look at.
+    if (!fs::exists(fs::symlink_status(filePath, ec)) && fs::exists(fs::symlink_status(filePath + "-wal", ec))) {
+        std::string why;
+        out.movedTo = StoreFile::MoveAside(filePath, why);
+        problem += " has a write-ahead log but no database";
+        if (out.movedTo.empty()) return InMemory(out, problem + " and it could not be moved aside (" + why + ")" + memoryOnly);
+        problem += "; moved it to " + Quoted(out.movedTo + "-wal");
+    }
+
+    StoreFile file = StoreFile::Claim(filePath);
+    if (file.GetState() == StoreFile::State::InUse) {
+        out.inUse = true;
+        Attempt snapshot = TryOpen(filePath, nullptr, false);
+        return InMemory(out, problem + " " + file.Problem() + readOnly, std::move(snapshot.values));
+    }
+    if (file.GetState() != StoreFile::State::Claimed) return InMemory(out, problem + " " + file.Problem() + memoryOnly);
+
+    Attempt first = TryOpen(filePath, &file, true);
     if (first.verdict == Verdict::Ready) {
-        if (first.skippedRows > 0) {
-            Log(problem + ": left out " + std::to_string(first.skippedRows) +
-                " entries that do not hold a value of their kind");
+        if (!first.skippedKeys.empty()) {
+            Log(problem + ": left out " + KeyList(first.skippedKeys) + ", not holding a value of their kind");
         }
-        out.outcome = first.created ? PrefsOpenOutcome::Created : PrefsOpenOutcome::Opened;
-        return std::unique_ptr<PrefsStore>(
-            new SqlitePrefs(filePath, std::move(first.connection), std::move(first.values)));
+        if (!out.movedTo.empty()) {
+            Log(problem + " and started a fresh store");
+            out.outcome = PrefsOpenOutcome::MovedAside;
+            out.problem = problem;
+        } else {
+            out.outcome = first.created ? PrefsOpenOutcome::Created : PrefsOpenOutcome::Opened;
+        }
+        return std::unique_ptr<PrefsStore>(new SqlitePrefs(filePath, std::move(file), std::move(first.connection),
+                                                           std::move(first.values), std::move(first.skippedKeys)));
     }
     problem += " " + first.problem;
     if (first.verdict == Verdict::ReadOnly) return InMemory(out, problem + readOnly, std::move(first.values));
     first.connection.reset();  // let go of the file before renaming or rereading it
 
+    if (first.verdict == Verdict::Newer) {
+        out.newerFormat = true;
+        return InMemory(out, problem + "; left it in place for that version" + memoryOnly);
+    }
     if (first.verdict == Verdict::Damaged) {
         std::string why;
-        out.movedTo = MoveAside(filePath, why);
-        if (!out.movedTo.empty()) {
-            problem += "; moved it to " + Quoted(out.movedTo);
-            Attempt fresh = TryOpen(filePath, true);
-            if (fresh.verdict != Verdict::Ready) {
-                return InMemory(out, problem + " but a fresh store " + fresh.problem + memoryOnly);
-            }
-            problem += " and started a fresh store";
-            Log(problem);
-            out.outcome = PrefsOpenOutcome::MovedAside;
-            out.problem = problem;
-            return std::unique_ptr<PrefsStore>(new SqlitePrefs(filePath, std::move(fresh.connection), {}));
+        out.movedTo = StoreFile::MoveAside(filePath, why);
+        if (out.movedTo.empty()) return InMemory(out, problem + " and could not be moved aside (" + why + ")" + memoryOnly);
+        problem += "; moved it to " + Quoted(out.movedTo);
+        file = StoreFile::Claim(filePath);
+        if (file.GetState() != StoreFile::State::Claimed) {
+            return InMemory(out, problem + " but a fresh store " + file.Problem() + memoryOnly);
         }
-        problem += " and could not be moved aside (" + why + ")";
+        Attempt fresh = TryOpen(filePath, &file, true);
+        if (fresh.verdict != Verdict::Ready) {
+            fresh.connection.reset();
+            return InMemory(out, problem + " but a fresh store " + fresh.problem + memoryOnly);
+        }
+        problem += " and started a fresh store";
+        Log(problem);
+        out.outcome = PrefsOpenOutcome::MovedAside;
+        out.problem = problem;
+        return std::unique_ptr<PrefsStore>(new SqlitePrefs(filePath, std::move(file), std::move(fresh.connection), {}, {}));
     }
-    // The file stays where it is; if it can still be read, the player keeps their profile this run.
+    // The file stays exactly where and as it is; if it can still be read, the player keeps their
+    // profile this run.
+    file.Release();
     if (!first.locked && fs::exists(fs::symlink_status(filePath, ec))) {
-        Attempt reread = TryOpen(filePath, false);
+        Attempt reread = TryOpen(filePath, nullptr, false);
         if (reread.verdict == Verdict::ReadOnly) return InMemory(out, problem + readOnly, std::move(reread.values));
     }
     return InMemory(out, problem + memoryOnly);
 }
 
-SqlitePrefs::SqlitePrefs(std::string filePath, std::unique_ptr<Connection> connection,
-                         std::map<std::string, PrefValue> stored)
-    : PrefsStore(std::move(stored)), filePath(std::move(filePath)), connection(std::move(connection)) {}
+SqlitePrefs::SqlitePrefs(std::string filePath, StoreFile file, std::unique_ptr<Connection> connection,
+                         std::map<std::string, PrefValue> stored, std::set<std::string> unusable)
+    : PrefsStore(std::move(stored), std::move(unusable)), filePath(std::move(filePath)), file(std::move(file)),
+      connection(std::move(connection)) {}
 
 SqlitePrefs::~SqlitePrefs() = default;
 

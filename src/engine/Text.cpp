@@ -32,7 +32,9 @@ void Text::Draw(RenderContext& ctx) {
     if (shrinkToFit && !wrap && w > sz.w * k && w > 0) fit = sz.w * k / w;
     float ax = col * 0.5f;
     float ay = 1.0f - row * 0.5f;
-    ctx.DrawTextTexture(*gameObject, tex, ax, ay, color, fit);
+    // A gradient gives the letters their colours; the label's own colour keeps only its opacity.
+    const Color tint = gradient ? Color{255, 255, 255, color.a} : color;
+    ctx.DrawTextTexture(*gameObject, tex, ax, ay, tint, fit);
 }
 
 void Text::Bind(Binder&) {}

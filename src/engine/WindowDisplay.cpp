@@ -9,6 +9,7 @@
 #include "engine/ImageLoader.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/SvgDocument.h"
 
 namespace engine {
 
@@ -42,6 +43,14 @@ bool GlWouldBeSoftware(SDL_Window* window) {
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
+    // With no display SDL falls back to drivers that draw nowhere: the game would run unseen,
+    // for ever. That is what --headless is for.
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (driver == "offscreen" || driver == "dummy") {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+        SDL_SetError("only SDL's '%s' video driver is available, which shows nothing", driver.c_str());
+        return nullptr;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     std::unique_ptr<WindowDisplay> d(new WindowDisplay());
     d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
@@ -71,6 +80,21 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
 WindowDisplay::~WindowDisplay() {
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
+}
+
+bool WindowDisplay::SetIcon(const std::string& svgPath) {
+    // Window managers scale the icon down for the title bar; one large picture serves them all.
+    constexpr int ICON_PIXELS = 128;
+    std::unique_ptr<SvgDocument> svg = SvgDocument::Load(svgPath);
+    if (!svg) return false;
+    SDL_Surface* icon = svg->Render(ICON_PIXELS, ICON_PIXELS);
+    if (!icon) {
+        Log("Cannot draw the window icon from " + svgPath);
+        return false;
+    }
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 int WindowDisplay::PixelWidth() const {

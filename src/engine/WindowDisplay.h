@@ -14,6 +14,9 @@ public:
     // None when no display can be opened.
     static std::unique_ptr<WindowDisplay> Open(int width, int height, const std::string& title);
     ~WindowDisplay() override;
+    // The window's icon in the task bar and title bar, drawn from an SVG; false (and one log
+    // line) when it cannot be read, and the window keeps the desktop's default.
+    bool SetIcon(const std::string& svgPath);
     SDL_Renderer* Renderer() override { return renderer; }
     int PixelWidth() const override;
     int PixelHeight() const override;

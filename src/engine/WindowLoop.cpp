@@ -32,7 +32,7 @@ int WindowLoop::SleepMs(const Engine& e, double pending, std::optional<double> u
     return wait < 0 && !untilTime ? -1 : ToMs(wait);
 }
 
-void WindowLoop::Run(Engine& e, std::optional<double> untilTime, const std::function<void()>& afterStep) {
+bool WindowLoop::Run(Engine& e, std::optional<double> untilTime, const std::function<bool()>& afterStep) {
     using Clock = std::chrono::steady_clock;
     Display& display = e.GetDisplay();
     // The first frame at once: the window is not left black until a step falls due.
@@ -64,13 +64,14 @@ void WindowLoop::Run(Engine& e, std::optional<double> untilTime, const std::func
             e.Step();
             pending -= Engine::STEP;
             ++stepped;
-            if (afterStep) afterStep();
-            if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return;
+            if (afterStep && !afterStep()) return false;
+            if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return true;
         }
         if (stepped > 0 || e.FrameWanted()) e.RenderFrame();
-        if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return;
+        if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return true;
         display.WaitForEvent(SleepMs(e, pending, untilTime));
     }
+    return true;
 }
 
 }  // namespace engine

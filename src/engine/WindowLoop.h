@@ -13,8 +13,9 @@ class Engine;
 class WindowLoop {
 public:
     // Runs until the window closes, the game quits or game time reaches `untilTime`;
-    // `afterStep` runs after every step (screenshots at given times).
-    static void Run(Engine& e, std::optional<double> untilTime, const std::function<void()>& afterStep = {});
+    // `afterStep` runs after every step (screenshots at given times) and stops the loop by
+    // answering false, which Run then answers too.
+    static bool Run(Engine& e, std::optional<double> untilTime, const std::function<bool()>& afterStep = {});
     // How long to sleep, in milliseconds (-1: until an event), when `pending` seconds of real
     // time are already owed to the clock.
     static int SleepMs(const Engine& e, double pending, std::optional<double> untilTime);

@@ -1,10 +1,12 @@
 #include "frame/Game.h"
 
+#include <glib.h>
+
 #include <cstdint>
 
-#include "cards/SourthCardUtility.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -32,46 +34,13 @@ void Game::ResizeCamera() {
 
 namespace {
 
-// Upper case of one code point, for the letters our two languages use: ASCII, Latin-1 (à → À),
-// Latin Extended-A (đ → Đ), ơ and ư, and the Vietnamese block (ạ … ỹ, lower case at odd points).
-char32_t ToUpper(char32_t c) {
-    if (c >= 'a' && c <= 'z') return c - 32;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 32;
-    if (c >= 0x100 && c <= 0x17F && (c & 1) && c != 0x131 && c != 0x138 && c != 0x149 && c != 0x17F) return c - 1;
-    if (c == 0x1A1 || c == 0x1B0) return c - 1;
-    if (c >= 0x1EA0 && c <= 0x1EF9 && (c & 1)) return c - 1;
-    return c;
-}
-
+// The whole of Unicode's case mapping, Vietnamese included (ư → Ư, ỹ → Ỹ, đ → Đ), from glib,
+// which librsvg brings along. Text that is not UTF-8 is shown as it came.
 std::string Utf8Upper(const std::string& text) {
-    std::string out;
-    for (size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const size_t len = lead < 0x80 ? 1 : (lead >> 5) == 6 ? 2 : (lead >> 4) == 14 ? 3 : (lead >> 3) == 30 ? 4 : 0;
-        if (len == 0 || i + len > text.size()) {  // not UTF-8: keep the byte as it is
-            out += text[i++];
-            continue;
-        }
-        char32_t c = len == 1 ? lead : lead & (0x7F >> len);
-        for (size_t k = 1; k < len; ++k) c = (c << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
-        c = ToUpper(c);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-        i += len;
-    }
+    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
+    gchar* upper = g_utf8_strup(text.data(), static_cast<gssize>(text.size()));
+    std::string out = upper ? upper : text;
+    g_free(upper);
     return out;
 }
 
@@ -80,7 +49,7 @@ std::string Utf8Upper(const std::string& text) {
 std::string Game::TableCaption() {
     const std::string coin = Utf8Upper(Helper::GetText("coin"));
     return "ID:" + GameStatic::tableId + " " + GameStatic::gameId + " " +
-           SourthCardUtility::GetMoneyFloat(GameStatic::goldBet) + coin;
+           MoneyText::GetMoneyFloat(GameStatic::goldBet) + coin;
 }
 
 void Game::SetTableId() {

@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 // What a table offers its seats: the seats report plays, passes and wins through it, and the
 // table's own flow (a new hand, the settlement) is started through it.

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "cards/TypeCard.h"
+#include "rules/TypeCard.h"
 
 namespace engine {
 class GameObject;

@@ -1,9 +1,14 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 
 // The one local profile: the player's whole identity and wealth. In memory for the run;
 // Save writes it to the stored preferences in one flush.
+namespace engine {
+class PrefsStore;
+}
+
 class LoginResult {
 public:
     static inline int64_t gold = 0;
@@ -17,4 +22,10 @@ public:
     static void Load(int playerIndex);
 
     static void Reset();  // tests: back to the class defaults
+
+private:
+    static int32_t ReadCounter(const engine::PrefsStore& prefs, const std::string& key);
+
+    // Counter keys whose stored number could not be read; Save leaves them as they are.
+    static inline std::set<std::string> keepStored;
 };

@@ -2,6 +2,7 @@
 
 #include "core/SceneBase.h"
 #include "core/GameStatic.h"
+#include "core/NameText.h"
 #include "core/TavikUtility.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
@@ -52,7 +53,7 @@ void Player::SetInfo(int32_t _id, int32_t _roomId, const std::string& _name, con
 }
 
 void Player::ShowInfo() {
-    if (txtUserName) txtUserName->SetText(name);
+    if (txtUserName) txtUserName->SetText(NameText::Shown(name));
     UpdateViewGold();
 }
 

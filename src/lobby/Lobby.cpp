@@ -3,56 +3,30 @@
 #include "core/DataManager.h"
 #include "core/DialogHandler.h"
 #include "core/EventListener.h"
-#include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Scene.h"
-#include "frame/LoginResult.h"
-#include "frame/Player.h"
 #include "lobby/LobbyNewTableConfig.h"
-#include "lobby/LobbyScene.h"
 #include "lobby/TableSourthCard.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupNotifi.h"
-#include "popups/PopupPersional.h"
-#include "popups/PopupSetting.h"
 
 void Lobby::Bind(engine::Binder& b)
 {
+    LobbyBase::Bind(b);
     b.Field("listTable", listTable);
-    b.Field("btnAvatar", btnAvatar);
-    b.Field("btnMission", btnMission);
-    b.Field("btnGift", btnGift);
-    b.Field("btnLuckyWheel", btnLuckyWheel);
     b.Field("btnNavigator", btnNavigator);
     b.Field("btnHelp", btnHelp);
-    b.Field("btnSetting", btnSetting);
-    b.Field("popupPersional", popupPersional);
-    b.Optional("popupMission", popupMission);
-    b.Optional("popupGift", popupGift);
-    b.Field("popupExit", popupExit);
     b.Optional("popupHelper", popupHelper);
-    b.Field("popupSetting", popupSetting);
-    b.Optional("popupLuckyWheel", popupLuckyWheel);
     b.Optional("popupNavigator", popupNavigator);
-    b.Field("popupNotifi", popupNotifi);
-    b.Field("popupHelp", popupHelp);
-    b.Field("popupLoadScene", popupLoadScene);
-    b.Field("progress", progress);
-    b.Optional("progressFill", progressFill);
-    b.Field("playerInfo", playerInfo);
 }
 
 void Lobby::Start()
 {
-    bar.panel = popupLoadScene;
-    bar.progress = progress;
-    bar.fill = progressFill;
+    LobbyBase::Start();
     Init();
 }
 
@@ -76,8 +50,6 @@ void Lobby::Init()
 
 // The day's online time starts counting here once the online-time gifts are in the game.
 void Lobby::SaveTimeOnline() {}
-
-void Lobby::Update() { bar.Update(); }
 
 void Lobby::SetTableCallback()
 {
@@ -104,62 +76,10 @@ void Lobby::SetTableInfo()
             listTable[k]->SetTableInfo(0, prices[k]);
 }
 
-void Lobby::LoadScene()
-{
-    if (bar.Running())
-        return;
-    if (!LobbyScene::CanEnterTable()) {
-        ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"), true, true);
-        return;
-    }
-    bar.Fill(this, [this] { LoadGame(); });
-    SceneBase::LoadScene();
-}
-
-void Lobby::LoadGame()
-{
-    if (!bar.Follow(engine::Engine::Get().Scenes().LoadAsync(GameConfig::GameNorthCard)))
-        SoundManager::isSound = DataManager::IsSound();
-}
-
-void Lobby::PlayerInfoUpdate()
-{
-    if (playerInfo)
-        playerInfo->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
-}
-
-// A new avatar chosen in the profile shows at once on the panel too.
-void Lobby::PlayerUpdateAvatar()
-{
-    if (playerInfo)
-        playerInfo->LoadAvatar();
-    if (popupPersional && popupPersional->gameObject->ActiveInHierarchy())
-        popupPersional->LoadAvatar();
-}
-
-void Lobby::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne, bool isCloseParent)
-{
-    if (popupNotifi)
-        popupNotifi->Present(titler, content, isOne, isCloseParent);
-}
-
-void Lobby::ShowPopup(DialogHandler* popup)
-{
-    if (popup)
-        popup->Show();
-}
-
-void Lobby::OnAvatarClick()
-{
-    if (popupPersional)
-        popupPersional->ShowProfile();
-}
-
 void Lobby::OnMissionClick() { ShowPopup(popupMission); }
 void Lobby::OnGiftClick() { ShowPopup(popupGift); }
 void Lobby::OnLuckyWheelClick() { ShowPopup(popupLuckyWheel); }
 void Lobby::OnHelperClick() { ShowPopup(popupHelp); }
-void Lobby::OnSettingClick() { ShowPopup(popupSetting); }
 
 void Lobby::OnExitClick()
 {

@@ -3,21 +3,16 @@
 #include "core/DataManager.h"
 #include "core/DialogHandler.h"
 #include "core/EventListener.h"
-#include "core/GameConfig.h"
-#include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
+#include "core/StoreNotice.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Input.h"
-#include "engine/Scene.h"
 #include "engine/Text.h"
-#include "frame/LoginResult.h"
-#include "frame/Player.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupNotifi.h"
@@ -26,26 +21,10 @@
 
 void LobbyScene::Bind(engine::Binder& b)
 {
-    b.Field("btnAvatar", btnAvatar);
-    b.Field("btnMission", btnMission);
-    b.Field("btnLuckyWheel", btnLuckyWheel);
-    b.Field("btnGift", btnGift);
-    b.Field("btnSetting", btnSetting);
+    LobbyBase::Bind(b);
     b.Field("btnExit", btnExit);
     b.Optional("btnHelp", btnHelp);
     b.Field("txtLoad", txtLoad);
-    b.Field("popupSetting", popupSetting);
-    b.Optional("popupLuckyWheel", popupLuckyWheel);
-    b.Field("popupNotifi", popupNotifi);
-    b.Field("popupExit", popupExit);
-    b.Optional("popupGift", popupGift);
-    b.Field("popupHelp", popupHelp);
-    b.Optional("popupMission", popupMission);
-    b.Field("popupPersional", popupPersional);
-    b.Field("popupLoadScene", popupLoadScene);
-    b.Field("progress", progress);
-    b.Optional("progressFill", progressFill);
-    b.Field("playerInfo", playerInfo);
     b.Optional("center", center);
     b.Optional("txtName", txtName);
     b.Optional("txtGold", txtGold);
@@ -57,12 +36,11 @@ void LobbyScene::ResizeCamera() { engine::Engine::Get().SetFixedAspect(0); }
 
 void LobbyScene::Start()
 {
-    bar.panel = popupLoadScene;
-    bar.progress = progress;
-    bar.fill = progressFill;
+    LobbyBase::Start();
     Init();
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
+    StoreNotice::ShowOnce(*this);
 }
 
 void LobbyScene::Init()
@@ -92,50 +70,7 @@ void LobbyScene::Update()
 {
     if (engine::Engine::Get().GetInput().BackPressed())
         ExitEvent();
-    bar.Update();
-}
-
-bool LobbyScene::CanEnterTable() { return LoginResult::gold >= GameStatic::goldEnterTable; }
-
-void LobbyScene::LoadScene()
-{
-    // The panel covers the lobby while it leaves; nothing may start the way out twice.
-    if (bar.Running())
-        return;
-    if (!CanEnterTable()) {
-        ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"), true, true);
-        return;
-    }
-    bar.Fill(this, [this] { LoadGame(); });
-    SceneBase::LoadScene();
-}
-
-void LobbyScene::LoadGame()
-{
-    if (!bar.Follow(engine::Engine::Get().Scenes().LoadAsync(GameConfig::GameNorthCard)))
-        SoundManager::isSound = DataManager::IsSound();  // the player stays: so do the effects
-}
-
-void LobbyScene::PlayerInfoUpdate()
-{
-    if (playerInfo)
-        playerInfo->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
-}
-
-void LobbyScene::PlayerUpdateAvatar()
-{
-    if (playerInfo)
-        playerInfo->LoadAvatar();
-    if (popupPersional && popupPersional->gameObject->ActiveInHierarchy())
-        popupPersional->LoadAvatar();
-    SceneBase::PlayerUpdateAvatar();
-}
-
-void LobbyScene::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
-                                 bool isCloseParent)
-{
-    if (popupNotifi)
-        popupNotifi->Present(titler, content, isOne, isCloseParent);
+    LobbyBase::Update();
 }
 
 bool LobbyScene::IsShown(const DialogHandler* popup)
@@ -143,25 +78,11 @@ bool LobbyScene::IsShown(const DialogHandler* popup)
     return popup && popup->gameObject && popup->gameObject->ActiveInHierarchy();
 }
 
-void LobbyScene::ShowPopup(DialogHandler* popup)
-{
-    if (popup)
-        popup->Show();
-}
-
-// Each button's own click sound plays on the tap, before its handler runs.
-void LobbyScene::OnAvatarClick()
-{
-    if (popupPersional)
-        popupPersional->ShowProfile();
-}
-
 // The rewards' popups join the layout with their own issue; until then these buttons only click.
 void LobbyScene::OnMissionClick() { ShowPopup(popupMission); }
 void LobbyScene::OnLuckyWheel() { ShowPopup(popupLuckyWheel); }
 void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
 
-void LobbyScene::OnSettingClick() { ShowPopup(popupSetting); }
 void LobbyScene::OnHelpClick() { ShowPopup(popupHelp); }
 
 void LobbyScene::OnExitClick() { OpenExit(); }

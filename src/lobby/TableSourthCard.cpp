@@ -1,9 +1,9 @@
 #include "lobby/TableSourthCard.h"
 
-#include "cards/SourthCardUtility.h"
 #include "core/EventListener.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -32,7 +32,7 @@ void TableSourthCard::SetTableInfo(int32_t _tableId, int64_t _goldEnterTable)
     if (txtCountPlayer)
         txtCountPlayer->SetText("3/4");
     if (txtGoldEnterTable)
-        txtGoldEnterTable->SetText("$" + SourthCardUtility::GetMoneyFloat(_goldEnterTable));
+        txtGoldEnterTable->SetText("$" + MoneyText::GetMoneyFloat(_goldEnterTable));
     Table::SetTableInfo(_tableId, _goldEnterTable);
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "cards/SourthCardUtility.h"
 #include "core/EventListener.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "core/SoundManager.h"
 #include "engine/AudioSource.h"
 #include "engine/Binder.h"
@@ -49,7 +49,7 @@ void TableTaiXiu::Init()
 
 std::string TableTaiXiu::MoneyLabel(int64_t gold)
 {
-    return SourthCardUtility::GetMoneyFloat(gold) + " " + Helper::GetText("coin");
+    return MoneyText::GetMoneyFloat(gold) + " " + Helper::GetText("coin");
 }
 
 void TableTaiXiu::TableConfig(const std::string& _id, int64_t goldCuoc, int32_t countPlayer, int64_t goldIntoTable)

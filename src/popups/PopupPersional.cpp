@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
+#include "core/NameText.h"
 #include "core/TavikUtility.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
@@ -88,7 +89,7 @@ void PopupPersional::SetInfo(const std::string& userName, const std::string& pat
                              int32_t level, int32_t win, int32_t lose)
 {
     if (txtUserName)
-        txtUserName->SetText(userName);
+        txtUserName->SetText(NameText::Shown(userName));
     if (txtGold)
         txtGold->SetText(Helper::GetText("gold") + " : " + TavikUtility::ConvertMoney(gold));
     if (txtLevel)
@@ -167,7 +168,7 @@ void PopupPersional::OnEndEditName(const std::string& name)
     }
     LoginResult::userName = name;
     if (txtUserName)
-        txtUserName->SetText(name);
+        txtUserName->SetText(NameText::Shown(name));
     ShowNameField(false);
     LoginResult::Save(0);
     if (SceneBase::Instance)

@@ -4,11 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "TableFixture.h"
-#include "cards/TavikRatio.h"
+#include "rules/TavikRatio.h"
+#include "rules/GoldMath.h"
 #include "engine/Text.h"
+#include "rules/TavikRatio.h"
 
 namespace {
 
@@ -120,6 +123,26 @@ TEST_F(SettleTable, ABrokeComputerLeavesAndIsReplacedAndReadyWaitsForIt) {
     EXPECT_LE(gold / GameStatic::goldEnterTable, 999);
     EXPECT_EQ(Seat(1)->gameObject->anchoredPosition, Seat(1)->startPos);
     EXPECT_EQ(Seat(1)->Id(), 1);
+}
+
+// Gold and the win counter stop at the top of their range instead of wrapping round to a debt
+// (and then to nothing, as a seat's gold never goes below 0).
+TEST_F(SettleTable, WinsAndFinesNearTheTopOfTheRangeStopThere) {
+    Open();
+    MakeEveryoneRich(GoldMath::MAX - 10);
+    LoginResult::win = std::numeric_limits<int32_t>::max();
+    Deal({"2s 2c 2d 2h", "", "", ""});
+    ASSERT_GE(SecondsUntil([&] { return table->IsSettled(); }, 20), 0);
+    EXPECT_EQ(Seat(0)->Gold(), GoldMath::MAX);
+    EXPECT_EQ(LoginResult::gold, GoldMath::MAX);
+    EXPECT_EQ(LoginResult::win, std::numeric_limits<int32_t>::max());
+    ExpectStoreMatchesProfile("after a win at the top of the range");
+
+    Seat(0)->TightCard(GoldMath::MAX, true);
+    EXPECT_EQ(LoginResult::gold, GoldMath::MAX);
+    Seat(1)->Gold(5);
+    Seat(1)->TightCard(GoldMath::MAX, false);
+    EXPECT_EQ(Seat(1)->Gold(), 0);
 }
 
 }  // namespace

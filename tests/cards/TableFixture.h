@@ -16,15 +16,15 @@
 #include "cards/PlayerSourthCard.h"
 #include "core/GameStatic.h"
 #include "core/SceneBase.h"
-#include "engine/Engine.h"
 #include "engine/Button.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/PrefsStore.h"
 #include "frame/LoginResult.h"
 #include "support/Harness.h"
 // After the card view: its Card(text) names a card in tests, so the class is "class Card" here.
-#include "HandNotation.h"
+#include "rules/HandNotation.h"
 
 class TableFixture : public ::testing::Test {
 protected:

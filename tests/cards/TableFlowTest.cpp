@@ -66,7 +66,10 @@ TEST_F(TableFlow, EveryHandIsOpenedByTheHolderOfTheThreeOfSpades) {
             const auto& cards = Seat(s)->listIdCard;
             EXPECT_NE(std::find(cards.begin(), cards.end(), CardId::THREE_OF_SPADES), cards.end()) << "seat " << s;
         }
-        EXPECT_EQ(turns, 1);
+        // Four 2s at the deal end the hand before anyone opens it.
+        bool fastWin = false;
+        for (int s = 0; s < 4; ++s) fastWin = fastWin || Seat(s)->isFastWin;
+        EXPECT_EQ(turns, fastWin ? 0 : 1);
         ASSERT_GE(SecondsUntil([&] { return table->IsSettled(); }, 1800), 0);
     }
 }

@@ -84,4 +84,25 @@ TEST_F(LayoutBuild, MalformedEntriesAreSkippedNotFatal) {
     EXPECT_NE(obj->Find("Ok"), nullptr);
 }
 
+// Found by fuzzing the layout reader: a field holding the wrong type of value stopped the game
+// with an exception. Every such field now keeps its default.
+TEST_F(LayoutBuild, FieldsOfTheWrongTypeKeepTheirDefaults) {
+    auto node = Node(R"({"name":"Odd","anchor":[0,"x",1,1],"rot":[1,null,2],
+        "text":{"value":7,"size":"big","bold":1,"align":[],"gradient":{"offset":"far"}},
+        "image":{"sprite":3,"fill":"half","raycast":"yes"},"audio":{"clip":[],"loop":2},
+        "button":{"sound":9},"components":[7,{"type":5}],
+        "children":[{"name":["a list"]},{"name":"Label","text":{"size":1e300}}]})");
+    engine::GameObject* obj = nullptr;
+    ASSERT_NO_THROW(obj = engine::Layout::BuildNode(node, Root()));
+    ASSERT_NE(obj, nullptr);
+    auto* text = obj->GetComponent<engine::Text>();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "");
+    EXPECT_EQ(text->fontSize, 26);
+    EXPECT_FALSE(text->bold);
+    EXPECT_EQ(obj->GetComponent<engine::Image>()->fillAmount, 1.0f);
+    EXPECT_NE(obj->Find("GameObject"), nullptr) << "a name that is no text is the default name";
+    EXPECT_EQ(obj->Find("Label")->GetComponent<engine::Text>()->fontSize, 26);
+}
+
 }  // namespace

@@ -50,7 +50,6 @@ const DamageCase DAMAGE_CASES[] = {
          RawExec(p, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind INTEGER, ivalue, fvalue, svalue);");
      },
      false},
-    {"NewerFormat", [](const std::string& p) { MakeOwnStore(p, 3); RawExec(p, "PRAGMA user_version = 2;"); }, false},
     {"DamagedPages",
      [](const std::string& p) {
          MakeOwnStore(p, 300);

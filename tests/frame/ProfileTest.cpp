@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <cctype>
 #include <memory>
 #include <set>
@@ -11,6 +13,7 @@
 #include "engine/InputField.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/PrefsStore.h"
+#include "engine/SqlitePrefs.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
 #include "frame/SplashScene.h"
@@ -72,25 +75,33 @@ struct GoldCase {
     const char* name;
     std::string stored;
     int64_t loaded;
+    bool logged;  // a text that is no number leaves one line naming the key
 };
 
 TEST_F(Profile, StoredGoldIsReadLeniently)
 {
     const std::vector<GoldCase> cases = {
-        {"plain", "5000", 5000},
-        {"blanks on both sides", "  250 ", 250},
-        {"beyond 32 bits", "5000000000", 5000000000LL},
-        {"letters after the digits", "250abc", 0},
-        {"letters only", "gold", 0},
-        {"empty", "", 0},
-        {"beyond 64 bits", "99999999999999999999", 0},
+        {"plain", "5000", 5000, false},
+        {"blanks on both sides", "  250 ", 250, false},
+        {"beyond 32 bits", "5000000000", 5000000000LL, false},
+        {"zero", " -000 ", 0, false},
+        {"letters after the digits", "250abc", 0, true},
+        {"letters only", "gold", 0, true},
+        {"empty", "", 0, true},
+        {"beyond 64 bits", "99999999999999999999", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Prefs().SetString("gold0", c.stored);
         LoginResult::gold = 777;
+        testing::internal::CaptureStderr();
         LoginResult::Load(0);
+        const std::string err = testing::internal::GetCapturedStderr();
         EXPECT_EQ(LoginResult::gold, c.loaded);
+        EXPECT_EQ(err.empty() ? 0 : std::count(err.begin(), err.end(), '\n'), c.logged ? 1 : 0) << err;
+        if (c.logged) {
+            EXPECT_NE(err.find("gold0 \"" + c.stored), std::string::npos) << err;
+        }
     }
 }
 
@@ -128,6 +139,72 @@ TEST_F(Profile, KeysOfTheOtherTypeStillGiveTheirNumbers)
     EXPECT_EQ(LoginResult::gold, 1200);
     EXPECT_EQ(LoginResult::win, 7);
     EXPECT_EQ(LoginResult::lose, 0);
+}
+
+// A counter beyond 32 bits reads as 0 with one line naming it, and the next save leaves it as it
+// was: the count is never written back smaller. A counter that is no number at all holds nothing
+// to lose and is overwritten.
+TEST_F(Profile, CountersThatCannotBeReadAreLoggedAndNeverShrunk)
+{
+    Prefs().SetString("username0", "Player1234");
+    Prefs().SetString("win0", "5000000000");
+    Prefs().SetString("lose0", "many");
+    testing::internal::CaptureStderr();
+    LoginResult::Load(0);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 2) << err;
+    EXPECT_NE(err.find("win0 \"5000000000\""), std::string::npos) << err;
+    EXPECT_NE(err.find("lose0 \"many\""), std::string::npos) << err;
+    EXPECT_EQ(LoginResult::win, 0);
+    LoginResult::win += 1;
+    LoginResult::lose += 1;
+    LoginResult::Save(0);
+    EXPECT_EQ(Prefs().FindString("win0"), "5000000000");
+    EXPECT_EQ(Prefs().FindInt("lose0"), 1);
+}
+
+// The same for a counter row another tool filled with a 64-bit integer.
+TEST(ProfileFile, ACounterRowBeyond32BitsIsLeftAsStored)
+{
+    const std::string dir = ::testing::TempDir() + "dade-profile-wide";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    const std::string path = dir + "/dade.db";
+    {
+        auto store = engine::SqlitePrefs::Open(path);
+        store->SetString("username0", "Player1234");
+        ASSERT_TRUE(store->Flush());
+    }
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('win0', 1, 5000000000, NULL, NULL)", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+    {
+        LoginResult::Reset();
+        engine::EngineOptions o;
+        o.headless = true;
+        testing::internal::CaptureStderr();
+        o.prefs = engine::SqlitePrefs::Open(path);
+        engine::Engine e(std::move(o));
+        LoginResult::Load(0);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        EXPECT_NE(err.find("\"win0\""), std::string::npos) << err;
+        EXPECT_EQ(LoginResult::win, 0);
+        LoginResult::win = 1;
+        LoginResult::gold = 10;
+        LoginResult::Save(0);
+    }
+    LoginResult::Reset();
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* stmt = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT ivalue FROM prefs WHERE key = 'win0'", -1, &stmt, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(stmt), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int64(stmt, 0), 5000000000LL);
+    sqlite3_finalize(stmt);
+    sqlite3_close(db);
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Profile, EmptyStoreGetsTheFirstProfile)

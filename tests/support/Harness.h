@@ -25,7 +25,7 @@ public:
         double wallClockEpoch = 1767225600.0;  // 2026-01-01 00:00 UTC
         int utcOffsetMinutes = 7 * 60;
         bool boot = true;             // run the program's start-up
-        int width = 1280, height = 720;  // the off-screen display
+        int width = 1280, height = 720;  // the window's shape, for screenshots
     };
 
     Harness();

@@ -1,0 +1,64 @@
+// The readers of stored values. The first byte picks one:
+//  0: the bytes are a save file on disk: SqlitePrefs opens it (moving it aside when it is no
+//     store of ours) and the profile is loaded from it and saved back;
+//  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/MemoryPrefs.h"
+#include "engine/SqlitePrefs.h"
+#include "frame/LoginResult.h"
+
+namespace {
+
+void LoadAndSave(std::unique_ptr<engine::PrefsStore> store) {
+    engine::EngineOptions o;
+    o.headless = true;
+    o.prefs = std::move(store);
+    engine::Engine e(std::move(o));
+    LoginResult::Reset();
+    LoginResult::Load(0);
+    LoginResult::Save(0);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size == 0) return 0;
+    const std::string bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
+    if (data[0] == 0) {
+        static const std::string dir = [] {
+            std::string pattern = std::filesystem::temp_directory_path().string() + "/dade-fuzz-XXXXXX";
+            return std::string(mkdtemp(pattern.data()));
+        }();
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(entry.path(), ec);
+        const std::string path = dir + "/dade.db";
+        std::ofstream(path, std::ios::binary) << bytes;
+        LoadAndSave(engine::SqlitePrefs::Open(path));
+        return 0;
+    }
+    std::vector<std::string> values(1);
+    for (char c : bytes) {
+        if (c == '\n') values.emplace_back();
+        else values.back() += c;
+    }
+    auto store = std::make_unique<engine::MemoryPrefs>();
+    const char* const keys[] = {"gold0", "username0", "avatar0", "win0", "lose0"};
+    for (size_t k = 0; k < values.size() && k < 5; ++k) {
+        // The second byte of the text decides its stored type, so both readers of each key run.
+        if (!values[k].empty() && values[k][0] == '#') store->SetInt(keys[k], static_cast<int32_t>(values[k].size()));
+        else store->SetString(keys[k], values[k]);
+    }
+    store->Flush();
+    LoadAndSave(std::move(store));
+    return 0;
+}

@@ -1,0 +1,40 @@
+# Writes the man page from the program's own --help, so the two never tell different stories.
+#   cmake -DDADE=<program> -DTEMPLATE=<dade.6.in> -DOUT=<dade.6> -DDADE_VERSION=.. -DDADE_RELEASE_DATE=.. -P ManPage.cmake
+execute_process(COMMAND "${DADE}" --help OUTPUT_VARIABLE help RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${DADE} --help failed: ${rc}")
+endif()
+
+# roff reads a backslash as an escape, and a plain "-" as a hyphen: options want the minus sign.
+function(roff_text text out)
+  string(REPLACE "\\" "\\e" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+function(roff_dashes text out)
+  roff_text("${text}" text)
+  string(REPLACE "-" "\\-" text "${text}")
+  set(${out} "${text}" PARENT_SCOPE)
+endfunction()
+
+set(DADE_OPTIONS "")
+string(REPLACE "\n" ";" lines "${help}")
+foreach(line IN LISTS lines)
+  # "  --option ARG   what it does": the option and its argument, then two spaces or more.
+  if(line MATCHES "^  (-[^ ]+)( [^ ]+)?  +(.+)$")
+    roff_dashes("${CMAKE_MATCH_1}" option)
+    set(argument "${CMAKE_MATCH_2}")
+    roff_text("${CMAKE_MATCH_3}" what)
+    string(STRIP "${argument}" argument)
+    if(NOT argument STREQUAL "")  # not if(argument): "N" is false to CMake
+      roff_dashes("${argument}" argument)
+      string(APPEND DADE_OPTIONS ".TP\n\\fB${option}\\fR \\fI${argument}\\fR\n${what}\n")
+    else()
+      string(APPEND DADE_OPTIONS ".TP\n\\fB${option}\\fR\n${what}\n")
+    endif()
+  endif()
+endforeach()
+if(DADE_OPTIONS STREQUAL "")
+  message(FATAL_ERROR "No options found in the output of ${DADE} --help")
+endif()
+string(STRIP "${DADE_OPTIONS}" DADE_OPTIONS)
+configure_file("${TEMPLATE}" "${OUT}" @ONLY)

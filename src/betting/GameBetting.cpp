@@ -1,0 +1,288 @@
+#include "betting/GameBetting.h"
+
+#include <map>
+
+#include "betting/AllButtonChips.h"
+#include "betting/DoorBet.h"
+#include "betting/PlayerBetting.h"
+#include "core/DataManager.h"
+#include "core/GameConfig.h"
+#include "core/GameStatic.h"
+#include "core/Helper.h"
+#include "core/SoundManager.h"
+#include "engine/Binder.h"
+#include "engine/Button.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
+#include "engine/Random.h"
+#include "engine/Scene.h"
+#include "engine/Scheduler.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "frame/LoginResult.h"
+#include "popups/PopupExitGame.h"
+#include "popups/PopupMenu.h"
+#include "popups/PopupMessanger.h"
+#include "popups/PopupNavigator.h"
+#include "popups/PopupPersional.h"
+#include "popups/PopupSetting.h"
+#include "rules/BetSettlement.h"
+
+void GameBetting::Bind(engine::Binder& b) {
+    Game::Bind(b);
+    b.Field("chuBan", chuBan);
+    b.Field("arrDoorBet", arrDoorBet);
+    b.Field("popupLoadScene", popupLoadScene);
+    b.Field("progressLoad", progressLoad);
+    b.Optional("progressFill", progressFill);
+    b.Field("popExitGame", popExitGame);
+    b.Optional("popupMenu", popupMenu);
+    b.Field("popupMessanger", popupMessanger);
+    b.Field("popupPersional", popupPersional);
+    b.Field("popupNavigator", popupNavigator);
+    b.Field("popupSetting", popupSetting);
+    b.Field("btnNavigator", btnNavigator);
+    b.Optional("btnLeave", btnLeave);
+    b.Optional("allButtonChips", allButtonChips);
+    b.Optional("tableName", tableName);
+}
+
+void GameBetting::Awake() {
+    if (GameStatic::goldEnterTable <= 0) GameStatic::goldEnterTable = DEFAULT_GOLD_ENTER;
+    Game::Awake();
+    if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
+    if (btnLeave) btnLeave->AddListener([this] { OpenPopupExit(); });
+}
+
+void GameBetting::OnEnable() {
+    SceneBase::OnEnable();
+    const std::vector<int32_t> ratios = DoorRatios();
+    for (size_t i = 0; i < arrDoorBet.size(); ++i) {
+        DoorBet* door = arrDoorBet[i];
+        if (!door) continue;
+        door->id = static_cast<int32_t>(i);
+        // A layout with more doors than ratios pays the extra doors even money.
+        door->Ratio(i < ratios.size() ? ratios[i] : 1);
+    }
+    if (btnNavigator) {
+        btnNavigator->RemoveAllListeners();
+        btnNavigator->AddListener([this] { OnNavigatorClick(); });
+    }
+    if (popupNavigator) popupNavigator->openThongKe = OpenStatistics();
+    Helper::Init();
+    SoundManager::isSound = DataManager::IsSound();
+    CreatePlayer();
+    PlayerBetting* me = Seat(0);
+    for (DoorBet* door : arrDoorBet) {
+        if (!door) continue;
+        if (me) door->_callbackClick = [me](DoorBet* d) { me->MeBet(d); };
+        else door->_callbackClick = nullptr;
+    }
+}
+
+void GameBetting::OnDestroy() {
+    // Closing the app at the table keeps what the visit won or lost so far.
+    if (!isLeaving) SaveProfile();
+    SceneBase::OnDestroy();
+}
+
+void GameBetting::OnApplicationPause(bool paused) {
+    if (paused) SaveProfile();
+}
+
+void GameBetting::SaveProfile() { LoginResult::Save(0); }
+
+void GameBetting::Update() {
+    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) ExitEvent();
+    if (load && progressLoad) progressLoad->localScale.x = load->progress;
+    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
+}
+
+PlayerBetting* GameBetting::Seat(size_t index) const { return dynamic_cast<PlayerBetting*>(GetPlayer(index)); }
+
+DoorBet* GameBetting::Door(int32_t doorId) const {
+    if (doorId < 0 || static_cast<size_t>(doorId) >= arrDoorBet.size()) return nullptr;
+    return arrDoorBet[static_cast<size_t>(doorId)];
+}
+
+// --- timed steps --------------------------------------------------------------------------
+
+void GameBetting::RunStep(double seconds, std::function<void()> f) {
+    engine::Scheduler::Cancel(this, STEP);
+    engine::Scheduler::After(this, STEP, seconds, std::move(f));
+}
+
+void GameBetting::RepeatStep(double first, double every, std::function<void()> f) {
+    engine::Scheduler::Cancel(this, STEP);
+    engine::Scheduler::Repeat(this, STEP, first, every, std::move(f));
+}
+
+void GameBetting::StopStep() { engine::Scheduler::Cancel(this, STEP); }
+
+void GameBetting::StartPrompting() {
+    engine::Scheduler::Cancel(this, PROMPTING);
+    engine::Scheduler::Repeat(this, PROMPTING, PROMPT_FIRST, PROMPT_EVERY, [this] { PromptBettors(); });
+}
+
+void GameBetting::StopPrompting() { engine::Scheduler::Cancel(this, PROMPTING); }
+
+void GameBetting::PromptBettors() {
+    for (size_t s = 1; s < listPlayer.size(); ++s) {
+        const bool prompted = engine::Random::Computer().Range(1, PROMPT_ODDS + 1) == 1;
+        if (PlayerBetting* seat = Seat(s); seat && prompted) seat->Play();
+    }
+    if (GameStatic::autoplay && engine::Random::Computer().Range(0, AUTOPLAY_ODDS) == 0) AutoMeBet();
+}
+
+void GameBetting::AutoMeBet() {
+    PlayerBetting* me = Seat(0);
+    if (!me || arrDoorBet.empty()) return;
+    // Chips worth at most a fiftieth of the gold, so a long unattended session keeps on playing;
+    // the 10 chip while it can be paid for.
+    std::vector<size_t> affordable;
+    for (size_t i = 0; i < AllButtonChips::VALUES.size(); ++i)
+        if (AllButtonChips::VALUES[i] <= me->Gold() / 50) affordable.push_back(i);
+    if (affordable.empty() && me->Gold() >= AllButtonChips::VALUES[0]) affordable.push_back(0);
+    if (affordable.empty()) return;
+    const size_t pick = affordable[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(affordable.size())))];
+    // Through the selector and the door, as a tap would go.
+    if (allButtonChips) {
+        void (AllButtonChips::*select[])() = {&AllButtonChips::OnChips10Click, &AllButtonChips::OnChips100Click,
+                                              &AllButtonChips::OnChips1KClick, &AllButtonChips::OnChips5KClick};
+        (allButtonChips->*select[pick])();
+    } else {
+        GameStatic::goldMeBet = AllButtonChips::VALUES[pick];
+    }
+    DoorBet* door = arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
+    if (door) door->OnClick();
+}
+
+// --- doors and chips ------------------------------------------------------------------------
+
+void GameBetting::LightDoors(const std::vector<int32_t>& doors) {
+    for (int32_t id : doors) {
+        listResultsOfTheDoor.push_back(id);
+        if (DoorBet* door = Door(id)) door->ActiveLight();
+    }
+}
+
+void GameBetting::ResetDoors() {
+    for (DoorBet* door : arrDoorBet)
+        if (door) door->Reset();
+}
+
+void GameBetting::ChipsToChuBan() {
+    if (!chuBan) return;
+    const engine::Vec3 target = chuBan->LocalPosition();
+    for (size_t s = 0; s < listPlayer.size(); ++s)
+        if (PlayerBetting* seat = Seat(s)) seat->RunChipToChuBan(target);
+}
+
+void GameBetting::ResetSeatChips() {
+    for (size_t s = 0; s < listPlayer.size(); ++s)
+        if (PlayerBetting* seat = Seat(s)) seat->ResetChip();
+}
+
+void GameBetting::SendResult(int32_t, int32_t, int32_t) {
+    if (isLeaving) return;
+    std::vector<int32_t> ratios;
+    for (DoorBet* door : arrDoorBet) ratios.push_back(door ? door->Ratio() : 1);
+    for (size_t s = 0; s < listPlayer.size(); ++s) {
+        PlayerBetting* seat = Seat(s);
+        if (!seat) continue;
+        std::map<int32_t, int64_t> stakes;
+        for (size_t d = 0; d < arrDoorBet.size(); ++d)
+            if (arrDoorBet[d]) {
+                const int64_t stake = arrDoorBet[d]->GetGoldUserBet(seat->Id());
+                if (stake != 0) stakes[static_cast<int32_t>(d)] = stake;
+            }
+        const BetSettlement::Outcome o = BetSettlement::Settle(stakes, ratios, listResultsOfTheDoor);
+        if (!o.HasStake()) continue;
+        if (o.IsWin()) {
+            seat->Win(o.won);
+            seat->RunChipToPlayer();
+        } else {
+            seat->Lose(-o.staked);
+        }
+    }
+    ++settlements;
+    SaveProfile();
+    StopStep();
+    AfterSettlement();
+}
+
+// --- popups and leaving -------------------------------------------------------------------------
+
+void GameBetting::ShowNotify(const std::string& msg, bool isAutoFinish) {
+    if (popupMessanger) popupMessanger->Present(msg, isAutoFinish);
+}
+
+void GameBetting::ShowNotifySystem(const std::string& msg) { ShowNotify(msg, true); }
+
+void GameBetting::PlayerInfoUpdate() {
+    if (Player* me = getMe()) me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
+}
+
+void GameBetting::PlayerUpdateAvatar() {
+    if (Player* me = getMe()) me->LoadAvatar();
+    if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
+}
+
+void GameBetting::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
+                                      int32_t level, int32_t win, int32_t lose, bool isEditName) {
+    if (!popupPersional) return;
+    popupPersional->Show();
+    popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);
+    popupPersional->SetEditName(isEditName);
+}
+
+void GameBetting::ExitEvent() {
+    if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
+        popExitGame->Close();
+    } else if (popupMenu && popupMenu->IsShown()) {
+        popupMenu->Close();
+    } else if (popupNavigator) {
+        popupNavigator->Toggle([this] { ShowPopupSetting(); });
+    }
+}
+
+void GameBetting::OnNavigatorClick() {
+    if (popupNavigator) popupNavigator->Toggle([this] { ShowPopupSetting(); });
+}
+
+void GameBetting::ShowPopupSetting() {
+    if (popupSetting) popupSetting->Show();
+}
+
+void GameBetting::OpenPopupExit() {
+    if (!popExitGame) return;
+    popExitGame->_okCallback = [this] { LoadScene(); };
+    popExitGame->Show();
+}
+
+void GameBetting::LoadScene() {
+    if (isLeaving) return;
+    isLeaving = true;
+    // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
+    // what is saved now is what the lobby will show.
+    GameStatic::isStartGame = false;
+    engine::Scheduler::CancelAll(this);
+    for (size_t s = 0; s < listPlayer.size(); ++s)
+        if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
+    SaveProfile();
+    if (popupLoadScene) popupLoadScene->SetActive(true);
+    if (progressLoad) progressLoad->localScale.x = 0;
+    if (progressLoad && LeaveBarSeconds() > 0) {
+        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LeaveBarSeconds());
+        grow->OnComplete([this] {
+            progressLoad->localScale = {0, 1, 1};
+            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+        });
+        engine::Tweens::Play(grow);
+    } else {
+        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+    }
+    SceneBase::LoadScene();
+}

@@ -1,0 +1,130 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Math.h"
+#include "frame/Game.h"
+
+namespace engine {
+class Button;
+class GameObject;
+class Image;
+struct SceneLoad;
+}
+class AllButtonChips;
+class DoorBet;
+class PlayerBetting;
+class PopupExitGame;
+class PopupMenu;
+class PopupMessanger;
+class PopupNavigator;
+class PopupPersional;
+class PopupSetting;
+
+// What the two betting tables share around their rounds: the doors and the dealer spot, the
+// settlement, the prompting of the simulated bettors, the table's popups, and leaving. The
+// table's own round is a chain of timed steps under one name ("step"); the prompting repeats
+// under its own ("UserAutoBet"), so starting the one never stops or doubles the other.
+//
+// Gold: every local stake leaves the profile's gold when placed and every payout enters it at
+// settlement; the profile is saved after each settlement, when the app is paused or closed, and
+// when the player leaves (after the round has been frozen).
+class GameBetting : public Game {
+public:
+    static constexpr double PROMPT_FIRST = 0.2;
+    static constexpr double PROMPT_EVERY = 0.1;
+    static constexpr int PROMPT_ODDS = 4;  // each bettor answers a prompt with chance 1/4
+    // With --autoplay the local seat bets at about one prompt in this many.
+    static constexpr int AUTOPLAY_ODDS = 90;
+    static constexpr float LEAVE_BAR_SECONDS = 3.0f;
+    // Entered with no stake set (--scene, or the overlay without a tile), the simulated bettors'
+    // gold counts from the lowest tier's sit-down gold, as at the card table.
+    static constexpr int64_t DEFAULT_GOLD_ENTER = 200;
+    static constexpr const char* STEP = "step";
+    static constexpr const char* PROMPTING = "UserAutoBet";
+
+    // --- layout ---
+    engine::GameObject* chuBan = nullptr;
+    std::vector<DoorBet*> arrDoorBet;
+    engine::GameObject* popupLoadScene = nullptr;
+    engine::GameObject* progressLoad = nullptr;
+    engine::Image* progressFill = nullptr;  // optional
+    PopupExitGame* popExitGame = nullptr;
+    PopupMenu* popupMenu = nullptr;          // optional
+    PopupMessanger* popupMessanger = nullptr;
+    PopupPersional* popupPersional = nullptr;
+    PopupNavigator* popupNavigator = nullptr;
+    PopupSetting* popupSetting = nullptr;
+    engine::Button* btnNavigator = nullptr;
+    engine::Button* btnLeave = nullptr;            // optional: asks before leaving
+    AllButtonChips* allButtonChips = nullptr;      // optional
+    std::string tableName;  // the caption over the table; the card table's stake caption otherwise
+
+    // --- state ---
+    std::vector<int32_t> listResultsOfTheDoor;
+
+    // --- SceneBase ---
+    void LoadScene() override;
+    void ShowNotifySystem(const std::string& msg) override;
+    void PlayerInfoUpdate() override;
+    void PlayerUpdateAvatar() override;
+    void ExitEvent() override;
+    void OnApplicationPause(bool paused) override;
+
+    // --- Game ---
+    void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
+                             int32_t win, int32_t lose, bool isEditName) override;
+
+    void ShowNotify(const std::string& msg, bool isAutoFinish);
+    void OnOptionClick() { ExitEvent(); }
+    void OnNavigatorClick();
+    void ShowPopupSetting();
+    void OpenPopupExit();
+
+    // Settles every seat against listResultsOfTheDoor, saves the profile, then AfterSettlement().
+    void SendResult(int32_t a = 0, int32_t b = 0, int32_t c = 0);
+
+    PlayerBetting* Seat(size_t index) const;
+    DoorBet* Door(int32_t doorId) const;
+    bool IsLeaving() const { return isLeaving; }
+    int64_t Settlements() const { return settlements; }
+
+    void Bind(engine::Binder& b) override;
+    void Awake() override;
+    void OnEnable() override;
+    void OnDestroy() override;
+    void Update() override;
+
+protected:
+    // The table's ratio table, by door id.
+    virtual std::vector<int32_t> DoorRatios() const = 0;
+    // The table's next step once every seat is settled.
+    virtual void AfterSettlement() {}
+    // How long the leaving bar fills before the lobby starts loading; 0 loads at once.
+    virtual float LeaveBarSeconds() const { return LEAVE_BAR_SECONDS; }
+    // The navigator's statistics row; none leaves the row out.
+    virtual std::function<void()> OpenStatistics() { return nullptr; }
+
+    // The round's one timed step: replaces whatever step is pending.
+    void RunStep(double seconds, std::function<void()> f);
+    void RepeatStep(double first, double every, std::function<void()> f);
+    void StopStep();
+    void StartPrompting();
+    void StopPrompting();
+    // Lights the winning doors in order; an id without a door lights nothing.
+    void LightDoors(const std::vector<int32_t>& doors);
+    void ResetDoors();
+    void ChipsToChuBan();
+    void ResetSeatChips();
+    void SaveProfile();
+
+private:
+    void PromptBettors();
+    void AutoMeBet();
+    bool isLeaving = false;
+    int64_t settlements = 0;
+    std::shared_ptr<engine::SceneLoad> load;
+};

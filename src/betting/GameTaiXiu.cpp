@@ -1,0 +1,270 @@
+#include "betting/GameTaiXiu.h"
+
+#include "betting/BatDia.h"
+#include "betting/DoorBet.h"
+#include "betting/HomeDesk.h"
+#include "betting/TaiXiuThongKe.h"
+#include "core/GameStatic.h"
+#include "core/Helper.h"
+#include "core/SoundManager.h"
+#include "core/Utils.h"
+#include "engine/Binder.h"
+#include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Random.h"
+#include "engine/Scheduler.h"
+#include "engine/Text.h"
+#include "engine/Tween.h"
+#include "popups/PopupMessanger.h"
+#include "rules/DoorUtil.h"
+#include "rules/TaiXiuRule.h"
+
+void GameTaiXiu::Bind(engine::Binder& b) {
+    GameBetting::Bind(b);
+    b.Field("clock", clock);
+    b.Field("bgCountTime", bgCountTime);
+    b.Field("txtTimer", txtTimer);
+    b.Field("txtTimerOpen", txtTimerOpen);
+    b.Field("bgOpentTimer", bgOpentTimer);
+    b.Field("XucXacBig", XucXacBig);
+    b.Field("txtTai", txtTai);
+    b.Field("txtXiu", txtXiu);
+    b.Field("batDia", batDia);
+    b.Optional("popupThongKe", popupThongKe);
+    b.Optional("bowlPark", bowlPark);
+}
+
+std::vector<int32_t> GameTaiXiu::DoorRatios() const { return {DoorUtil::arrRatio.begin(), DoorUtil::arrRatio.end()}; }
+
+std::function<void()> GameTaiXiu::OpenStatistics() {
+    return [] {
+        if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->Open();
+    };
+}
+
+void GameTaiXiu::ExitEvent() {
+    if (TaiXiuThongKe::Instance && TaiXiuThongKe::Instance->IsOpen()) {
+        TaiXiuThongKe::Instance->Close();
+        return;
+    }
+    GameBetting::ExitEvent();
+}
+
+void GameTaiXiu::OnEnable() {
+    GameBetting::OnEnable();
+    if (txtTai) txtTai->SetText(Helper::GetText("tai"));
+    if (txtXiu) txtXiu->SetText(Helper::GetText("xiu"));
+}
+
+void GameTaiXiu::Start() { StartGame(); }
+
+void GameTaiXiu::OnDestroy() {
+    StopPulse();
+    GameStatic::isStartGame = false;
+    GameBetting::OnDestroy();
+}
+
+std::string GameTaiXiu::TwoDigits(int32_t value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+
+// --- 1. start and reset -----------------------------------------------------------------------
+
+void GameTaiXiu::StartGame() {
+    if (IsLeaving()) return;
+    waitingNextRound = false;
+    ++roundsStarted;
+    ResetRound();
+    for (DoorBet* door : arrDoorBet)
+        if (door) door->ResetDictionaly();
+    if (!batDia) return;
+    batDia->gameObject->SetActive(true);
+    batDia->_callBack = [this] { ParkBowl(); };
+    batDia->LacBat();
+}
+
+void GameTaiXiu::ResetRound() {
+    StopStep();
+    StopPrompting();
+    StopPulse();
+    total = result1 = result2 = result3 = 0;
+    listResult.clear();
+    listResultsOfTheDoor.clear();
+    if (bgOpentTimer) bgOpentTimer->SetActive(false);
+    if (XucXacBig) XucXacBig->SetActive(false);
+    GameStatic::isStartGame = false;
+    if (batDia) {
+        batDia->gameObject->SetActive(true);
+        batDia->Reset();
+        batDia->gameObject->localScale = {1, 1, 1};
+    }
+    secondOpenBet = OPEN_COUNTDOWN;
+    if (clock) clock->SetActive(false);
+    second = 60;
+    if (txtTimer) txtTimer->SetText("60");
+    ResetDoors();
+    ResetSeatChips();
+}
+
+void GameTaiXiu::PulseLabel(engine::Text* label) {
+    if (!label) return;
+    pulsing = label;
+    engine::GameObject* o = label->gameObject;
+    auto pulse = engine::Tweens::NewSequence();
+    pulse->Append(engine::Tweens::Scale(o, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_SECONDS));
+    pulse->Append(engine::Tweens::Scale(o, {1, 1, 1}, PULSE_SECONDS));
+    pulse->SetLoops(-1);
+    pulse->SetId("scale" + o->name);
+    engine::Tweens::Play(pulse);
+}
+
+void GameTaiXiu::StopPulse() {
+    if (!pulsing) return;
+    engine::Tweens::Kill("scale" + pulsing->gameObject->name);
+    pulsing->gameObject->localScale = {1, 1, 1};
+    pulsing = nullptr;
+}
+
+// --- 2. park the bowl, 3. betting ---------------------------------------------------------------
+
+void GameTaiXiu::ParkBowl() {
+    if (!batDia || IsLeaving()) return;
+    engine::GameObject* bowl = batDia->gameObject;
+    engine::Tweens::Play(engine::Tweens::Scale(bowl, {PARK_SCALE, PARK_SCALE, 1}, PARK_SCALE_SECONDS));
+    auto move = engine::Tweens::LocalMove(bowl, {bowlPark.x, bowlPark.y, 0}, PARK_MOVE_SECONDS);
+    move->OnComplete([this] {
+        if (IsLeaving()) return;
+        GameStatic::isStartGame = true;
+        SoundManager::PlaySound(batDia->Sound());
+        if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+        StartClock();
+    });
+    engine::Tweens::Play(move);
+}
+
+void GameTaiXiu::StartClock() {
+    minute = 0;
+    second = BET_SECONDS;
+    if (clock) clock->SetActive(true);
+    if (bgCountTime) {
+        // Full again every round, then running down over the betting time.
+        ringFill.Kill(false);
+        bgCountTime->fillAmount = 1;
+        ringFill = engine::Tweens::Play(engine::Tweens::Fill(bgCountTime, 0, static_cast<float>(BET_SECONDS))->SetEase(engine::Ease::Linear));
+    }
+    StartPrompting();
+    DrawDice();
+    RepeatStep(1.0, 1.0, [this] { ClockTick(); });
+}
+
+void GameTaiXiu::DrawDice() {
+    std::array<int32_t, 3> dice{};
+    if (!stackedDice.empty()) {
+        dice = stackedDice.front();
+        stackedDice.erase(stackedDice.begin());
+    }
+    for (int32_t& d : dice)
+        if (d < 1 || d > 6) d = engine::Random::Chance().Range(1, 7);
+    result1 = dice[0];
+    result2 = dice[1];
+    result3 = dice[2];
+    total = result1 + result2 + result3;
+    if (!XucXacBig) return;
+    for (int i = 0; i < 3 && i < XucXacBig->ChildCount(); ++i)
+        if (auto* image = XucXacBig->Child(i)->GetComponent<engine::Image>())
+            image->SetSprite(Utils::LoadSprite(std::to_string(dice[static_cast<size_t>(i)])));
+}
+
+void GameTaiXiu::ClockTick() {
+    --second;
+    if (second <= PROMPT_STOP_SECONDS) StopPrompting();
+    if (second <= 0) {
+        StopStep();
+        GameStatic::isStartGame = false;
+        if (clock) clock->SetActive(false);
+        BringBowlBack();
+        return;
+    }
+    if (txtTimer) txtTimer->SetText(TwoDigits(second));
+}
+
+// --- 4. the bowl comes back and is lifted, 5. the result -----------------------------------------
+
+void GameTaiXiu::BringBowlBack() {
+    if (!batDia) return;
+    engine::GameObject* bowl = batDia->gameObject;
+    engine::Tweens::Play(engine::Tweens::LocalMove(bowl, {batDia->oldPos.x, batDia->oldPos.y, 0}, RETURN_SECONDS));
+    auto scale = engine::Tweens::Scale(bowl, {1, 1, 1}, RETURN_SECONDS);
+    scale->OnComplete([this] {
+        if (IsLeaving()) return;
+        batDia->_callBack = [this] { ApplyResult(); };
+        if (XucXacBig) XucXacBig->SetActive(true);
+        RunStep(LIFT_DELAY, [this] { batDia->OpenDiskShake(); });
+    });
+    engine::Tweens::Play(scale);
+}
+
+void GameTaiXiu::ApplyResult() {
+    if (IsLeaving()) return;
+    if (bgOpentTimer) bgOpentTimer->SetActive(true);
+    RunStep(0, [this] { ShowSum(); });
+    PulseLabel(TaiXiuRule::IsBig(total) ? txtTai : txtXiu);
+    if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
+    LightDoors(TaiXiuRule::WinningDoors(result1, result2, result3));
+}
+
+// --- 6. the sum, 7. the countdown, 8. settlement, 9. the next round ------------------------------
+
+void GameTaiXiu::ShowSum() {
+    if (txtTimerOpen) txtTimerOpen->SetText(std::to_string(total));
+    RunStep(SUM_SECONDS, [this] {
+        secondOpenBet = OPEN_COUNTDOWN;
+        RepeatStep(1.0, 1.0, [this] { OpenCountdownTick(); });
+    });
+}
+
+void GameTaiXiu::OpenCountdownTick() {
+    --secondOpenBet;
+    if (txtTimerOpen) txtTimerOpen->SetText(TwoDigits(secondOpenBet));
+    if (secondOpenBet > 0) return;
+    StopStep();
+    if (batDia) batDia->gameObject->SetActive(false);
+    if (bgOpentTimer) bgOpentTimer->SetActive(false);
+    if (XucXacBig) XucXacBig->SetActive(false);
+    if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+    ChipsToChuBan();
+    RunStep(GATHER_SECONDS, [this] { Settle(); });
+}
+
+void GameTaiXiu::Settle() { SendResult(0, 0, 0); }
+
+void GameTaiXiu::AfterSettlement() {
+    RunStep(SETTLE_TO_RESET, [this] {
+        ResetRound();
+        countNextRound = NEXT_ROUND_COUNTDOWN;
+        RepeatStep(1.0, 1.0, [this] { NextRoundTick(); });
+    });
+}
+
+void GameTaiXiu::NextRoundTick() {
+    --countNextRound;
+    if (countNextRound <= NEXT_ROUND_NOTICE_FROM)
+        ShowNotify(Helper::GetText("game_start_after") + " " + std::to_string(countNextRound) + " " +
+                       Helper::GetText("second"),
+                   false);
+    if (countNextRound > 0) return;
+    StopStep();
+    waitingNextRound = true;
+    if (!popupMessanger || !popupMessanger->gameObject->ActiveInHierarchy()) {
+        StartNextRoundOnce();
+        return;
+    }
+    popupMessanger->_okCallback = [this] { StartNextRoundOnce(); };
+    popupMessanger->Close();
+    // A refusal notice that brings the banner back while it slides out would hold the next
+    // round hostage; the round starts on time either way.
+    RunStep(PopupMessanger::SLIDE_SECONDS + 0.05, [this] { StartNextRoundOnce(); });
+}
+
+void GameTaiXiu::StartNextRoundOnce() {
+    if (!waitingNextRound) return;
+    StartGame();
+}

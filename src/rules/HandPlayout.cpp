@@ -1,0 +1,121 @@
+#include "rules/HandPlayout.h"
+
+#include <algorithm>
+
+#include "rules/CardId.h"
+#include "rules/SourthCardComputer.h"
+
+namespace {
+
+class Playout {
+public:
+    Playout(NorthCardHand::Stake stake, const HandPlayout::Question& question, const HandPlayout::Step& step)
+        : hand(stake, true), onQuestion(question), onStep(step) {}
+
+    HandPlayout::Result Run(const NorthCardHand::Draw& draw) {
+        Apply(hand.Deal(draw));
+        const int fast = hand.FastWinner();
+        if (fast >= 0) {
+            result.fastWin = true;
+            Apply(hand.ClaimFastWin(fast));
+        }
+        while (!hand.IsOver() && result.error.empty()) {
+            if (++result.steps > HandPlayout::STEP_LIMIT) {
+                result.error = "the hand did not end";
+                break;
+            }
+            TakeTurn(hand.Turn());
+        }
+        result.winner = hand.Winner();
+        if (result.error.empty() && result.winner < 0) result.error = "the hand ended without a winner";
+        return std::move(result);
+    }
+
+private:
+    NorthCardHand hand;
+    std::array<SourthCardComputer, NorthCardHand::SEATS> finders;
+    HandPlayout::Question onQuestion;
+    HandPlayout::Step onStep;
+    HandPlayout::Result result;
+
+    void Ask(bool isLead, int seat) {
+        if (onQuestion)
+            onQuestion({isLead, hand.TableType(), hand.TableCards(), hand.Hand(seat), hand.IsLast2FromLocalSeat(),
+                        finders[static_cast<size_t>(seat)].isAIEnable});
+    }
+
+    void Apply(const std::vector<HandEvent>& events) {
+        for (const HandEvent& e : events) {
+            switch (e.kind) {
+                case HandEvent::Kind::Refused:
+                    result.error = "step " + std::to_string(result.steps) + ": the model refused seat " +
+                                   std::to_string(e.seat) + "'s move";
+                    break;
+                case HandEvent::Kind::Played:
+                    result.playsByType[static_cast<size_t>(e.type)] += 1;
+                    result.dragon = result.dragon || e.type == TYPE_CARD::ThirteenWire;
+                    break;
+                case HandEvent::Kind::Cut:
+                    result.cuts += 1;
+                    break;
+                case HandEvent::Kind::Fined:
+                    result.fines += 1;
+                    break;
+                default:
+                    break;
+            }
+        }
+        result.events.insert(result.events.end(), events.begin(), events.end());
+        if (onStep) onStep(hand, events);
+    }
+
+    void TakeTurn(int seat) {
+        auto& finder = finders[static_cast<size_t>(seat)];
+        const std::vector<uint8_t>& cards = hand.Hand(seat);
+        std::vector<uint8_t> play;
+        TYPE_CARD kind = TYPE_CARD::Unknow;
+        if (hand.HasPassed(seat)) {
+            // Out until the round ends: asked again, it passes again.
+        } else if (!hand.IsOpened()) {
+            Ask(true, seat);
+            play = finder.Check3Bich(cards);
+            kind = finder.Type_card();
+        } else if (hand.TableCards().empty()) {
+            Ask(true, seat);
+            play = finder.CheckPlayFree(cards);
+            kind = finder.Type_card();
+        } else {
+            Ask(false, seat);
+            const TYPE_CARD before = finder.Type_card();
+            const ComputerMove move =
+                finder.FindAnswer(hand.TableType(), hand.TableCards(), cards, hand.IsLast2FromLocalSeat());
+            if (move.kind == MoveKind::Play) {
+                play = move.cards;
+                kind = move.type;
+            } else {
+                if (finder.Type_card() != before) result.error = "a pass changed the finder's kind";
+                result.passes += move.kind == MoveKind::Pass ? 1 : 0;
+                result.waits += move.kind == MoveKind::Wait ? 1 : 0;
+            }
+        }
+        if (play.empty()) {
+            Apply(hand.Pass(seat));
+            return;
+        }
+        if (!std::is_sorted(play.begin(), play.end())) result.error = "a finder's play is not in ascending order";
+        const std::vector<HandEvent> events = hand.Play(seat, play);
+        if (!events.empty() && events.front().kind == HandEvent::Kind::Played && events.front().type != kind)
+            result.error = "the finder and the referee disagree on the kind of a play";
+        Apply(events);
+        // Seat 0 stands in for the local player, who turns the plain answers on at six cards.
+        if (seat == 0 && hand.Hand(0).size() <= 6)
+            for (auto& f : finders) f.isAIEnable = true;
+    }
+};
+
+}  // namespace
+
+HandPlayout::Result HandPlayout::PlayHand(const NorthCardHand::Draw& draw, NorthCardHand::Stake stake,
+                                          const Question& onQuestion, const Step& onStep) {
+    return Playout(stake, onQuestion, onStep).Run(draw);
+}

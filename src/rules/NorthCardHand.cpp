@@ -1,0 +1,208 @@
+#include "rules/NorthCardHand.h"
+
+#include <algorithm>
+
+#include "rules/BeatRule.h"
+#include "rules/CardId.h"
+#include "rules/GoldMath.h"
+#include "rules/TavikRatio.h"
+
+namespace {
+
+bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
+    return std::find(cards.begin(), cards.end(), id) != cards.end();
+}
+
+// The kinds the cut record follows: what a four of a kind may cut, and the four itself.
+bool IsCutKind(TYPE_CARD type) {
+    return type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2 || type == TYPE_CARD::QuarterQuarter;
+}
+
+}  // namespace
+
+NorthCardHand::NorthCardHand(Stake _stake, bool _openWithThreeOfSpades)
+    : stake(_stake), openWithThreeOfSpades(_openWithThreeOfSpades) {}
+
+std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
+    // The deck as the table has always laid it out before drawing: the 2s first, then 3♠ up.
+    std::vector<uint8_t> deck;
+    for (uint8_t id = 52; id <= CardId::LAST; ++id) deck.push_back(id);
+    for (uint8_t id = CardId::FIRST; id < 52; ++id) deck.push_back(id);
+    dealOrder.clear();
+    for (auto& hand : hands) hand.clear();
+    for (size_t k = 0; !deck.empty(); ++k) {
+        auto it = k < stacked.size() ? std::find(deck.begin(), deck.end(), stacked[k]) : deck.end();
+        if (it == deck.end()) {
+            const uint32_t n = static_cast<uint32_t>(deck.size());
+            const uint32_t at = draw ? std::min(draw(n), n - 1) : 0;
+            it = deck.begin() + static_cast<std::ptrdiff_t>(at);
+        }
+        dealOrder.push_back(*it);
+        hands[k % SEATS].push_back(*it);
+        deck.erase(it);
+    }
+    std::vector<HandEvent> events;
+    for (int s = 0; s < SEATS; ++s) {
+        HandEvent e;
+        e.kind = HandEvent::Kind::Dealt;
+        e.seat = s;
+        e.cards = hands[Index(s)];
+        events.push_back(std::move(e));
+        std::sort(hands[Index(s)].begin(), hands[Index(s)].end());
+    }
+    tableType = TYPE_CARD::Unknow;
+    tableCards.clear();
+    passes.clear();
+    cuts = TightenCard();
+    last2FromLocalSeat = false;
+    opened = false;
+    winner = -1;
+    settlement.clear();
+    turn = Opener();
+    return events;
+}
+
+int NorthCardHand::Opener() const {
+    for (int s = 0; s < SEATS; ++s)
+        if (Holds(hands[Index(s)], CardId::THREE_OF_SPADES)) return s;
+    return -1;
+}
+
+int NorthCardHand::FastWinner() const {
+    for (int s = 0; s < SEATS; ++s) {
+        const auto& hand = hands[Index(s)];
+        if (std::count_if(hand.begin(), hand.end(), [](uint8_t id) { return CardId::IsTwo(id); }) == 4) return s;
+    }
+    return -1;
+}
+
+bool NorthCardHand::HasPassed(int seat) const { return std::find(passes.begin(), passes.end(), seat) != passes.end(); }
+
+std::vector<HandEvent> NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards) {
+    HandEvent e;
+    e.kind = HandEvent::Kind::Refused;
+    e.seat = seat;
+    e.cards = cards;
+    return {e};
+}
+
+std::vector<HandEvent> NorthCardHand::ClaimFastWin(int seat) {
+    if (IsOver() || opened || !IsSeat(seat) || FastWinner() != seat || hands[Index(seat)].size() != HAND)
+        return Refuse(seat, {});
+    std::vector<HandEvent> events;
+    HandEvent played;
+    played.kind = HandEvent::Kind::Played;
+    played.seat = seat;
+    played.type = TYPE_CARD::QuarterQuarter2;
+    played.cards = hands[Index(seat)];
+    events.push_back(played);
+    Win(seat, TYPE_CARD::QuarterQuarter2, events);
+    return events;
+}
+
+std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards) {
+    if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards);
+    auto& hand = hands[Index(seat)];
+    for (uint8_t id : cards)
+        if (!Holds(hand, id)) return Refuse(seat, cards);
+    // The opener's first play holds 3♠; if the opener passed instead, the next seat leads freely.
+    if (!opened && openWithThreeOfSpades && seat == Opener() && !Holds(cards, CardId::THREE_OF_SPADES))
+        return Refuse(seat, cards);
+    const auto kind = BeatRule::Judge(tableType, tableCards, cards);
+    if (!kind) return Refuse(seat, cards);
+
+    std::vector<HandEvent> events;
+    HandEvent played;
+    played.kind = HandEvent::Kind::Played;
+    played.seat = seat;
+    played.type = *kind;
+    played.cards = cards;
+    events.push_back(played);
+
+    for (uint8_t id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
+    opened = true;
+    tableType = *kind;
+    tableCards = cards;
+    if (*kind == TYPE_CARD::Single2 || *kind == TYPE_CARD::Pair2) last2FromLocalSeat = seat == 0;
+    if (IsCutKind(*kind)) {
+        cuts.Record(seat, *kind, cards);
+        if (cuts.Settle(stake.goldEnterTable)) {
+            HandEvent cut;
+            cut.kind = HandEvent::Kind::Cut;
+            cut.seat = seat;
+            cut.other = cuts.IdPlayerCutCard();
+            cut.type = cuts.TypeCutCard();
+            cut.cards = cuts.ArrIdCutCard();
+            events.push_back(std::move(cut));
+        }
+    }
+    if (hand.empty() || *kind == TYPE_CARD::ThirteenWire) {
+        Win(seat, *kind, events);
+        return events;
+    }
+    turn = (seat + 1) % SEATS;
+    return events;
+}
+
+std::vector<HandEvent> NorthCardHand::Pass(int seat) {
+    if (!MayAct(seat)) return Refuse(seat, {});
+    std::vector<HandEvent> events;
+    HandEvent passed;
+    passed.kind = HandEvent::Kind::Passed;
+    passed.seat = seat;
+    passed.other = HasPassed(seat) ? 1 : 0;
+    events.push_back(passed);
+    if (!HasPassed(seat)) passes.push_back(seat);
+    if (passes.size() >= static_cast<size_t>(SEATS - 1)) {
+        EndRound(events);
+        return events;
+    }
+    turn = (seat + 1) % SEATS;
+    return events;
+}
+
+void NorthCardHand::EndRound(std::vector<HandEvent>& events) {
+    if (auto fine = cuts.Settle(stake.goldEnterTable)) {
+        HandEvent fined;
+        fined.kind = HandEvent::Kind::Fined;
+        fined.seat = fine->cut;
+        fined.other = fine->cutter;
+        fined.money = fine->money;
+        events.push_back(fined);
+    }
+    int leader = 0;
+    while (HasPassed(leader)) ++leader;
+    passes.clear();
+    cuts = TightenCard();
+    tableType = TYPE_CARD::Unknow;
+    tableCards.clear();
+    last2FromLocalSeat = false;
+    turn = leader;
+    HandEvent ended;
+    ended.kind = HandEvent::Kind::RoundEnded;
+    ended.seat = leader;
+    events.push_back(ended);
+}
+
+void NorthCardHand::Win(int seat, TYPE_CARD how, std::vector<HandEvent>& events) {
+    winner = seat;
+    turn = -1;
+    settlement.clear();
+    HandEvent won;
+    won.kind = HandEvent::Kind::Won;
+    won.seat = seat;
+    won.type = how;
+    settlement.push_back(won);
+    for (int s = 0; s < SEATS; ++s) {
+        if (s == seat) continue;
+        HandEvent paid;
+        paid.kind = HandEvent::Kind::Paid;
+        paid.seat = s;
+        paid.other = seat;
+        paid.cards = hands[Index(s)];
+        paid.money = TavikRatio::SourthCardRatio::MoneyLose(hands[Index(s)], stake.goldBet);
+        settlement.front().money = GoldMath::Add(settlement.front().money, paid.money);
+        settlement.push_back(std::move(paid));
+    }
+    events.insert(events.end(), settlement.begin(), settlement.end());
+}

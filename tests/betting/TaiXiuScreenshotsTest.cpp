@@ -1,0 +1,63 @@
+// The table for the eye (test-out/taixiu_*.png), in both languages and three window shapes:
+// betting with chips on the doors, the result with its lit doors, dice and sum, and the
+// statistics after fifteen rounds.
+#include <filesystem>
+#include <tuple>
+
+#include "TaiXiuFixture.h"
+#include "betting/TaiXiuThongKe.h"
+
+namespace {
+
+struct Shape {
+    const char* name;
+    int w, h;
+};
+
+class TaiXiuScreenshots : public TaiXiuFixture,
+                          public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+protected:
+    void Shot(const std::string& what) {
+        const auto& [lang, shape] = GetParam();
+        const std::string path = h->Screenshot("taixiu_" + std::string(lang) + "_" + shape.name + "_" + what);
+        EXPECT_TRUE(std::filesystem::exists(path)) << path;
+    }
+};
+
+TEST_P(TaiXiuScreenshots, BettingResultAndStatistics) {
+    const auto& [lang, shape] = GetParam();
+    Harness::Config c;
+    c.lang = lang;
+    c.width = shape.w;
+    c.height = shape.h;
+    c.seed = 5;
+    c.autoplay = true;
+    Open(c);
+    table->stackedDice = {{2, 3, 6}};
+    SetMyGold(250'000);
+    ASSERT_TRUE(UntilBettingOpens());
+    h->Advance(0.2);
+    Bet(0, 1'000);
+    Bet(16, 100);
+    Bet(24, 10);
+    h->Advance(24.0);
+    Shot("betting");
+    ASSERT_TRUE(h->AdvanceUntil([&] { return table->bgOpentTimer->ActiveSelf(); }, 60));
+    h->Advance(0.5);
+    Shot("result");
+    for (int round = 1; round < 15; ++round) ASSERT_TRUE(UntilSettled());
+    ASSERT_TRUE(UntilSettled());
+    TaiXiuThongKe::Instance->Open();
+    h->Advance(0.6);
+    Shot("statistics");
+}
+
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuScreenshots,
+                         ::testing::Combine(::testing::Values("en", "vi"),
+                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
+                                                              Shape{"tall", 2340, 1080})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
