@@ -6,6 +6,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/Animator.h"
 #include "engine/AudioDevice.h"
 #include "engine/DrawList.h"
 #include "engine/FramePainter.h"
@@ -202,8 +203,8 @@ bool Engine::Screenshot(const std::string& path) {
 }
 
 bool Engine::Busy() const {
-    if (Time() < freshUntil || Tweens::ActiveCount() > 0 || scenes->Loading() || input->HasPendingEvents() || input->Focused() ||
-        MainThreadQueue::Pending() > 0)
+    if (Time() < freshUntil || Tweens::ActiveCount() > 0 || Animator::PlayingCount() > 0 || scenes->Loading() ||
+        input->HasPendingEvents() || input->Focused() || MainThreadQueue::Pending() > 0)
         return true;
     double due = Scheduler::NextDueIn();
     return due >= 0 && due <= STEP * 2;
