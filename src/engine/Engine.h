@@ -97,8 +97,7 @@ public:
     bool FrameWanted() const { return frameWanted; }
     // The renderer lost its textures: everything is made again for the next frame.
     void DropTextures();
-    // Every frame whole and shown, compared with nothing (DADE_DRAW_ALL=1 sets it at start).
-    void SetDrawAll(bool value) { drawAll = value; }
+    // Every frame whole and shown, compared with nothing (DADE_DRAW_ALL=1).
     bool DrawAll() const { return drawAll; }
     const FrameStats& Stats() const { return frameStats; }
     // What the next frame would draw, without drawing it.

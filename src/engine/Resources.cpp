@@ -168,7 +168,7 @@ TextureRef Resources::Store(const std::string& key, SDL_Texture* tex) {
     textures[key] = lru.begin();
     textureBytes += e.bytes;
     // The oldest go first, but never one this frame draws.
-    while (textureBytes > budget && !lru.empty() && lru.back().frame != frame) {
+    while (textureBytes > BUDGET && !lru.empty() && lru.back().frame != frame) {
         textureBytes -= lru.back().bytes;
         SDL_DestroyTexture(lru.back().ref.texture);
         textures.erase(lru.back().key);

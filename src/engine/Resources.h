@@ -70,8 +70,6 @@ public:
     // drawn is already a texture).
     void TrimDocuments();
     void DropTextures();
-    void SetTextureBudget(size_t bytes) { budget = bytes; }
-    size_t TextureBytes() const { return textureBytes; }
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();
 
@@ -111,7 +109,7 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> textures;
     SDL_Renderer* textureOwner = nullptr;
     size_t textureBytes = 0;
-    size_t budget = 48u << 20;
+    static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
 };
 
