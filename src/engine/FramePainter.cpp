@@ -90,15 +90,29 @@ bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
 
 std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
     const auto& before = last.Commands();
-    std::unordered_map<OwnerPart, size_t, OwnerPartHash> index;
-    index.reserve(before.size());
-    for (size_t i = 0; i < before.size(); ++i) index.emplace(OwnerPart{before[i].owner, before[i].part}, i);
+    const auto& after = next.Commands();
     std::vector<bool> kept(before.size(), false);
     std::vector<SDL_Rect> rects;
     // A piece drawn as before, and in the same order relative to the other unchanged pieces,
     // leaves its pixels as they were; everything else marks where it was and where it is.
-    long previous = -1;
-    for (const DrawCommand& c : next.Commands()) {
+    // Mostly the same pieces come in the same order: they are paired by place until the
+    // first that is not the same piece, and only the rest are looked up by owner.
+    size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same].owner == after[same].owner &&
+           before[same].part == after[same].part)
+        ++same;
+    for (size_t i = 0; i < same; ++i) {
+        if (next.SameDrawing(after[i], last, before[i])) kept[i] = true;
+        else rects.push_back(after[i].bounds);
+    }
+    std::unordered_map<OwnerPart, size_t, OwnerPartHash> index;
+    if (same < after.size()) {
+        index.reserve(before.size() - same);
+        for (size_t i = same; i < before.size(); ++i) index.emplace(OwnerPart{before[i].owner, before[i].part}, i);
+    }
+    long previous = static_cast<long>(same) - 1;
+    for (size_t j = same; j < after.size(); ++j) {
+        const DrawCommand& c = after[j];
         auto it = index.find(OwnerPart{c.owner, c.part});
         if (it != index.end() && static_cast<long>(it->second) > previous &&
             next.SameDrawing(c, last, before[it->second])) {

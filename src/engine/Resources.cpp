@@ -233,14 +233,15 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
                                   const TextGradient* g) {
     UseRenderer(r);
     if (text.empty()) return {};
-    std::ostringstream k;
-    k << "t:" << style.size << ':' << style.bold << ':' << style.wrapWidth << ':' << style.align << ':'
-      << style.outline;
+    // Built by appending: this runs for every label of every frame recorded.
+    auto n = [](int v) { return std::to_string(v); };
+    std::string key = "t:" + n(style.size) + ':' + n(style.bold) + ':' + n(style.wrapWidth) + ':' + n(style.align) +
+                      ':' + n(style.outline);
     if (g)
-        k << ":g" << g->horizontal << int(g->start.r) << ',' << int(g->start.g) << ',' << int(g->start.b) << ','
-          << int(g->end.r) << ',' << int(g->end.g) << ',' << int(g->end.b) << ',' << g->offset;
-    k << ':' << text;
-    std::string key = k.str();
+        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' +
+               n(g->end.r) + ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
+    key += ':';
+    key += text;
     if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = TextRasterizer::Render(style, text);
     if (!surf) return {};
