@@ -41,6 +41,7 @@
 #include "frame/SplashScene.h"
 #include "lobby/Lobby.h"
 #include "lobby/LobbyGameEntry.h"
+#include "lobby/LobbyHeader.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
 #include "lobby/LobbyTableConfig.h"
@@ -80,6 +81,7 @@ void RegisterComponents() {
     Layout::RegisterComponent<SplashScene>("SplashScene");
     Layout::RegisterComponent<LobbyScene>("LobbyScene");
     Layout::RegisterComponent<LobbyManager>("LobbyManager");
+    Layout::RegisterComponent<LobbyHeader>("LobbyHeader");
     Layout::RegisterComponent<LobbyGameEntry>("LobbyGameEntry");
     Layout::RegisterComponent<Player>("Player");
     Layout::RegisterComponent<TableTaiXiu>("TableTaiXiu");

@@ -244,10 +244,18 @@ void GameBetting::ShowPlayerPersional(const std::string& userName, const std::st
 }
 
 void GameBetting::ExitEvent() {
+    // The loading screen covers the table on the way out; there is nothing left to close.
+    if (isLeaving) return;
     if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
         popExitGame->Close();
     } else if (popupMenu && popupMenu->IsShown()) {
         popupMenu->Close();
+    } else if (popupSetting && popupSetting->IsShown()) {
+        // The settings and the profile are drawn over the navigator: the key closes them
+        // rather than opening the navigator unseen behind them.
+        popupSetting->Close();
+    } else if (popupPersional && popupPersional->IsShown()) {
+        popupPersional->Close();
     } else if (popupNavigator) {
         popupNavigator->Toggle([this] { ShowPopupSetting(); });
     }

@@ -130,8 +130,13 @@ void Card::PlaceAt(engine::Vec3 position) {
     gameObject->SetLocalPosition(position);
 }
 
+void Card::Dim(bool dimmed) {
+    if (image) image->color = dimmed ? DIMMED : engine::Color{255, 255, 255, 255};
+}
+
 void Card::Reset() {
     engine::Tweens::KillTarget(gameObject, false);
+    Dim(false);
     gameObject->SetLocalPosition({0, 0, 0});
     gameObject->localEuler = {0, 0, 0};
     gameObject->SetActive(false);

@@ -5,6 +5,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/MediaTypes.h"
 
 namespace engine {
 class AudioSource;
@@ -33,6 +34,7 @@ public:
     static constexpr float LIFT_SECONDS = 0.1f;
     static constexpr float FLIP_SECONDS = 0.3f;
     static constexpr float SMALL = 0.5f;  // a computer's hand is drawn at half size
+    static constexpr engine::Color DIMMED{150, 150, 150, 255};
 
     void Init(uint8_t _id);
     void MoveGetCard(engine::Vec3 target, float duration, int layer, bool _isMe, std::function<void()> _callback);
@@ -43,6 +45,8 @@ public:
     void LockCard() { isLock = true; }
     void QuitInnings();
     void Reset();
+    // Older plays of the round are shown dimmed under the latest one.
+    void Dim(bool dimmed);
     void OnClick();
     // Puts the card at once where a hand lays it out (raised cards stay raised).
     void PlaceAt(engine::Vec3 position);

@@ -142,6 +142,11 @@ void GameNorthCard::Update() {
     if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
+void GameNorthCard::DimPlays() {
+    for (int s = 0; s < SEATS; ++s)
+        if (PlayerSourthCard* seat = Seat(s)) seat->DimPlays();
+}
+
 PlayerSourthCard* GameNorthCard::Seat(int index) const {
     return dynamic_cast<PlayerSourthCard*>(GetPlayer(static_cast<size_t>(index)));
 }
@@ -456,14 +461,23 @@ void GameNorthCard::Navigator() {
 }
 
 void GameNorthCard::NavigatorEvent() {
+    // The loading screen covers the table on the way out; there is nothing left to close.
+    if (isLeaving) return;
+    auto shown = [](const DialogHandler* popup) { return popup && popup->gameObject->ActiveInHierarchy(); };
     if (popupReview && popupReview->IsShown()) {
         popupReview->Close();
     } else if (popupPersional && popupPersional->IsShown()) {
         popupPersional->Close();
-    } else if (popupNotify && popupNotify->gameObject->ActiveInHierarchy()) {
+    } else if (shown(popupNotify)) {
         popupNotify->Close();
-    } else if (popupSystemNotify && popupSystemNotify->gameObject->ActiveInHierarchy()) {
+    } else if (shown(popupSystemNotify)) {
         popupSystemNotify->Close();
+    } else if (popupSetting && popupSetting->IsShown()) {
+        // The settings and the leave question are drawn over the navigator: the key closes
+        // them rather than opening the navigator unseen behind them.
+        popupSetting->Close();
+    } else if (shown(popupExit)) {
+        popupExit->Close();  // a "no": the leave is dropped with it
     } else {
         Navigator();
     }

@@ -145,6 +145,8 @@ public:
     void NavigatorEvent();
 
     PlayerSourthCard* Seat(int index) const;
+    // Every play on the table is an older one now (a new play is landing).
+    void DimPlays();
     // A new run of the program starts from the class defaults (tests boot several in one process).
     static void ResetRun();
     // Hands dealt since the table opened (ready pressed and dealt).

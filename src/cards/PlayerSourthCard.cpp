@@ -1,6 +1,7 @@
 #include "cards/PlayerSourthCard.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "cards/Card.h"
@@ -39,6 +40,9 @@ void PlayerSourthCard::Bind(engine::Binder& b) {
     b.Field("txtQuitInnings", txtQuitInnings);
     b.Optional("txtCountCard", txtCountCard);
     b.Optional("revealToLeft", revealToLeft);
+    b.Optional("posReveal", posReveal);
+    b.Optional("txtClock", txtClock);
+    b.Optional("objLit", objLit);
 }
 
 void PlayerSourthCard::Awake() {
@@ -58,8 +62,16 @@ void PlayerSourthCard::Notice(const std::string& msg) {
 }
 
 engine::Vec3 PlayerSourthCard::HandAnchor(const engine::GameObject* cardsParent) const {
-    if (!posCard || !cardsParent) return {};
-    const engine::Vec2 at = posCard->WorldPivot();
+    return AnchorIn(posCard, cardsParent);
+}
+
+engine::Vec3 PlayerSourthCard::RevealAnchor(const engine::GameObject* cardsParent) const {
+    return AnchorIn(posReveal ? posReveal : posCard, cardsParent);
+}
+
+engine::Vec3 PlayerSourthCard::AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent) {
+    if (!mark || !cardsParent) return {};
+    const engine::Vec2 at = mark->WorldPivot();
     const engine::Vec2 origin = cardsParent->WorldPivot();
     const engine::Vec2 scale = cardsParent->WorldScale();
     return {(at.x - origin.x) / (scale.x != 0 ? scale.x : 1), (at.y - origin.y) / (scale.y != 0 ? scale.y : 1), 0};
@@ -205,8 +217,15 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
     });
 }
 
-engine::Vec3 PlayerSourthCard::TablePosition(size_t k, int a, int b) const {
-    return {static_cast<float>(a) + PLAY_SPACING * static_cast<float>(k), static_cast<float>(b), 0};
+engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t count, int a, int b) const {
+    // The row starts at the drawn spot unless it would run past the play area: then it moves
+    // left, and a row longer than the area closes up.
+    const float room = 2 * (PLAY_AREA_HALF_WIDTH - CARD_HALF_WIDTH);
+    const float gaps = static_cast<float>(count > 1 ? count - 1 : 1);
+    const float spacing = std::min(PLAY_SPACING, room / gaps);
+    const float right = PLAY_AREA_HALF_WIDTH - CARD_HALF_WIDTH;
+    const float start = std::max(-right, std::min(static_cast<float>(a), right - spacing * (count > 0 ? count - 1 : 0)));
+    return {start + spacing * static_cast<float>(k), static_cast<float>(b), 0};
 }
 
 // The card leaves the hand's records; none if the hand does not hold it.
@@ -224,6 +243,8 @@ Card* PlayerSourthCard::TakeFromHand(uint8_t cardId) {
 void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
     const bool isComputer = IsComputer();
     if (isComputer) EndCountTime();
+    // Whatever was on the table is beaten now: it dims, and this play is the one to beat.
+    if (GameNorthCard* table = Table()) table->DimPlays();
     engine::RandomStream& scatter = engine::Random::Cosmetic();
     const int a = cards.size() == 1 ? scatter.Range(-250, 250) : scatter.Range(-250, 50);
     const int b = scatter.Range(-38, 18);
@@ -234,14 +255,15 @@ void PlayerSourthCard::MoveCardPlay(const std::vector<uint8_t>& cards) {
         card->gameObject->SetAsLastSibling();
         if (isComputer) {
             card->OpenCard();
-            card->MoveCardPlay(TablePosition(k, a, b), COMPUTER_PLAY_SECONDS);
+            card->MoveCardPlay(TablePosition(k, cards.size(), a, b), COMPUTER_PLAY_SECONDS);
         } else {
-            card->MoveCard(TablePosition(k, a, b), PLAY_SECONDS, nullptr);
+            card->MoveCard(TablePosition(k, cards.size(), a, b), PLAY_SECONDS, nullptr);
             card->LockCard();
         }
         listCardPlayed.push_back(card);
         moved = true;
     }
+    if (objLit) objLit->SetActive(moved);
     if (isComputer) {
         ShowCountCard(listIdCard.size());
         CheckWin();
@@ -269,9 +291,11 @@ void PlayerSourthCard::StartCountTime() {
     engine::Image* ring = bgCountTime ? bgCountTime->GetComponent<engine::Image>() : nullptr;
     if (bgCountTime) bgCountTime->SetActive(true);
     if (ring) ring->fillAmount = 1.0f;
+    ShowClock(1.0f);
     auto timer = engine::Tweens::Value(1.0f, 0.0f, static_cast<float>(TURN_SECONDS),
-                                       [ring](float v) {
+                                       [this, ring](float v) {
                                            if (ring) ring->fillAmount = v;
+                                           ShowClock(v);
                                        },
                                        gameObject);
     timer->SetEase(engine::Ease::Linear);
@@ -285,8 +309,18 @@ void PlayerSourthCard::StartCountTime() {
     }
 }
 
+void PlayerSourthCard::ShowClock(float fill) {
+    if (!txtClock) return;
+    // Whole seconds left, counted up: the last second of a turn still reads 1.
+    const int seconds = static_cast<int>(std::ceil(fill * static_cast<float>(TURN_SECONDS) - 1e-3f));
+    txtClock->SetText(std::to_string(std::max(seconds, 0)));
+    txtClock->gameObject->SetActive(true);
+}
+
 void PlayerSourthCard::TimeOut() {
     isLock = true;
+    // The three-of-spades rule binds the first lead only: left to the clock, it ends with it.
+    isStartPlay = false;
     QuitInnings(true);
     if (!IsComputer()) {
         if (GameNorthCard* table = Table()) {
@@ -302,6 +336,7 @@ void PlayerSourthCard::TimeOut() {
 void PlayerSourthCard::EndCountTime() {
     engine::Scheduler::Cancel(this, "turn");
     tweener.Kill(false);
+    if (txtClock) txtClock->gameObject->SetActive(false);
     if (!bgCountTime) return;
     if (auto* ring = bgCountTime->GetComponent<engine::Image>()) ring->fillAmount = 1.0f;
     bgCountTime->SetActive(false);
@@ -326,7 +361,8 @@ void PlayerSourthCard::ShowMessStatePlayer(const std::string& msg) {
 void PlayerSourthCard::ShowCountCard(size_t count) {
     if (!txtCountCard) return;
     txtCountCard->SetText(std::to_string(count));
-    txtCountCard->gameObject->SetActive(true);
+    // An empty hand has won: it needs no count beside the winner's badge.
+    txtCountCard->gameObject->SetActive(count > 0);
 }
 
 // --- the local player's selection -----------------------------------------------------------
@@ -409,6 +445,8 @@ void PlayerSourthCard::LeftTurn() {
     }
     QuitInnings(true);
     isLock = true;
+    // A lead given up ends the three-of-spades rule as a lead played does.
+    isStartPlay = false;
     SendPass();
     UnSelectCard();
 }
@@ -421,6 +459,7 @@ void PlayerSourthCard::Reset() {
     type_card = TYPE_CARD::Unknow;
     type_card_recevice = TYPE_CARD::Unknow;
     for (Card* card : listCardPlayed) card->gameObject->SetActive(false);
+    if (objLit) objLit->SetActive(false);
     QuitInnings(false);
     EndCountTime();
     isLock = true;
@@ -442,9 +481,15 @@ void PlayerSourthCard::ResetPlayer() {
     isStartPlay = false;
     isFastWin = false;
     sendDelay = -1;
+    if (objLit) objLit->SetActive(false);
     listCardPlayed.clear();
     if (txtCountCard) txtCountCard->gameObject->SetActive(false);
     if (txtQuitInnings) txtQuitInnings->gameObject->SetActive(false);
+}
+
+void PlayerSourthCard::DimPlays() {
+    for (Card* card : listCardPlayed) card->Dim(true);
+    if (objLit) objLit->SetActive(false);
 }
 
 void PlayerSourthCard::OpenCardWhenFinish() {
@@ -455,7 +500,7 @@ void PlayerSourthCard::OpenCardWhenFinish() {
         auto it = listCardStore.find(cards[k]);
         if (it == listCardStore.end()) continue;
         Card* card = it->second;
-        const engine::Vec3 anchor = HandAnchor(card->gameObject->Parent());
+        const engine::Vec3 anchor = RevealAnchor(card->gameObject->Parent());
         card->PlaceAt({anchor.x + start + REVEAL_SPACING * static_cast<float>(k), anchor.y, 0});
         card->gameObject->SetAsLastSibling();
         card->OpenCard();

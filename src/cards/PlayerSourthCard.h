@@ -30,7 +30,11 @@ public:
     static constexpr double FAST_WIN_DELAY = 1.0;
     static constexpr double AUTOPLAY_DELAY = 1.0;  // --autoplay: the local seat's own pause
     static constexpr float HAND_SPACING = 40.0f;
-    static constexpr float REVEAL_SPACING = 30.0f;
+    static constexpr float REVEAL_SPACING = 17.0f;  // a shown hand keeps to its own place
+    // Where the played cards land: the Parts' scatter, kept inside this half-width of the felt
+    // so a long straight or a fast win's thirteen cards never run onto a seat.
+    static constexpr float PLAY_AREA_HALF_WIDTH = 300.0f;
+    static constexpr float CARD_HALF_WIDTH = 50.0f;
     static constexpr float PLAY_SPACING = 50.0f;
     static constexpr float PLAY_SECONDS = 0.2f;           // the player's cards to the felt
     static constexpr float COMPUTER_PLAY_SECONDS = 0.3f;  // a computer's, turning as they go
@@ -43,6 +47,12 @@ public:
     engine::GameObject* posMid = nullptr;
     engine::Text* txtQuitInnings = nullptr;     // pass / win / lose / instant win
     engine::Text* txtCountCard = nullptr;       // may be absent
+    // Optional: where a computer's cards are shown at the end of a hand (else posCard); the
+    // seconds left of a turn beside the ring; the lit rim of the plate while this seat's play
+    // is the one to beat.
+    engine::GameObject* posReveal = nullptr;
+    engine::Text* txtClock = nullptr;
+    engine::GameObject* objLit = nullptr;
     // A seat at the right edge shows its cards at the end of a hand in a row that ends at
     // posCard instead of starting there, so the row stays on screen.
     bool revealToLeft = false;
@@ -99,11 +109,16 @@ public:
     bool IsTurnRunning() const;
 
     void ShowMessStatePlayer(const std::string& msg);
+    // A newer play has come: this seat's cards on the table dim and its plate goes out. The
+    // seat that made the newer play lights its own plate as its cards land.
+    void DimPlays();
     void ShowCountCard(size_t count);
     void OpenCardWhenFinish();
 
     // posCard in the space of the card objects' parent.
     engine::Vec3 HandAnchor(const engine::GameObject* cardsParent) const;
+    // posReveal (or posCard) in the same space: where the shown hand starts or ends.
+    engine::Vec3 RevealAnchor(const engine::GameObject* cardsParent) const;
     GameNorthCard* Table();
 
     void Bind(engine::Binder& b) override;
@@ -120,6 +135,8 @@ private:
     bool CheckWin();
     void SendPass();
     void Notice(const std::string& msg);
-    engine::Vec3 TablePosition(size_t k, int a, int b) const;
+    engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
+    static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);
+    void ShowClock(float fill);
     void TimeOut();
 };

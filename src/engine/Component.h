@@ -37,6 +37,9 @@ private:
     bool enabledCalled = false;
 };
 
+// The keys that move a scroll view: a line, a page, or to either end.
+enum class ScrollKey { LineUp, LineDown, PageUp, PageDown, Home, End };
+
 // Components that take pointer events. The object hit is the topmost raycast target under
 // the pointer; the event goes to the first handler on it or its ancestors.
 class PointerHandler {
@@ -49,6 +52,8 @@ public:
     // Scroll views take drags (and the wheel); a press that moves far enough becomes a drag.
     virtual bool WantsDrag() const { return false; }
     virtual void OnDrag(Vec2 delta) {}
+    // The arrow, page, Home and End keys go to the topmost drag handler that takes them.
+    virtual bool OnScrollKey(ScrollKey) { return false; }
 };
 
 }  // namespace engine

@@ -31,6 +31,8 @@ public:
     // event alone.
     virtual void WaitForEvent(int timeoutMs) {}
     virtual bool IsWindow() const { return false; }
+    // A new pixel size for an off-screen display (a window is resized by its user instead).
+    virtual void Resize(int width, int height) {}
 };
 
 }  // namespace engine

@@ -196,6 +196,14 @@ void Engine::DropTextures() {
     InvalidateFrame();
 }
 
+void Engine::ResizeDisplay(int width, int height) {
+    // The textures and the kept frame belong to the renderer that the display may now replace;
+    // the next frame is drawn whole.
+    DropTextures();
+    display->Resize(width, height);
+    UpdateCanvas();
+}
+
 bool Engine::Screenshot(const std::string& path) {
     // A frame that looks as the last is not drawn, so the screen is given the kept one.
     if (!RenderFrame()) painter->Show(display->Renderer());

@@ -91,6 +91,9 @@ public:
     // Brings the screen up to date; true when a frame was drawn and shown, false when the
     // picture would look as it does.
     bool RenderFrame();
+    // The screen takes a new pixel size, as a window dragged by its corner does; the canvas
+    // and every scene's root follow at once.
+    void ResizeDisplay(int width, int height);
     bool Screenshot(const std::string& pngPath);
     // The next frame is drawn whole (the window was resized or uncovered).
     void InvalidateFrame();

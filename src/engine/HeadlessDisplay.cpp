@@ -26,6 +26,15 @@ SDL_Renderer* HeadlessDisplay::Renderer() {
     return renderer;
 }
 
+void HeadlessDisplay::Resize(int w, int h) {
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+    renderer = nullptr;
+    surface = nullptr;
+    width = w;
+    height = h;
+}
+
 bool HeadlessDisplay::SavePng(const std::string& path) {
     if (!surface) return false;
     return ImageLoader::SavePng(surface, path);

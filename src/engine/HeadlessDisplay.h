@@ -14,6 +14,8 @@ public:
     int PixelWidth() const override { return width; }
     int PixelHeight() const override { return height; }
     bool SavePng(const std::string& path) override;
+    // Frees the surface and its renderer; the next frame makes them at the new size.
+    void Resize(int width, int height) override;
 
 private:
     int width, height;

@@ -30,6 +30,12 @@ void Input::PointerDown(Vec2 p) { events.push_back({Kind::Down, p, {}, 0}); }
 void Input::PointerMove(Vec2 p) { events.push_back({Kind::Move, p, {}, 0}); }
 void Input::PointerUp(Vec2 p) { events.push_back({Kind::Up, p, {}, 0}); }
 void Input::Wheel(float dy) { events.push_back({Kind::Wheel, lastPoint, {}, dy}); }
+void Input::Wheel(Vec2 p, float dy) { events.push_back({Kind::Wheel, p, {}, dy}); }
+void Input::Scroll(ScrollKey key) {
+    Event e{Kind::Scroll, {}, {}, 0};
+    e.scrollKey = key;
+    events.push_back(e);
+}
 void Input::Back() { events.push_back({Kind::Back, {}, {}, 0}); }
 void Input::TypeText(const std::string& s) { events.push_back({Kind::Text, {}, s, 0}); }
 void Input::Backspace() { events.push_back({Kind::Backspace, {}, {}, 0}); }
@@ -66,6 +72,20 @@ PointerHandler* Input::HandlerFor(GameObject* hit, bool forDrag) const {
             if (forDrag ? h->WantsDrag() : h->WantsPointer()) return h;
         }
     return nullptr;
+}
+
+PointerHandler* Input::TopmostScroller() const {
+    if (!sceneSource) return nullptr;
+    PointerHandler* top = nullptr;
+    std::function<void(GameObject*)> walk = [&](GameObject* o) {
+        if (!o->ActiveSelf() || o->IsDestroying()) return;
+        for (auto& c : o->Components())
+            if (auto* h = dynamic_cast<PointerHandler*>(c.get()); h && c->enabled && h->WantsDrag()) top = h;
+        for (auto& kid : o->Children()) walk(kid.get());
+    };
+    // Drawn in this order, so the last one met is on top.
+    sceneSource->ForEachLiveRoot([&](GameObject* r) { walk(r); });
+    return top;
 }
 
 void Input::Focus(TextInputTarget* target) {
@@ -141,9 +161,15 @@ void Input::Dispatch(SceneManager& scenes) {
         }
         case Kind::Wheel: {
             GameObject* hit = HitTest(e.point);
-            if (PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr) h->OnDrag({0, -e.amount * 40.0f});
+            PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr;
+            // A wheel turned over a popup's title or frame still means its text.
+            if (!h) h = TopmostScroller();
+            if (h) h->OnDrag({0, -e.amount * 40.0f});
             break;
         }
+        case Kind::Scroll:
+            if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.scrollKey);
+            break;
         case Kind::Back:
             if (backCatcher) {
                 auto catcher = backCatcher;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -24,6 +25,9 @@ public:
     void PointerMove(Vec2 canvasPoint);
     void PointerUp(Vec2 canvasPoint);
     void Wheel(float dy);
+    // The wheel turned with the pointer at this point (a mouse need not be pressed to hover).
+    void Wheel(Vec2 canvasPoint, float dy);
+    void Scroll(ScrollKey key);
     void Back();
     void TypeText(const std::string& utf8);
     void Backspace();
@@ -54,19 +58,22 @@ public:
     void Forget(const GameObject* obj);
 
 private:
-    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter, KeyDown };
+    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter, KeyDown, Scroll };
     struct Event {
         Kind kind;
         Vec2 point;
         std::string text;
         float amount = 0;
         Key key = Key::Letter;
+        ScrollKey scrollKey = ScrollKey::LineDown;
     };
     struct Press {
         Key key;
         char letter;
     };
     PointerHandler* HandlerFor(GameObject* hit, bool forDrag) const;
+    // The scroll view drawn on top of all others that are shown, or none.
+    PointerHandler* TopmostScroller() const;
     std::vector<Event> events;
     const SceneManager* sceneSource = nullptr;
     GameObject* pressedObject = nullptr;

@@ -37,7 +37,7 @@ void InputField::SetText(const std::string& value) {
 
 void InputField::Refresh() {
     if (textComponent) textComponent->text = text + (focused && caretOn ? "|" : "");
-    if (placeholder) placeholder->gameObject->SetActive(text.empty() && !focused);
+    if (placeholder) placeholder->gameObject->SetActive(text.empty());
 }
 
 void InputField::Focus() {
@@ -54,6 +54,7 @@ void InputField::OnPointerClick() { Focus(); }
 
 void InputField::OnTextTyped(const std::string& utf8) {
     std::string next = text;
+    bool refused = false;
     // Append character by character so the limit never cuts a letter in half.
     for (size_t i = 0; i < utf8.size();) {
         size_t len = 1;
@@ -61,9 +62,16 @@ void InputField::OnTextTyped(const std::string& utf8) {
         if (c >= 0xF0) len = 4;
         else if (c >= 0xE0) len = 3;
         else if (c >= 0xC0) len = 2;
-        if (characterLimit > 0 && CountCharacters(next) >= static_cast<size_t>(characterLimit)) break;
+        if (characterLimit > 0 && CountCharacters(next) >= static_cast<size_t>(characterLimit)) {
+            refused = true;
+            break;
+        }
         next += utf8.substr(i, len);
         i += len;
+    }
+    if (refused) {
+        auto handlers = onLimitReached;
+        for (auto& f : handlers) f();
     }
     if (next == text) return;
     text = next;

@@ -11,7 +11,9 @@ namespace engine {
 class Text;
 
 // A one-line text field: tap to edit, type (IME text arrives as UTF-8), Enter or a tap
-// elsewhere ends the edit. The limit counts characters, not bytes.
+// elsewhere ends the edit. The limit counts characters, not bytes; letters typed past it are
+// refused, and the owner hears of it to say why. The placeholder shows whenever the field is
+// empty, while it is being edited too.
 class InputField : public Component, public PointerHandler, public TextInputTarget {
 public:
     Text* textComponent = nullptr;  // shows the text
@@ -25,6 +27,7 @@ public:
 
     std::vector<std::function<void(const std::string&)>> onValueChanged;
     std::vector<std::function<void(const std::string&)>> onEndEdit;
+    std::vector<std::function<void()>> onLimitReached;
 
     void OnPointerClick() override;
     void OnTextTyped(const std::string& utf8) override;

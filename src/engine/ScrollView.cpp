@@ -18,6 +18,22 @@ void ScrollView::OnDrag(Vec2 delta) {
     content->anchoredPosition.y = std::clamp(content->anchoredPosition.y + delta.y, 0.0f, maxScroll);
 }
 
+bool ScrollView::OnScrollKey(ScrollKey key) {
+    if (!content) return false;
+    // A page keeps one line of the old view in sight, so the reader does not lose the place.
+    const float page = std::max(LINE, gameObject->RectSize().h - LINE);
+    const float far = content->RectSize().h;
+    switch (key) {
+    case ScrollKey::LineUp: OnDrag({0, -LINE}); break;
+    case ScrollKey::LineDown: OnDrag({0, LINE}); break;
+    case ScrollKey::PageUp: OnDrag({0, -page}); break;
+    case ScrollKey::PageDown: OnDrag({0, page}); break;
+    case ScrollKey::Home: OnDrag({0, -far}); break;
+    case ScrollKey::End: OnDrag({0, far}); break;
+    }
+    return true;
+}
+
 void ScrollView::ScrollToTop() {
     if (content) content->anchoredPosition.y = 0;
 }

@@ -79,6 +79,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
     d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!d->window) return nullptr;
+    // Below this the table's cards and the lobby's labels stop being readable.
+    SDL_SetWindowMinimumSize(d->window, MIN_WIDTH, MIN_HEIGHT);
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE)) flags |= SDL_RENDERER_PRESENTVSYNC;
     const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
@@ -184,7 +186,13 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
             input.PointerMove(toCanvas(e.motion.x, e.motion.y));
         break;
-    case SDL_MOUSEWHEEL: input.Wheel(static_cast<float>(e.wheel.y)); break;
+    case SDL_MOUSEWHEEL: {
+        // The wheel scrolls what is under the pointer, pressed or not.
+        int mx = 0, my = 0;
+        SDL_GetMouseState(&mx, &my);
+        input.Wheel(toCanvas(static_cast<float>(mx), static_cast<float>(my)), e.wheel.preciseY);
+        break;
+    }
     case SDL_FINGERDOWN:
     case SDL_FINGERUP:
     case SDL_FINGERMOTION: {
@@ -197,6 +205,13 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         break;
     }
     case SDL_KEYDOWN:
+        if (IsFullscreenKey(e.key)) {
+            if (!e.key.repeat) ToggleFullscreen();
+            break;
+        }
+        // A scroll view that is shown moves with the arrows and page keys; the arrows also go
+        // on to the game's own keys below.
+        if (ScrollKey key; IsScrollKey(e.key.keysym.sym, key)) input.Scroll(key);
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
         else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
@@ -218,6 +233,30 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
     case SDL_RENDER_DEVICE_RESET: engine.DropTextures(); break;
     default: break;
     }
+}
+
+bool WindowDisplay::IsFullscreenKey(const SDL_KeyboardEvent& key) {
+    const SDL_Keycode sym = key.keysym.sym;
+    return sym == SDLK_F11 || ((sym == SDLK_RETURN || sym == SDLK_KP_ENTER) && (key.keysym.mod & KMOD_ALT));
+}
+
+bool WindowDisplay::IsScrollKey(int sym, ScrollKey& key) {
+    switch (sym) {
+    case SDLK_UP: key = ScrollKey::LineUp; return true;
+    case SDLK_DOWN: key = ScrollKey::LineDown; return true;
+    case SDLK_PAGEUP: key = ScrollKey::PageUp; return true;
+    case SDLK_PAGEDOWN: key = ScrollKey::PageDown; return true;
+    case SDLK_HOME: key = ScrollKey::Home; return true;
+    case SDLK_END: key = ScrollKey::End; return true;
+    default: return false;
+    }
+}
+
+void WindowDisplay::ToggleFullscreen() {
+    // The desktop's own mode: no mode switch, and the layout simply gets a bigger canvas.
+    const bool full = (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+    if (SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
+        Log(std::string("Cannot switch full screen: ") + SDL_GetError());
 }
 
 bool WindowDisplay::Pump(Input& input, Engine& engine) {

@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
 
+#include "engine/Component.h"
 #include "engine/Display.h"
 
 struct SDL_Window;
 union SDL_Event;
+struct SDL_KeyboardEvent;
 
 namespace engine {
 
@@ -13,6 +15,11 @@ class WindowDisplay final : public Display {
 public:
     // None when no display can be opened.
     static std::unique_ptr<WindowDisplay> Open(int width, int height, const std::string& title);
+    static constexpr int MIN_WIDTH = 640, MIN_HEIGHT = 480;
+    // F11, or Alt with Enter, switches between the window and the full screen.
+    static bool IsFullscreenKey(const SDL_KeyboardEvent& key);
+    static bool IsScrollKey(int sym, ScrollKey& key);
+    void ToggleFullscreen();
     ~WindowDisplay() override;
     // The window's icon in the task bar and title bar, drawn from an SVG; false (and one log
     // line) when it cannot be read, and the window keeps the desktop's default.

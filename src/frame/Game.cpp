@@ -63,20 +63,55 @@ Player* Game::GetPlayer(size_t i) const {
 
 Player* Game::getMe() const { return GetPlayer(0); }
 
+Game::Stranger Game::DrawStranger(const std::vector<const Player*>& others) {
+    // The local player's name and picture count even before seat 0 is filled from the profile.
+    auto nameTaken = [&](const std::string& name) {
+        if (name == LoginResult::userName) return true;
+        for (const Player* p : others)
+            if (p->name == name) return true;
+        return false;
+    };
+    auto avatarTaken = [&](const std::string& avatar) {
+        if (avatar == LoginResult::pathAvatar) return true;
+        for (const Player* p : others)
+            if (p->pathAvatar == avatar) return true;
+        return false;
+    };
+    // Three seats against 31 names and 7 pictures: a few draws do; the bound only guards a
+    // profile that somehow holds every picture.
+    constexpr int DRAWS = 64;
+    Stranger s;
+    s.name = PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
+    for (int n = 0; n < DRAWS && nameTaken(s.name); ++n)
+        s.name = PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
+    s.avatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
+    for (int n = 0; n < DRAWS && avatarTaken(s.avatar); ++n)
+        s.avatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
+    return s;
+}
+
+std::vector<const Player*> Game::OccupiedBesides(const Player* seat) const {
+    std::vector<const Player*> out;
+    for (size_t i = 0; i < listPlayer.size(); ++i)
+        if (const Player* p = GetPlayer(i); p && p != seat && p->isRemaker) out.push_back(p);
+    return out;
+}
+
 void Game::CreatePlayer() {
     const ShowPersionalInfo show = [this](const std::string& userName, const std::string& pathAvatar, int64_t gold,
                                           int32_t level, int32_t win, int32_t lose, bool isEditName) {
         ShowPlayerPersional(userName, pathAvatar, gold, level, win, lose, isEditName);
     };
+    std::vector<const Player*> seated;
     for (size_t i = 1; i < listPlayer.size(); ++i) {
         Player* seat = GetPlayer(i);
         if (!seat) continue;
-        const std::string& name = PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
-        const std::string& avatar =
-            PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
+        const Stranger stranger = DrawStranger(seated);
         const int64_t m = engine::Random::Range(20, 50);
-        seat->SetInfo(static_cast<int32_t>(i), 1, name, avatar, m * GameStatic::goldEnterTable, 0, 0, 0);
+        seat->SetInfo(static_cast<int32_t>(i), 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0,
+                      0, 0);
         seat->_callbackViewNational = show;
+        seated.push_back(seat);
     }
     if (Player* me = getMe()) {
         me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);

@@ -13,6 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
+#include "frame/Game.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
 
@@ -22,6 +23,7 @@ void Player::Bind(engine::Binder& b) {
     b.Field("objAvatar", objAvatar);
     b.Field("btnShowNotional", btnShowNotional);
     b.Optional("txtNotify", txtNotify);
+    b.Optional("notifyRise", notifyRise);
 }
 
 void Player::Awake() {
@@ -94,7 +96,7 @@ void Player::ShowNotify(const std::string& msg) {
 
 void Player::RunAnimMove() {
     engine::GameObject* label = txtNotify->gameObject;
-    auto tween = engine::Tweens::LocalMoveY(label, label->LocalPosition().y + NOTIFY_RISE, NOTIFY_SECONDS);
+    auto tween = engine::Tweens::LocalMoveY(label, label->LocalPosition().y + notifyRise, NOTIFY_SECONDS);
     tween->OnComplete([this, label] {
         label->SetLocalPosition({oldPos.x, oldPos.y, 0});
         label->SetActive(false);
@@ -116,10 +118,10 @@ void Player::Leave() {
 
 void Player::Remaker() {
     isRemaker = true;
-    const std::string& newName =
-        PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
-    const std::string& avatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
+    // The stranger is nobody else at the table, by name or by picture.
+    const Game* table = dynamic_cast<const Game*>(getScene());
+    const Game::Stranger stranger = Game::DrawStranger(table ? table->OccupiedBesides(this) : std::vector<const Player*>{});
     const int64_t m = engine::Random::Range(500, 1000);
-    SetInfo(id, 1, newName, avatar, m * GameStatic::goldEnterTable, 0, 0, 0);
+    SetInfo(id, 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0, 0, 0);
     gameObject->anchoredPosition = startPos;
 }

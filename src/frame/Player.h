@@ -33,6 +33,9 @@ public:
     engine::GameObject* objAvatar = nullptr;
     engine::Button* btnShowNotional = nullptr;
     engine::Text* txtNotify = nullptr;  // a seat may have none
+    // How far the floating message rises; a table with little room round its seats lays out a
+    // shorter rise, so the message stays in its own place (optional).
+    float notifyRise = NOTIFY_RISE;
 
     ShowPersionalInfo _callbackViewNational;
 

@@ -46,6 +46,7 @@ void LobbyManager::Bind(engine::Binder& b)
     b.Optional("sprNormal", sprNormal);
     b.Optional("tableArea", tableArea);
     b.Optional("tableAreaMargin", tableAreaMargin);
+    b.Optional("tierMargin", tierMargin);
 }
 
 std::vector<engine::GameObject*> LobbyManager::Buttons() const
@@ -73,14 +74,15 @@ void LobbyManager::LayoutButtons()
     const float ratio = screenHeight > 0 ? screenHeight / DESIGN_HEIGHT : 1.0f;
     // The canvas is the screen seen at 720 units high: its width is the design width.
     const float designWidth = engine.Canvas().w;
-    const float w = designWidth / TIERS;
+    // The tabs fill the width left inside the lobby's margin, in equal fifths.
+    const float w = (designWidth - 2 * tierMargin) / TIERS;
     engine::Log("convert " + Number(ratio));
     engine::Log("............. screenWidth : " + Number(designWidth) + "-" + Number(w) + "-");
     const std::vector<engine::GameObject*> buttons = Buttons();
     for (size_t index = 0; index < buttons.size(); ++index) {
         if (!buttons[index])
             continue;
-        buttons[index]->anchoredPosition.x = static_cast<float>(index) * w;
+        buttons[index]->anchoredPosition.x = tierMargin + static_cast<float>(index) * w;
         buttons[index]->sizeDelta.x = w;
     }
     if (tableArea && tableArea->sizeDelta.x > 0) {

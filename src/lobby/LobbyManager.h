@@ -13,8 +13,8 @@ class Text;
 }
 class TableTaiXiu;
 
-// The lobby's tier bar: five tabs, from Bình Dân to Địa Chủ, spread over the screen's width in
-// equal fifths, and the four table tiles that show the chosen tier's tables. The lobby always
+// The lobby's tier bar: five tabs, from Bình Dân to Địa Chủ, spread over the screen's width
+// (inside its margin) in equal fifths, and the four table tiles that show the chosen tier's tables. The lobby always
 // opens on Bình Dân.
 class LobbyManager : public engine::Component {
 public:
@@ -42,6 +42,8 @@ public:
     std::string sprNormal;
     engine::GameObject* tableArea = nullptr;
     float tableAreaMargin = 24.0f;
+    // Optional: the room kept free at each end of the tab row, so no tab meets the screen's edge.
+    float tierMargin = 0.0f;
 
     void Init();
     void SetTableCallback();
@@ -59,7 +61,8 @@ public:
     void OnTaDienClick();
     void OnDiaChuClick();
 
-    // Lays the tabs out in fifths of the design width (the canvas width for a 720-high screen).
+    // Lays the tabs out in fifths of the design width (the canvas width for a 720-high screen)
+    // less the margin at each end.
     void LayoutButtons();
 
     void Bind(engine::Binder& b) override;

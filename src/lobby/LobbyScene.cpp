@@ -69,7 +69,8 @@ void LobbyScene::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_PREFIX); }
 
 void LobbyScene::Update()
 {
-    if (engine::Engine::Get().GetInput().BackPressed())
+    // While the loading panel covers the lobby on its way out, the back key has nothing to close.
+    if (engine::Engine::Get().GetInput().BackPressed() && !bar.Running())
         ExitEvent();
     LobbyBase::Update();
 }

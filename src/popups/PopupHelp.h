@@ -10,7 +10,8 @@ class Text;
 }
 
 // The rules of the games, in the player's language: one label per language, of which only
-// the current one shows, in a view that scrolls when the rules are longer than the popup.
+// the current one shows, set as titles, headings and bullets in a view that scrolls (drag,
+// wheel, arrow and page keys) when the rules are longer than the popup.
 class PopupHelp : public DialogHandler {
 public:
     static constexpr float REST_Y = 0.0f;
@@ -40,8 +41,11 @@ public:
     void Update() override;
 
 private:
-    // Fills a label with its rules text and makes it as tall as the text it holds.
+    // Fills a label with its rules text.
     void LoadRules(engine::Text* label, const char* asset);
+    // Sets the label's rules as titles, headings and bullets under it, and makes the label as
+    // tall as they are.
+    void Typeset(engine::Text* label);
     void FitContent(engine::Text* shown);
     void PlaceThumb();
 };

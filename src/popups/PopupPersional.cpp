@@ -7,9 +7,12 @@
 #include "core/TavikUtility.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
 #include "engine/Text.h"
 #include "frame/LoginResult.h"
 #include "popups/PopupChoosenAvatar.h"
@@ -65,6 +68,7 @@ void PopupPersional::Bind(engine::Binder& b)
     b.Field("btnAvatar", btnAvatar);
     b.Optional("btnConfirmName", btnConfirmName);
     b.Field("inputFileName", inputFileName);
+    b.Optional("txtNameLimit", txtNameLimit);
     b.Field("avatar", avatar);
     b.Field("popupChoosenAvatar", popupChoosenAvatar);
 }
@@ -77,7 +81,17 @@ void PopupPersional::Awake()
     EventListener::AddEvent(inputFileName, [this](const std::string& name) { OnEndEditName(name); });
     EventListener::AddEvent(btnAvatar, [this] { OnAvatarClick(); });
     EventListener::AddEvent(btnConfirmName, [this] { OnConfirmNameClick(); });
+    if (inputFileName) {
+        inputFileName->onLimitReached.push_back([this] { ShowNameLimit(true); });
+        // Shorter again, the name has room: the notice goes.
+        inputFileName->onValueChanged.push_back([this](const std::string& name) {
+            if (engine::InputField::CountCharacters(name) < static_cast<size_t>(inputFileName->characterLimit))
+                ShowNameLimit(false);
+        });
+    }
     Helper::Init();
+    if (txtNameLimit && inputFileName)
+        txtNameLimit->SetText(NameAtCapText(inputFileName->characterLimit));
     if (txtTitler)
         txtTitler->SetText(Helper::GetText("profile_titler"));
     if (inputFileName && inputFileName->placeholder)
@@ -196,8 +210,38 @@ void PopupPersional::OnConfirmNameClick()
         OnEndEditName(inputFileName->GetText());
 }
 
+void PopupPersional::ShowNameLimit(bool shown)
+{
+    if (txtNameLimit)
+        txtNameLimit->gameObject->SetActive(shown);
+}
+
+std::string PopupPersional::NameAtCapText(int cap)
+{
+    std::string text;
+    if (engine::Engine::Exists())
+        if (auto raw = engine::Engine::Get().GetResources().LoadText(HINTS)) {
+            const nlohmann::json table = nlohmann::json::parse(*raw, nullptr, false);
+            const nlohmann::json* line = nullptr;
+            for (const std::string& lang : {Helper::lang, std::string("en")})
+                if (!line && table.is_object() && table.contains(lang) && table[lang].is_object()
+                    && table[lang].contains("name_at_cap") && table[lang]["name_at_cap"].is_string())
+                    line = &table[lang]["name_at_cap"];
+            if (line)
+                text = line->get<std::string>();
+        }
+    if (text.empty()) {
+        engine::LogOnce(std::string("The texts '") + HINTS + "' are missing or unreadable; the name's cap is said in figures.");
+        text = "… {0}";
+    }
+    if (const size_t at = text.find("{0}"); at != std::string::npos)
+        text.replace(at, 3, std::to_string(cap));
+    return text;
+}
+
 void PopupPersional::ShowNameField(bool shown)
 {
+    ShowNameLimit(false);
     if (inputFileName)
         inputFileName->gameObject->SetActive(shown);
     // The name under the field would show through its edges.

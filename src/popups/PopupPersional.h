@@ -36,6 +36,8 @@ public:
     // Stands in for the edit button while the name field is open (optional).
     engine::GameObject* btnConfirmName = nullptr;
     engine::InputField* inputFileName = nullptr;
+    // Says why the name field stops taking letters at its cap (optional).
+    engine::Text* txtNameLimit = nullptr;
     engine::Image* avatar = nullptr;
     PopupChoosenAvatar* popupChoosenAvatar = nullptr;
 
@@ -66,10 +68,15 @@ public:
     static bool IsNameLongEnough(const std::string& name);
     static size_t CountLetters(std::string_view utf8);
     static std::string_view TrimBlanks(std::string_view utf8);
+    // The notice under the name field at its cap, in the language of the run.
+    static std::string NameAtCapText(int cap);
+    // The popup's own texts beside the screens' table.
+    static constexpr const char* HINTS = "profile_hints";
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
 
 private:
     void ShowNameField(bool shown);
+    void ShowNameLimit(bool shown);
 };

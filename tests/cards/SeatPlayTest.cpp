@@ -128,7 +128,7 @@ TEST_F(SeatPlay, ALeadLeftToTheTimerPassesTheLeadOn) {
     EXPECT_EQ(table->countPlayerQuitInnings, 1);
     h->Advance(0.1);
     EXPECT_TRUE(Seat(1)->IsTurnRunning()) << "the next seat leads";
-    EXPECT_TRUE(Seat(0)->isStartPlay) << "the three-of-spades rule still holds for the player";
+    EXPECT_FALSE(Seat(0)->isStartPlay) << "the three-of-spades rule ends with the lead it was for";
 }
 
 TEST_F(SeatPlay, TheLocalHandTurnsFaceUpAndEveryCardGoesBackAfterTheHand) {

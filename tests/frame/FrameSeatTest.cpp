@@ -74,7 +74,10 @@ TEST_F(FrameSeat, AFloatingMessageRisesForFourSecondsThenGoesBack) {
     EXPECT_EQ(h->Label("NorthCard/Seats/Seat1/Notify"), "+1K");
     h->Advance(4.0 - STEP);
     EXPECT_TRUE(label->ActiveSelf());
-    EXPECT_GT(label->LocalPosition().y, rest.y + 140);
+    // The table lays out a short rise, so the amount stays in the seat's own place.
+    EXPECT_LT(Seat(1)->notifyRise, Player::NOTIFY_RISE);
+    EXPECT_GT(label->LocalPosition().y, rest.y + 0.9f * Seat(1)->notifyRise);
+    EXPECT_LE(label->LocalPosition().y, rest.y + Seat(1)->notifyRise);
     h->Advance(2 * STEP);
     EXPECT_FALSE(label->ActiveSelf());
     EXPECT_EQ(label->LocalPosition(), rest);

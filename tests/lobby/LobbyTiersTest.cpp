@@ -83,8 +83,8 @@ TEST_F(LobbyLayout, TheLobbyOpensOnTheCommonFolksTier)
     EXPECT_EQ(h->Label("Lobby/PlayerPanel/Gold/Amount"), "5K");
 }
 
-// The five tabs fill the design width in equal fifths, on a wide phone as on a 4:3 tablet,
-// and the lobby says how it measured the screen.
+// The five tabs fill the design width inside the lobby's margin in equal fifths, on a wide
+// phone as on a 4:3 tablet, and the lobby says how it measured the screen.
 TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths)
 {
     struct Screen {
@@ -117,11 +117,13 @@ TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths)
         ASSERT_TRUE(lobby);
         const float width = engine->Canvas().w;
         EXPECT_NEAR(width, 720.0f * screen.w / screen.h, 0.5f);
-        const float fifth = width / 5;
+        const float margin = engine->Scenes().Current()->Root()->Find("Lobby")->GetComponent<LobbyManager>()->tierMargin;
+        EXPECT_GT(margin, 0.0f) << "no tab meets the screen's edge";
+        const float fifth = (width - 2 * margin) / 5;
         for (int i = 0; i < 5; ++i) {
             engine::GameObject* tab = engine->Scenes().Current()->Root()->Find("Lobby/Tiers/" + std::string(TABS[i]));
             ASSERT_NE(tab, nullptr);
-            EXPECT_NEAR(tab->CanvasRect().x, i * fifth, 0.5f) << TABS[i];
+            EXPECT_NEAR(tab->CanvasRect().x, margin + i * fifth, 0.5f) << TABS[i];
             EXPECT_NEAR(tab->RectSize().w, fifth, 0.5f) << TABS[i];
         }
         EXPECT_NE(log.find("convert " + std::string(screen.ratio)), std::string::npos) << log;

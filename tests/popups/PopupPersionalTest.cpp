@@ -174,6 +174,30 @@ TEST_F(PopupPersionalTest, NameFieldTakesTwentyFourLettersAtMost)
     EXPECT_EQ(LoginResult::userName, "ĐặngĐặngĐặngĐặngĐặngĐặng");
 }
 
+// An emptied field shows its hint; a name at the field's cap stops taking letters and says
+// why, and the notice goes once a letter is taken back.
+TEST_F(PopupPersionalTest, TheNameFieldShowsItsHintWhenEmptyAndSaysWhyItStopsAtItsCap)
+{
+    OpenProfile();
+    ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnEdit"));
+    engine::InputField* field = Profile()->inputFileName;
+    for (size_t n = engine::InputField::CountCharacters(field->GetText()); n > 0; --n)
+        H().Engine().GetInput().Backspace();
+    H().Steps(1);
+    ASSERT_TRUE(field->IsFocused());
+    EXPECT_TRUE(Shown(PROFILE + "Info/NameRow/InputName/Placeholder"));
+    EXPECT_EQ(Label(PROFILE + "Info/NameRow/InputName/Placeholder"), Helper::GetText("input_name_hint"));
+    EXPECT_FALSE(Shown(PROFILE + "Info/NameLimit"));
+
+    H().Type("Nguyễn Thị Minh Khai Hà Nộ");  // 26 letters: two too many
+    EXPECT_EQ(engine::InputField::CountCharacters(field->GetText()), 24u);
+    EXPECT_TRUE(Shown(PROFILE + "Info/NameLimit"));
+    EXPECT_NE(Label(PROFILE + "Info/NameLimit").find("24"), std::string::npos) << Label(PROFILE + "Info/NameLimit");
+    H().Engine().GetInput().Backspace();
+    H().Steps(1);
+    EXPECT_FALSE(Shown(PROFILE + "Info/NameLimit"));
+}
+
 TEST_F(PopupPersionalTest, WithoutEditingNeitherNameNorAvatarOpens)
 {
     OpenProfile();

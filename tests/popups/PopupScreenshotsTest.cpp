@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "PopupsFixture.h"
+#include "engine/Input.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupMenu.h"
@@ -36,6 +37,12 @@ TEST_P(PopupScreenshotsTest, EveryPopupAtRest)
     ASSERT_TRUE(Tap("LayerPersional/PopupPersional/Info/NameRow/BtnEdit"));
     H().Advance(0.3);
     Shot("persional_rename");
+    for (int n = 0; n < 12; ++n)
+        H().Engine().GetInput().Backspace();
+    H().Steps(1);
+    Shot("persional_name_hint");
+    H().Type("Nguyễn Thị Minh Khai Hà Nội");
+    Shot("persional_name_cap");
     profile->Close();
     H().Advance(0.5);
 
@@ -53,6 +60,11 @@ TEST_P(PopupScreenshotsTest, EveryPopupAtRest)
     H().Advance(0.5);
     EXPECT_FLOAT_EQ(help->gameObject->anchoredPosition.y, PopupHelp::REST_Y);
     Shot("help");
+    // Four pages on by the keyboard: the fines and payments, formulas whole on their lines.
+    for (int page = 0; page < 4; ++page)
+        H().Engine().GetInput().Scroll(engine::ScrollKey::PageDown);
+    H().Steps(2);
+    Shot("help_fines");
     help->Close();
     H().Advance(0.5);
 
