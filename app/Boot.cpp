@@ -2,6 +2,7 @@
 
 #include "DemoScene.h"
 #include "betting/AllButtonChips.h"
+#include "betting/BetComforts.h"
 #include "betting/BatDia.h"
 #include "betting/BettingArt.h"
 #include "betting/Chips.h"
@@ -90,6 +91,7 @@ void RegisterComponents() {
     Layout::RegisterComponent<DoorBet>("DoorBet");
     Layout::RegisterComponent<Chips>("Chips");
     Layout::RegisterComponent<AllButtonChips>("AllButtonChips");
+    Layout::RegisterComponent<BetComforts>("BetComforts");
     Layout::RegisterComponent<PlayerTaiXiu>("PlayerTaiXiu");
     Layout::RegisterComponent<PlayerXocDia>("PlayerXocDia");
     Layout::RegisterComponent<HomeDesk>("HomeDesk");
