@@ -47,6 +47,8 @@
 #include "popups/PopupChoosenAvatar.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
+#include "popups/PopupPlayerStats.h"
+#include "popups/ButtonPlayerStats.h"
 #include "popups/PopupLeaveGame.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupMenu.h"
@@ -84,6 +86,8 @@ void RegisterComponents() {
     Layout::RegisterComponent<PopupMenu>("PopupMenu");
     Layout::RegisterComponent<PopupSetting>("PopupSetting");
     Layout::RegisterComponent<PopupHelp>("PopupHelp");
+    Layout::RegisterComponent<PopupPlayerStats>("PopupPlayerStats");
+    Layout::RegisterComponent<ButtonPlayerStats>("ButtonPlayerStats");
     Layout::RegisterComponent<PopupLoading>("PopupLoading");
     Layout::RegisterComponent<Card>("Card");
     Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
