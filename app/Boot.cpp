@@ -20,7 +20,11 @@
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
+#include "cards/PopupHandReview.h"
+#include "cards/TableAssist.h"
+#include "cards/TableKeyboard.h"
 #include "core/ApplicationManager.h"
+#include "core/PopupKeyFocus.h"
 #include "core/BackgroundMusic.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -58,6 +62,16 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/AdColonyManager.h"
+#include "rewards/AdmodRewardVideo.h"
+#include "rewards/ItemFreeCoin.h"
+#include "rewards/KimManager.h"
+#include "rewards/PopupGift.h"
+#include "rewards/PopupLuckyWheel.h"
+#include "rewards/PopupMission.h"
+#include "rewards/SimulatedHost.h"
+#include "rewards/VideoOverlay.h"
+#include "rewards/Vungle.h"
 
 namespace {
 
@@ -92,6 +106,16 @@ void RegisterComponents() {
     Layout::RegisterComponent<Card>("Card");
     Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
     Layout::RegisterComponent<GameNorthCard>("GameNorthCard");
+    Layout::RegisterComponent<PopupGift>("PopupGift");
+    Layout::RegisterComponent<PopupLuckyWheel>("PopupLuckyWheel");
+    Layout::RegisterComponent<KimManager>("KimManager");
+    Layout::RegisterComponent<PopupMission>("PopupMission");
+    Layout::RegisterComponent<ItemFreeCoin>("ItemFreeCoin");
+    Layout::RegisterComponent<AdmodRewardVideo>("AdmodRewardVideo");
+    Layout::RegisterComponent<Vungle>("Vungle");
+    Layout::RegisterComponent<AdColonyManager>("AdColonyManager");
+    Layout::RegisterComponent<SimulatedHost>("SimulatedHost");
+    Layout::RegisterComponent<VideoOverlay>("VideoOverlay");
     Layout::RegisterComponent<DoorBet>("DoorBet");
     Layout::RegisterComponent<Chips>("Chips");
     Layout::RegisterComponent<AllButtonChips>("AllButtonChips");
@@ -106,6 +130,10 @@ void RegisterComponents() {
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
     Layout::RegisterComponent<GameXocDia>("GameXocDia");
     Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
+    Layout::RegisterComponent<PopupHandReview>("PopupHandReview");
+    Layout::RegisterComponent<TableAssist>("TableAssist");
+    Layout::RegisterComponent<TableKeyboard>("TableKeyboard");
+    Layout::RegisterComponent<PopupKeyFocus>("PopupKeyFocus");
 }
 
 void RegisterScenes(engine::Engine& engine) {
@@ -115,15 +143,20 @@ void RegisterScenes(engine::Engine& engine) {
         engine::Layout::Build("splash", s.Root());
         engine::Layout::Build("music", s.Root());
         engine::Layout::Build("application", s.Root());
+        engine::Layout::Build("ad_services", s.Root());
     });
+    // The lobbies carry the video services too (the missions call them); the copies remove
+    // themselves while the ones the splash made are alive.
     engine.Scenes().Register(GameConfig::LobbyScene, [](engine::Scene& s) {
         engine::Layout::Build("lobby", s.Root());
         engine::Layout::Build("music", s.Root());
+        engine::Layout::Build("ad_services", s.Root());
     });
     // The second lobby layout: nothing in the game goes there; --scene Lobby does.
     engine.Scenes().Register(GameConfig::LobbySceneNew, [](engine::Scene& s) {
         engine::Layout::Build("lobby_new", s.Root());
         engine::Layout::Build("music", s.Root());
+        engine::Layout::Build("ad_services", s.Root());
     });
     CardTheme::Register(engine.GetResources());
     engine.Scenes().Register(GameConfig::GameNorthCard, [](engine::Scene& s) {
@@ -175,6 +208,11 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
         if (SceneBase::Instance) SceneBase::Instance->OnApplicationPause(paused);
     };
     engine::Button::ClickSoundHook() = [](engine::AudioSource* audio) { SoundManager::PlaySound(audio); };
+
+    // The native side stands outside the scenes: on the desktop the simulated host, over
+    // everything the scenes draw, for the whole run.
+    SimulatedHost::videosAvailable = options.videos;
+    engine::Layout::Build("native_host", engine.Scenes().Persistent().Root());
 
     engine.Scenes().LoadNow(FirstScene());
 }

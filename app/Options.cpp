@@ -36,6 +36,7 @@ const char* Options::Usage() {
            "  --lang vi|en         texts in this language instead of the device's\n"
            "  --scene NAME         go to this scene after start-up instead of the lobby\n"
            "  --autoplay           the local player plays by itself\n"
+           "  --videos on|off      whether the simulated video services have a video (default on)\n"
            "  --screenshot T:FILE  write a PNG of the screen at game time T (repeatable)\n"
            "  --help               this text\n"
            "  --version            the version\n";
@@ -74,6 +75,10 @@ Options Options::Parse(const std::vector<std::string>& args, std::string& error)
         } else if (a == "--lang") {
             if (!value(o.lang)) return o;
             if (o.lang != "vi" && o.lang != "en") { error = "bad value for --lang: '" + o.lang + "' (vi or en)"; return o; }
+        } else if (a == "--videos") {
+            if (!value(v)) return o;
+            if (v != "on" && v != "off") { error = "bad value for --videos: '" + v + "' (on or off)"; return o; }
+            o.videos = v == "on";
         } else if (a == "--scene") {
             if (!value(o.scene)) return o;
         } else if (a == "--screenshot") {

@@ -13,6 +13,7 @@ struct Options {
     std::string lang;
     std::string scene;
     bool autoplay = false;
+    bool videos = true;  // the simulated native side has rewarded videos to show
     struct Shot {
         double time;
         std::string file;

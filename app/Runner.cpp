@@ -3,10 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <thread>
 
 #include "AssetCheck.h"
 #include "Boot.h"
@@ -14,11 +12,10 @@
 #include "engine/AssetFolder.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
-#include "engine/Scheduler.h"
 #include "engine/WallClock.h"
 #include "engine/WindowDisplay.h"
+#include "engine/WindowLoop.h"
 
 namespace {
 
@@ -57,45 +54,9 @@ int Runner::RunHeadless(engine::Engine& e, const Options& o) {
 }
 
 int Runner::RunWindow(engine::Engine& e, const Options& o) {
-    using clock = std::chrono::steady_clock;
     auto shots = o.screenshots;
-    auto last = clock::now();
-    double pending = 0;
-    bool dirty = true;
-    while (!e.QuitRequested()) {
-        if (!e.GetDisplay().Pump(e.GetInput(), e)) break;
-        dirty = dirty || e.GetInput().HasPendingEvents();
-        auto now = clock::now();
-        pending += std::chrono::duration<double>(now - last).count();
-        last = now;
-        pending = std::min(pending, 1.0);  // after a long stall, do not race to catch up
-        int stepped = 0;
-        bool movedOnTheWay = false;  // a step in the batch may have changed the picture
-        while (pending >= engine::Engine::STEP) {
-            e.Step();
-            pending -= engine::Engine::STEP;
-            ++stepped;
-            movedOnTheWay = movedOnTheWay || e.Busy();
-            if (!TakeDueShots(e, shots)) return SCREENSHOT_FAILED;
-        }
-        if (o.seconds && engine::Engine::Time() >= *o.seconds) break;
-        bool busy = e.Busy();
-        if (stepped > 0 && (busy || dirty || movedOnTheWay)) {
-            e.RenderFrame();
-            dirty = busy;
-        }
-        if (!busy) {
-            // Nothing moves: sleep until input arrives or the next timed step is due. Only a
-            // timed step or input can change the picture, so only they ask for a new frame.
-            double due = engine::Scheduler::NextDueIn();
-            int ms = due < 0 ? 500 : static_cast<int>(std::clamp(due * 1000.0, 1.0, 500.0));
-            e.GetDisplay().WaitForEvent(ms);
-            dirty = dirty || (due >= 0 && due * 1000.0 <= ms + 1);
-        } else if (stepped == 0) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-    }
-    return 0;
+    bool shotsTaken = engine::WindowLoop::Run(e, o.seconds, [&] { return TakeDueShots(e, shots); });
+    return shotsTaken ? 0 : SCREENSHOT_FAILED;
 }
 
 int Runner::Main(const Options& o) {

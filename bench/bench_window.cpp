@@ -1,93 +1,225 @@
-// Window cost, run under xvfb (scripts/bench-window.sh): CPU of an idle scene over 10 s of
-// real time, and the median step + draw time with 200 moving sprites carrying text.
+// Window cost, run under xvfb (scripts/bench-window.sh), one scene a run:
+//   bench_window lobby|table|autoplay|taixiu [seconds]
+// boots the program in a real window, waits until the scene is where the player meets it (the
+// lobby settled, the Tiến lên table waiting for the player's turn, the table playing by itself,
+// a Tài Xỉu round under way) and prints, over `seconds` of real time: CPU % of one core, frames
+// drawn and pixels drawn per second, wake-ups of the loop per second and the resident memory.
+// Every run also prints the time from launch to the first drawn frame, and the lobby run the
+// CPU spent from launch to the settled lobby.
 #include <SDL.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
-#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+#include <sstream>
 #include <string>
-#include <vector>
 
 #include "Boot.h"
 #include "Runner.h"
+#include "cards/GameNorthCard.h"
+#include "cards/PlayerSourthCard.h"
+#include "core/GameConfig.h"
+#include "core/SceneBase.h"
+#include "engine/Button.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/Scene.h"
-#include "engine/Text.h"
-#include "engine/Tween.h"
 #include "engine/WindowDisplay.h"
 
 namespace {
+
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
 }
 
-std::unique_ptr<engine::Engine> OpenEngine() {
-    auto window = engine::WindowDisplay::Open(1280, 720, "Dade bench");
-    if (!window) return nullptr;
-    engine::EngineOptions eo;
-    eo.display = std::move(window);
-    eo.prefs = std::make_unique<engine::MemoryPrefs>();
-    eo.silent = true;
-    eo.seed = 1;
-    return std::make_unique<engine::Engine>(std::move(eo));
+// Seconds since the process was started (from /proc, so the loader's work counts too).
+double ProcessAge() {
+    std::ifstream statFile("/proc/self/stat");
+    std::string stat((std::istreambuf_iterator<char>(statFile)), std::istreambuf_iterator<char>());
+    std::istringstream rest(stat.substr(stat.rfind(')') + 2));
+    std::string field;
+    unsigned long long start = 0;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 22) start = std::stoull(field);
+    double uptime = 0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - static_cast<double>(start) / static_cast<double>(sysconf(_SC_CLK_TCK));
 }
+
+double ResidentMb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+using Clock = std::chrono::steady_clock;
+double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
+
+// The window, watched: every frame presented and every pass of the loop (one wake-up) is
+// counted, and each pass moves the scenario on.
+class WatchedWindow final : public engine::Display {
+public:
+    WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds)
+        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds) {
+        arriveTimer = SDL_AddTimer(200, PushWake, nullptr);
+    }
+
+    SDL_Renderer* Renderer() override { return window->Renderer(); }
+    int PixelWidth() const override { return window->PixelWidth(); }
+    int PixelHeight() const override { return window->PixelHeight(); }
+    void Present() override {
+        window->Present();
+        if (firstFrame < 0) firstFrame = ProcessAge();
+    }
+    bool SavePng(const std::string& path) override { return window->SavePng(path); }
+    void WaitForEvent(int timeoutMs) override { window->WaitForEvent(timeoutMs); }
+    bool IsWindow() const override { return true; }
+    bool Pump(engine::Input& input, engine::Engine& e) override {
+        ++wakeups;
+        Advance(e);
+        return window->Pump(input, e);
+    }
+
+private:
+    void Advance(engine::Engine& e) {
+        const std::string scene = e.Scenes().Current() ? e.Scenes().Current()->Name() : "";
+        auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
+        switch (phase) {
+        case Phase::Arrive:
+            if (scenario == "lobby" && scene == GameConfig::LobbyScene) {
+                // Settled: nothing has moved for a second.
+                if (e.Busy()) {
+                    quiet = false;
+                } else if (!quiet) {
+                    quiet = true;
+                    quietSince = Clock::now();
+                } else if (Since(quietSince) >= 1.0) {
+                    settleCpu = CpuSeconds();
+                    Begin(e);
+                }
+            } else if ((scenario == "table" || scenario == "autoplay") && table && table->Seat(0)) {
+                if (scenario == "autoplay") {
+                    if (arrivedAt < 0) arrivedAt = e.Time();
+                    if (e.Time() - arrivedAt >= 3.0) Begin(e);
+                } else if (table->Seat(0)->IsTurnRunning()) {
+                    Begin(e);
+                } else if (!pressedReady && table->btnReady && table->btnReady->gameObject->ActiveInHierarchy()) {
+                    pressedReady = true;
+                    table->OnReadyClick();
+                }
+            } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
+                if (arrivedAt < 0) arrivedAt = e.Time();
+                if (e.Time() - arrivedAt >= 1.0) Begin(e);
+            }
+            break;
+        case Phase::Measure:
+            if (Since(wall0) >= seconds) {
+                Report(e);
+                phase = Phase::Done;
+                e.Quit();
+            }
+            break;
+        case Phase::Done: break;
+        }
+    }
+
+    // The loop sleeps until something is due, so the watcher sets its own alarms (their
+    // wake-ups are not counted): a look every 0.2 s until the scene is reached, then the end.
+    static Uint32 PushWake(Uint32 interval, void*) {
+        SDL_Event wake{};
+        wake.type = SDL_USEREVENT;
+        SDL_PushEvent(&wake);
+        return interval;
+    }
+    void WakeIn(double s) {
+        SDL_AddTimer(static_cast<Uint32>(s * 1000), [](Uint32 interval, void* p) -> Uint32 {
+            PushWake(interval, p);
+            return 0;
+        }, nullptr);
+    }
+
+    void Begin(engine::Engine& e) {
+        SDL_RemoveTimer(arriveTimer);
+        phase = Phase::Measure;
+        wall0 = Clock::now();
+        cpu0 = CpuSeconds();
+        stats0 = e.Stats();
+        wakeups0 = wakeups;
+        WakeIn(seconds + 0.05);
+    }
+
+    void Report(engine::Engine& e) const {
+        double wall = Since(wall0);
+        const engine::FrameStats& st = e.Stats();
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(window->Renderer(), &info);
+        const char* draw = e.DrawAll() ? " DADE_DRAW_ALL=1" : "";
+        std::printf("%-9s%-16s CPU %7.2f %% of a core, %5.1f frames/s (%4.1f whole), %7.2f Mpixels/s, "
+                    "%6.2f wake-ups/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
+                    scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0,
+                    (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
+                    (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
+                    (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
+        if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
+        std::printf(" (%.0f s)\n", wall);
+    }
+
+    enum class Phase { Arrive, Measure, Done };
+    std::unique_ptr<engine::WindowDisplay> window;
+    std::string scenario;
+    double seconds;
+    Phase phase = Phase::Arrive;
+    long wakeups = 0, wakeups0 = 0;
+    SDL_TimerID arriveTimer = 0;
+    engine::FrameStats stats0;
+    double firstFrame = -1, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
+    bool pressedReady = false, quiet = false;
+    Clock::time_point wall0, quietSince = Clock::now();
+};
+
 }  // namespace
 
-int main() {
-    // Measure the work, not the wait for the screen's refresh.
-    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
-    auto e = OpenEngine();
-    if (!e) {
+int main(int argc, char** argv) {
+    const std::string scenario = argc > 1 ? argv[1] : "lobby";
+    const double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    if (scenario != "lobby" && scenario != "table" && scenario != "autoplay" && scenario != "taixiu") {
+        std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu [seconds]\n");
+        return 2;
+    }
+    SDL_InitSubSystem(SDL_INIT_TIMER);
+    auto window = engine::WindowDisplay::Open(1280, 800, "Dade bench");
+    if (!window) {
         std::fprintf(stderr, "bench_window: no display (run it under xvfb-run)\n");
         return 1;
     }
+    auto* watched = new WatchedWindow(std::move(window), scenario, seconds);
+    engine::EngineOptions eo;
+    eo.display.reset(watched);
+    eo.prefs = std::make_unique<engine::MemoryPrefs>();
+    eo.silent = true;
+    eo.seed = 3;
+    engine::Engine e(std::move(eo));
     Options o;
-    o.scene = "Demo";
-    Boot::Start(*e, o);
-    // Start-up (the splash, about 4 s), then the demo's tween (two rounds of 6 s): after
-    // that the scene rests, and the idle loop is measured.
-    o.seconds = 20.0;
-    Runner::RunWindow(*e, o);
-    double cpu0 = CpuSeconds();
-    auto wall0 = std::chrono::steady_clock::now();
-    o.seconds = engine::Engine::Time() + 10.0;
-    Runner::RunWindow(*e, o);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wall0).count();
-    double idle = (CpuSeconds() - cpu0) / wall * 100.0;
-    std::printf("idle demo scene: %.2f%% of one core over %.1f s\n", idle, wall);
-
-    // 200 moving sprites with text.
-    engine::GameObject* root = e->Scenes().Current()->Root();
-    for (int i = 0; i < 200; ++i) {
-        engine::GameObject* o2 = root->CreateChild("S" + std::to_string(i));
-        o2->anchoredPosition = {static_cast<float>(40 + (i % 20) * 60), static_cast<float>(60 + (i / 20) * 60)};
-        o2->sizeDelta = {56, 56};
-        o2->AddComponent<engine::Image>()->sprite = "chip_" + std::string(i % 2 ? "100" : "1k");
-        auto* t = o2->CreateChild("T")->AddComponent<engine::Text>();
-        t->text = std::to_string(i * 1000);
-        t->fontSize = 16;
-        auto tw = engine::Tweens::LocalMoveBy(o2, {30, 30, 0}, 1.0f + (i % 7) * 0.1f);
-        tw->SetLoops(-1);
-        engine::Tweens::Play(tw);
+    o.seed = 3;
+    if (scenario == "table" || scenario == "autoplay") o.scene = GameConfig::GameNorthCard;
+    if (scenario == "autoplay") o.autoplay = true;
+    if (scenario == "taixiu") o.scene = GameConfig::GameTaiXiu;
+    Boot::Start(e, o);
+    if (!e.Scenes().Has(o.scene.empty() ? GameConfig::LobbyScene : o.scene)) {
+        // The betting tables come in their own time: until then the run says so and passes.
+        std::printf("%-9s skipped: this build has no scene \"%s\"\n", scenario.c_str(), o.scene.c_str());
+        return 0;
     }
-    std::vector<double> frames;
-    for (int f = 0; f < 600; ++f) {
-        auto t0 = std::chrono::steady_clock::now();
-        e->Step();
-        e->RenderFrame();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    std::sort(frames.begin(), frames.end());
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(e->GetDisplay().Renderer(), &info);
-    std::printf("renderer: %s\n", info.name);
-    std::printf("200 moving sprites with text: median step + draw %.2f ms, 95th percentile %.2f ms\n",
-                frames[frames.size() / 2], frames[frames.size() * 95 / 100]);
+    o.seconds = 1e6;  // the watcher quits when it has measured
+    Runner::RunWindow(e, o);
     return 0;
 }

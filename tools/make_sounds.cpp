@@ -1,5 +1,6 @@
-// make_sounds: synthesises the game's sound effects and its music loop and writes them as
-// 16-bit mono 22050 Hz WAV files. No samples, no libraries: every sound is built here from
+// make_sounds: synthesises the game's sound effects and its music loop and writes the effects
+// as 16-bit mono 22050 Hz WAV files and the music as Ogg Vorbis (a tenth of the size; the
+// mixer streams it). No samples, no libraries: every sound is built here from
 // sines, filtered noise and envelopes, with a fixed random seed so the files come out the same
 // on every run.
 //
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <string>
 #include <vector>
+
+#include <vorbis/vorbisenc.h>
 
 namespace {
 
@@ -151,6 +154,67 @@ bool WriteWav(const std::string& path, const Buffer& b) {
         long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
         u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
     }
+    return static_cast<bool>(f);
+}
+
+// Mono Ogg Vorbis at the given quality (-0.1 .. 1). The stream's serial number is fixed, so
+// the same sound gives the same file.
+bool WriteOgg(const std::string& path, const Buffer& b, float quality) {
+    vorbis_info vi;
+    vorbis_info_init(&vi);
+    if (vorbis_encode_init_vbr(&vi, 1, RATE, quality) != 0) {
+        vorbis_info_clear(&vi);
+        return false;
+    }
+    vorbis_comment vc;
+    vorbis_comment_init(&vc);
+    vorbis_comment_add_tag(&vc, "ENCODER", "make_sounds");
+    vorbis_dsp_state vd;
+    vorbis_analysis_init(&vd, &vi);
+    vorbis_block vb;
+    vorbis_block_init(&vd, &vb);
+    ogg_stream_state os;
+    ogg_stream_init(&os, 0x44414445);
+    std::ofstream f(path, std::ios::binary);
+    auto writePage = [&f](const ogg_page& og) {
+        f.write(reinterpret_cast<const char*>(og.header), og.header_len);
+        f.write(reinterpret_cast<const char*>(og.body), og.body_len);
+    };
+    ogg_packet header, comments, codebooks;
+    vorbis_analysis_headerout(&vd, &vc, &header, &comments, &codebooks);
+    ogg_stream_packetin(&os, &header);
+    ogg_stream_packetin(&os, &comments);
+    ogg_stream_packetin(&os, &codebooks);
+    ogg_page og;
+    while (ogg_stream_flush(&os, &og)) writePage(og);
+    size_t done = 0;
+    bool ended = false;
+    while (!ended) {
+        const size_t n = std::min<size_t>(1024, b.size() - done);
+        if (n > 0) {
+            float** channels = vorbis_analysis_buffer(&vd, static_cast<int>(n));
+            std::copy(b.begin() + static_cast<long>(done), b.begin() + static_cast<long>(done + n), channels[0]);
+            done += n;
+        }
+        vorbis_analysis_wrote(&vd, static_cast<int>(n));  // 0: the end of the sound
+        while (vorbis_analysis_blockout(&vd, &vb) == 1) {
+            vorbis_analysis(&vb, nullptr);
+            vorbis_bitrate_addblock(&vb);
+            ogg_packet op;
+            while (vorbis_bitrate_flushpacket(&vd, &op)) {
+                ogg_stream_packetin(&os, &op);
+                while (!ended && ogg_stream_pageout(&os, &og)) {
+                    writePage(og);
+                    ended = ogg_page_eos(&og) != 0;
+                }
+            }
+        }
+    }
+    ogg_stream_clear(&os);
+    vorbis_block_clear(&vb);
+    vorbis_dsp_clear(&vd);
+    vorbis_comment_clear(&vc);
+    vorbis_info_clear(&vi);
     return static_cast<bool>(f);
 }
 
@@ -443,8 +507,10 @@ int main(int argc, char** argv) {
     int failures = 0;
     for (const Sound& s : sounds) {
         Buffer b = s.make();
-        std::string path = dir + "/" + s.name + ".wav";
-        if (!WriteWav(path, b)) {
+        // The music loop is long: compressed. The effects are short and decoded once.
+        const bool music = std::string(s.name) == "music";
+        std::string path = dir + "/" + s.name + (music ? ".ogg" : ".wav");
+        if (!(music ? WriteOgg(path, b, 0.3f) : WriteWav(path, b))) {
             std::fprintf(stderr, "cannot write %s\n", path.c_str());
             ++failures;
             continue;

@@ -223,6 +223,11 @@ void GameBetting::ShowNotify(const std::string& msg, bool isAutoFinish) {
 
 void GameBetting::ShowNotifySystem(const std::string& msg) { ShowNotify(msg, true); }
 
+void GameBetting::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
+                                  bool isCloseParent) {
+    ShowNotify(content, true);
+}
+
 void GameBetting::PlayerInfoUpdate() {
     if (Player* me = getMe()) me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
 }

@@ -69,6 +69,10 @@ public:
     // --- SceneBase ---
     void LoadScene() override;
     void ShowNotifySystem(const std::string& msg) override;
+    // A table has no notice popup: a notice for it (a reward paid while it is shown) comes up
+    // in its message popup.
+    void ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
+                         bool isCloseParent) override;
     void PlayerInfoUpdate() override;
     void PlayerUpdateAvatar() override;
     void ExitEvent() override;

@@ -4,6 +4,8 @@
 
 #include "cards/Card.h"
 #include "cards/PlayerSourthCard.h"
+#include "cards/PopupHandReview.h"
+#include "core/ComputerSpeed.h"
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
@@ -52,6 +54,7 @@ void GameNorthCard::Bind(engine::Binder& b) {
     b.Optional("progressFill", progressFill);
     b.Field("txtShowTypeCard", txtShowTypeCard);
     b.Optional("captionPlate", captionPlate);
+    b.Optional("popupReview", popupReview);
     b.Field("cardPrefab", cardPrefab);
     b.Field("cardsRoot", cardsRoot);
 }
@@ -101,6 +104,7 @@ void GameNorthCard::OnEnable() {
     LabelButtons();
     caption.Clear();
     SoundManager::isSound = DataManager::IsSound();
+    ComputerSpeed::current = ComputerSpeed::Stored();
     CreatePlayer();
     DisableAllButton();
     if (btnReady) btnReady->gameObject->SetActive(true);
@@ -173,6 +177,7 @@ void GameNorthCard::CreateGame() {
     // The first hand since the table opened is opened with the three of spades.
     hand = NorthCardHand({GameStatic::goldBet, GameStatic::goldEnterTable}, playerStartPlayer == -1);
     hand.Deal([](uint32_t n) { return engine::Random::Chance().Below(n); }, stackedDeck);
+    record.Clear();
     stackedDeck.clear();
     CreateId();
     SetActiveAllCard();
@@ -262,6 +267,7 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
             return;
         }
     }
+    record.Add(events);
     playerId_just2 = hand.IsLast2FromLocalSeat() ? 0 : -1;
     listPlayerQuitInnings = hand.Passes();
     countPlayerQuitInnings = static_cast<int32_t>(listPlayerQuitInnings.size());
@@ -450,7 +456,9 @@ void GameNorthCard::Navigator() {
 }
 
 void GameNorthCard::NavigatorEvent() {
-    if (popupPersional && popupPersional->IsShown()) {
+    if (popupReview && popupReview->IsShown()) {
+        popupReview->Close();
+    } else if (popupPersional && popupPersional->IsShown()) {
         popupPersional->Close();
     } else if (popupNotify && popupNotify->gameObject->ActiveInHierarchy()) {
         popupNotify->Close();

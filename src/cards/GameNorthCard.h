@@ -9,6 +9,7 @@
 #include "engine/Math.h"
 #include "frame/Game.h"
 #include "rules/HandEvent.h"
+#include "rules/HandRecord.h"
 #include "rules/NorthCardHand.h"
 #include "rules/TypeCard.h"
 
@@ -22,6 +23,7 @@ struct SceneLoad;
 class Card;
 class PlayerSourthCard;
 class PopupExitGame;
+class PopupHandReview;
 class PopupNavigator;
 class PopupNotifi;
 class PopupNotifiSystem;
@@ -77,6 +79,7 @@ public:
     engine::Image* progressFill = nullptr;  // the bar's picture, cropped to progressLoad's scale; optional
     engine::Text* txtShowTypeCard = nullptr;
     engine::GameObject* captionPlate = nullptr;  // the plate behind the caption; optional
+    PopupHandReview* popupReview = nullptr;      // the last hand told again; optional
     engine::Prefab cardPrefab;
     engine::GameObject* cardsRoot = nullptr;  // the card objects live here; (0, 0) is the felt's centre
 
@@ -149,6 +152,8 @@ public:
     bool IsSettled() const { return isSettled; }
     // What happens in the hand on the table; the seats and the autoplay ask it too.
     const NorthCardHand& Hand() const { return hand; }
+    // The plays, passes and payments of the hand on the table (or just ended), as its events said.
+    const HandRecord& Record() const { return record; }
     // Moves of a seat that the hand model refused (each logged); none in a sound game.
     int RefusedMoves() const { return refusedMoves; }
     // The last play sent to Interceptor was refused and taken as the seat's pass.
@@ -169,6 +174,7 @@ private:
     std::shared_ptr<engine::SceneLoad> load;
     TypeCardCaption caption;
     NorthCardHand hand;
+    HandRecord record;
     int refusedMoves = 0;
     bool lastPlayRefused = false;
     void Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass);

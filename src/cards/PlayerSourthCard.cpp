@@ -6,6 +6,7 @@
 #include "cards/Card.h"
 #include "cards/GameNorthCard.h"
 #include "cards/SeatAutoPlay.h"
+#include "core/ComputerSpeed.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
@@ -175,7 +176,7 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
     // At most one send of a seat is on its way; its turn clock runs on until the send leaves.
     engine::Scheduler::Cancel(this, "send");
     engine::Scheduler::Cancel(this, "autoplay");
-    double delay = IsComputer() ? engine::Random::Computer().Range(THINK_MIN, THINK_END) : 0.0;
+    double delay = IsComputer() ? ComputerSpeed::ThinkSeconds(ComputerSpeed::current, engine::Random::Computer()) : 0.0;
     if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
         // The first hand since the table opened is opened with the three of spades.
         if (!Holds(_arrId, CardId::THREE_OF_SPADES)) {
@@ -185,7 +186,7 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
         }
         isStartPlay = false;
     }
-    if (isLefturn) delay = PASS_DELAY;
+    if (isLefturn) delay = IsComputer() ? ComputerSpeed::PassSeconds(ComputerSpeed::current) : PASS_DELAY;
     if (sendDelay >= 0) {
         delay = sendDelay;
         sendDelay = -1;

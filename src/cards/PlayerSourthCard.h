@@ -25,10 +25,9 @@ class IGame;
 class PlayerSourthCard : public Player {
 public:
     static constexpr double TURN_SECONDS = 30.0;
+    // The local seat's pass; a computer thinks and passes at the chosen speed (ComputerSpeed).
     static constexpr double PASS_DELAY = 2.0;
     static constexpr double FAST_WIN_DELAY = 1.0;
-    static constexpr int THINK_MIN = 2;    // a computer thinks 2 to 9 whole seconds
-    static constexpr int THINK_END = 10;
     static constexpr double AUTOPLAY_DELAY = 1.0;  // --autoplay: the local seat's own pause
     static constexpr float HAND_SPACING = 40.0f;
     static constexpr float REVEAL_SPACING = 30.0f;

@@ -40,12 +40,12 @@ void Animator::Play(const std::string& state) {
     const AnimationClip* clip = Find(state);
     if (!clip) {
         LogOnce("Animation state '" + state + "' not found");
-        playing = false;
+        SetPlaying(false);
         current.clear();
         return;
     }
     current = state;
-    playing = true;
+    SetPlaying(true);
     time = 0;
     nextEvent = 0;
     if (gameObject && !clip->keys.empty()) {
@@ -59,7 +59,7 @@ void Animator::Play(const std::string& state) {
 
 void Animator::Stop() {
     RestorePose();
-    playing = false;
+    SetPlaying(false);
 }
 
 void Animator::OnDisable() { Stop(); }
@@ -86,11 +86,20 @@ void Animator::Apply(const AnimationClip& clip, float t) {
     gameObject->localScale = {baseScale.x * pose.scale, baseScale.y * pose.scale, baseScale.z};
 }
 
+int Animator::playingCount = 0;
+
+Animator::~Animator() { SetPlaying(false); }
+
+void Animator::SetPlaying(bool value) {
+    if (value != playing) playingCount += value ? 1 : -1;
+    playing = value;
+}
+
 void Animator::Update() {
     if (!playing) return;
     const AnimationClip* clip = Find(current);
     if (!clip) {
-        playing = false;
+        SetPlaying(false);
         return;
     }
     // Steps of 1/60 s summed in floats fall a hair short of round times: allow for it.
@@ -102,7 +111,7 @@ void Animator::Update() {
     if (ended) {
         // A state played once hands the object back in its own pose.
         RestorePose();
-        playing = false;
+        SetPlaying(false);
     }
     const std::string state = current;
     while (nextEvent < clip->events.size() && clip->events[nextEvent].time <= time + SLACK) {

@@ -42,6 +42,9 @@ public:
     void Stop();
     const std::string& CurrentState() const { return current; }
     bool IsPlaying() const { return playing; }
+    // Players moving something now: the window loop keeps stepping while there are any.
+    static int PlayingCount() { return playingCount; }
+    ~Animator() override;
 
     // Receives the events, by name, in timeline order.
     std::function<void(const std::string& event)> onEvent;
@@ -53,6 +56,8 @@ private:
     const AnimationClip* Find(const std::string& name) const;
     void Apply(const AnimationClip& clip, float t);
     void RestorePose();
+    void SetPlaying(bool value);
+    static int playingCount;
     std::vector<AnimationClip> clips;
     std::string current;
     bool playing = false;

@@ -15,7 +15,7 @@ void AudioSource::Play() {
     Engine& e = Engine::Get();
     AudioDevice& dev = e.Audio();
     if (isMusic) {
-        dev.PlayMusic(e.GetResources().AssetDir() + "/sounds/" + clip + ".wav");
+        dev.PlayMusic(e.GetResources().SoundFile(clip));
         dev.SetMusicMuted(mute);
         endsAt = 1e300;
         return;

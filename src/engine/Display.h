@@ -1,5 +1,8 @@
 #pragma once
+#include <SDL_rect.h>
+
 #include <string>
+#include <vector>
 
 struct SDL_Renderer;
 
@@ -17,10 +20,15 @@ public:
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
     virtual void Present() {}
+    // True when what was drawn stays in the renderer's output after it is shown, so a frame
+    // may change only some of it and show only those parts.
+    virtual bool KeepsPixels() const { return false; }
+    virtual void PresentRegions(const std::vector<SDL_Rect>& regions) { Present(); }
     virtual bool SavePng(const std::string& path) = 0;
     // Moves window events into the input queue; false when the window was closed.
     virtual bool Pump(Input& input, Engine& engine) { return true; }
-    // Sleeps until an event arrives or the timeout passes.
+    // Sleeps until an event arrives or the timeout passes; a negative timeout waits for the
+    // event alone.
     virtual void WaitForEvent(int timeoutMs) {}
     virtual bool IsWindow() const { return false; }
 };

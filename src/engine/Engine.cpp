@@ -6,7 +6,10 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "engine/Animator.h"
 #include "engine/AudioDevice.h"
+#include "engine/DrawList.h"
+#include "engine/FramePainter.h"
 #include "engine/HeadlessDisplay.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -44,7 +47,8 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     current = this;
     Scheduler::Clear();
     Tweens::Clear();
-    MainThreadQueue::Drain();
+    // Anything still queued was meant for an engine that is gone: it must not run on this one.
+    MainThreadQueue::Clear();
     if (o.seed) Random::Seed(*o.seed);
     display = o.display ? std::move(o.display) : std::make_unique<HeadlessDisplay>(o.width, o.height);
     if (o.prefs) {
@@ -59,6 +63,10 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     audio->Open(headless || o.silent);
     input = std::make_unique<Input>();
     scenes = std::make_unique<SceneManager>();
+    frameList = std::make_unique<DrawList>();
+    painter = std::make_unique<FramePainter>();
+    const char* all = std::getenv("DADE_DRAW_ALL");
+    drawAll = all && *all && std::string(all) != "0";
     UpdateCanvas();
 }
 
@@ -67,7 +75,8 @@ Engine::~Engine() {
     toDestroy.clear();
     Scheduler::Clear();
     Tweens::Clear();
-    resources->DropTextures();
+    MainThreadQueue::Clear();
+    DropTextures();
     if (current == this) current = nullptr;
 }
 
@@ -138,27 +147,66 @@ void Engine::UpdateCanvas() {
     scenes->SetCanvasSize(c.w, c.h);
 }
 
-void Engine::RenderFrame() {
+void Engine::RecordFrame(DrawList& list) {
     SDL_Renderer* r = display->Renderer();
+    int pw = display->PixelWidth(), ph = display->PixelHeight();
+    list.Reset(pw, ph);
     if (!r) return;
-    SDL_SetRenderDrawColor(r, 5, 24, 15, 255);
-    SDL_RenderClear(r);
+    resources->BeginFrame();
     Size c = Canvas();
-    RenderContext ctx(r, *resources, c.w, c.h, display->PixelWidth(), display->PixelHeight());
+    RenderContext ctx(r, *resources, list, c.w, c.h, pw, ph);
     Renderer::Draw(ctx, *scenes);
-    display->Present();
+}
+
+bool Engine::RenderFrame() {
+    SDL_Renderer* r = display->Renderer();
+    if (!r) return false;
+    frameWanted = false;
+    UpdateCanvas();  // a resized window is drawn at its new size before the next step
+    RecordFrame(*frameList);
+    painter->DrawOnOutput(display->KeepsPixels());
+    const SDL_Color background{5, 24, 15, 255};
+    FramePainter::Result painted =
+        painter->Paint(r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
+    resources->TrimDocuments();
+    if (!painted.drawn) {
+        ++frameStats.framesSkipped;
+        return false;
+    }
+    ++frameStats.framesDrawn;
+    frameStats.pixelsDrawn += painted.pixels;
+    if (painted.whole) ++frameStats.wholeFrames;
+    if (painted.whole || !display->KeepsPixels()) {
+        painter->Show(r);
+        display->Present();
+    } else {
+        display->PresentRegions(painted.regions);
+    }
+    return true;
+}
+
+void Engine::InvalidateFrame() {
+    painter->Invalidate();
+    frameWanted = true;
+}
+
+void Engine::DropTextures() {
+    painter->DropTextures();
+    resources->DropTextures();
+    InvalidateFrame();
 }
 
 bool Engine::Screenshot(const std::string& path) {
-    RenderFrame();
+    // A frame that looks as the last is not drawn, so the screen is given the kept one.
+    if (!RenderFrame()) painter->Show(display->Renderer());
     bool ok = display->SavePng(path);
     if (!ok) Log("Could not write the screenshot " + path + " (" + SDL_GetError() + ")");
     return ok;
 }
 
 bool Engine::Busy() const {
-    if (Time() < freshUntil || Tweens::ActiveCount() > 0 || scenes->Loading() || input->HasPendingEvents() || input->Focused() ||
-        MainThreadQueue::Pending() > 0)
+    if (Time() < freshUntil || Tweens::ActiveCount() > 0 || Animator::PlayingCount() > 0 || scenes->Loading() ||
+        input->HasPendingEvents() || input->Focused() || MainThreadQueue::Pending() > 0)
         return true;
     double due = Scheduler::NextDueIn();
     return due >= 0 && due <= STEP * 2;

@@ -14,10 +14,21 @@
 namespace engine {
 
 class AudioDevice;
+class DrawList;
+class FramePainter;
 class Input;
 class Resources;
 class SceneManager;
 class GameObject;
+
+// What the frames cost: a frame is drawn only when something visible changed, and then often
+// only the region that did.
+struct FrameStats {
+    int64_t framesDrawn = 0;
+    int64_t framesSkipped = 0;  // looked the same as the frame before
+    int64_t wholeFrames = 0;    // of the drawn frames, those drawn whole
+    int64_t pixelsDrawn = 0;
+};
 
 struct EngineOptions {
     bool headless = false;
@@ -53,6 +64,9 @@ public:
     void Step();
     // Steps until game time has moved on by `seconds` (rounded to whole steps).
     void Advance(double seconds);
+    // Moves the clock on by n steps without running them: only for a window that slept while
+    // nothing moved and nothing was due (see Busy), where those steps would change nothing.
+    void SkipIdleSteps(int64_t n) { steps += n; }
 
     // --- services ------------------------------------------------------------------
     SceneManager& Scenes() { return *scenes; }
@@ -74,8 +88,20 @@ public:
     Size Canvas() const;
     void SetFixedAspect(float aspect);  // 0 = follow the window
     float FixedAspect() const { return fixedAspect; }
-    void RenderFrame();
+    // Brings the screen up to date; true when a frame was drawn and shown, false when the
+    // picture would look as it does.
+    bool RenderFrame();
     bool Screenshot(const std::string& pngPath);
+    // The next frame is drawn whole (the window was resized or uncovered).
+    void InvalidateFrame();
+    bool FrameWanted() const { return frameWanted; }
+    // The renderer lost its textures: everything is made again for the next frame.
+    void DropTextures();
+    // Every frame whole and shown, compared with nothing (DADE_DRAW_ALL=1).
+    bool DrawAll() const { return drawAll; }
+    const FrameStats& Stats() const { return frameStats; }
+    // What the next frame would draw, without drawing it.
+    void RecordFrame(DrawList& into);
 
     // --- run ---------------------------------------------------------------------
     // Called when the app goes to the background (true) or comes back (false).
@@ -107,6 +133,11 @@ private:
     std::unique_ptr<AudioDevice> audio;
     std::unique_ptr<Input> input;
     std::unique_ptr<SceneManager> scenes;
+    std::unique_ptr<DrawList> frameList;
+    std::unique_ptr<FramePainter> painter;
+    FrameStats frameStats;
+    bool drawAll = false;
+    bool frameWanted = true;
     std::vector<GameObject*> toDestroy;
     int64_t steps = 0;
     float fixedAspect = 0;

@@ -34,6 +34,19 @@ void Input::Back() { events.push_back({Kind::Back, {}, {}, 0}); }
 void Input::TypeText(const std::string& s) { events.push_back({Kind::Text, {}, s, 0}); }
 void Input::Backspace() { events.push_back({Kind::Backspace, {}, {}, 0}); }
 void Input::Enter() { events.push_back({Kind::Enter, {}, {}, 0}); }
+void Input::KeyDown(Key key, char letter) { events.push_back({Kind::KeyDown, {}, std::string(1, letter), 0, key}); }
+
+bool Input::KeyPressed(Key key) const {
+    for (const Press& p : keysThisStep)
+        if (p.key == key) return true;
+    return false;
+}
+
+bool Input::LetterPressed(char letter) const {
+    for (const Press& p : keysThisStep)
+        if (p.key == Key::Letter && p.letter == letter) return true;
+    return false;
+}
 
 GameObject* Input::HitTest(Vec2 p) const {
     if (!sceneSource) return nullptr;
@@ -78,6 +91,7 @@ void Input::Forget(const GameObject* obj) {
 void Input::Dispatch(SceneManager& scenes) {
     sceneSource = &scenes;
     backThisStep = false;
+    keysThisStep.clear();
     if (events.empty()) return;  // most steps: nothing to hand out
     std::vector<Event> now;
     now.swap(events);
@@ -130,10 +144,24 @@ void Input::Dispatch(SceneManager& scenes) {
             if (PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr) h->OnDrag({0, -e.amount * 40.0f});
             break;
         }
-        case Kind::Back: backThisStep = true; break;
+        case Kind::Back:
+            if (backCatcher) {
+                auto catcher = backCatcher;
+                catcher();
+            } else {
+                backThisStep = true;
+            }
+            break;
         case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
         case Kind::Backspace: if (focused) focused->OnBackspace(); break;
-        case Kind::Enter: if (focused) focused->OnSubmit(); break;
+        case Kind::Enter:
+            if (focused) focused->OnSubmit();
+            else keysThisStep.push_back({Key::Enter, 0});
+            break;
+        case Kind::KeyDown:
+            // Keys typed into a text field belong to the field.
+            if (!focused) keysThisStep.push_back({e.key, e.text.empty() ? '\0' : e.text[0]});
+            break;
         }
     }
 }

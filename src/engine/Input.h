@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@ class GameObject;
 class PointerHandler;
 class SceneManager;
 class TextInputTarget;
+
+// Keys a game may bind beside the pointer and the back key. Letters come as Letter with the
+// lower-case letter.
+enum class Key { Left, Right, Up, Down, Space, Tab, Enter, Letter };
 
 // Pointer, back key and typed text. Back-ends and the test harness queue events; they are
 // dispatched at the start of the next step, to the topmost raycast target under the pointer.
@@ -23,9 +28,17 @@ public:
     void TypeText(const std::string& utf8);
     void Backspace();
     void Enter();
+    void KeyDown(Key key, char letter = 0);
 
     // True during the step in which the back key (Escape, Android back) was pressed.
     bool BackPressed() const { return backThisStep; }
+    // Something shown over every scene (a played advertisement) takes the back key for itself
+    // while it is up: the key then runs `catcher` and the scenes do not see it. None: released.
+    void CatchBack(std::function<void()> catcher) { backCatcher = std::move(catcher); }
+    // True during the step in which the key was pressed while no text field was being edited
+    // (Enter then submits the field instead).
+    bool KeyPressed(Key key) const;
+    bool LetterPressed(char letter) const;
 
     // The object that a pointer at this point would hit (for tests and tools).
     GameObject* HitTest(Vec2 canvasPoint) const;
@@ -41,12 +54,17 @@ public:
     void Forget(const GameObject* obj);
 
 private:
-    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter };
+    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter, KeyDown };
     struct Event {
         Kind kind;
         Vec2 point;
         std::string text;
         float amount = 0;
+        Key key = Key::Letter;
+    };
+    struct Press {
+        Key key;
+        char letter;
     };
     PointerHandler* HandlerFor(GameObject* hit, bool forDrag) const;
     std::vector<Event> events;
@@ -57,6 +75,8 @@ private:
     Vec2 pressPoint, lastPoint;
     TextInputTarget* focused = nullptr;
     bool backThisStep = false;
+    std::function<void()> backCatcher;
+    std::vector<Press> keysThisStep;
 };
 
 // What a text field offers the keyboard.

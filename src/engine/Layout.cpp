@@ -227,11 +227,14 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
     }
     if (j.contains("scroll")) obj->AddComponent<ScrollView>()->clip = true;
     if (j.contains("trigger")) obj->AddComponent<TriggerArea>();
-    if (j.contains("probe")) obj->AddComponent<TriggerProbe>();
     auto addBound = [&](Component* c, const json& fields, const std::string& type) {
         binds.push_back({c, &fields, doc->layoutName + ": " + obj->name + " (" + type + ")"});
     };
     static const json noFields = json::object();
+    if (j.contains("probe")) {
+        auto* probe = obj->AddComponent<TriggerProbe>();
+        if (j["probe"].is_object()) addBound(probe, j["probe"], "TriggerProbe");
+    }
     if (j.contains("input")) addBound(obj->AddComponent<InputField>(), j["input"], "InputField");
     if (j.contains("toggle")) addBound(obj->AddComponent<Toggle>(), j["toggle"], "Toggle");
     if (j.contains("slider")) addBound(obj->AddComponent<Slider>(), j["slider"], "Slider");

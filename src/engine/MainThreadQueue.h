@@ -11,6 +11,11 @@ public:
     static void Post(std::function<void()> f);
     static void Drain();
     static size_t Pending();
+    // Drops what is queued without running it: routines meant for an engine that is gone.
+    static void Clear();
+    // Called after every post, from the posting thread: the window uses it to wake its idle
+    // wait, so a routine posted while nothing moves still runs at once. Must be thread-safe.
+    static void SetWakeHook(void (*hook)());
 };
 
 }  // namespace engine

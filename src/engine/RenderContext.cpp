@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/DrawList.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Resources.h"
@@ -15,8 +16,8 @@ namespace {
 constexpr float PI = 3.14159265f;
 }
 
-RenderContext::RenderContext(SDL_Renderer* r, Resources& res, float cw, float ch, int pw, int ph)
-    : sdl(r), resources(res), canvasW(cw), canvasH(ch) {
+RenderContext::RenderContext(SDL_Renderer* r, Resources& res, DrawList& l, float cw, float ch, int pw, int ph)
+    : sdl(r), resources(res), list(l), canvasW(cw), canvasH(ch) {
     scale = std::min(pw / cw, ph / ch);
     offX = (pw - cw * scale) * 0.5f;
     offY = (ph - ch * scale) * 0.5f;
@@ -28,8 +29,10 @@ RenderContext::Placement RenderContext::Place(const GameObject& obj) const {
     return {obj.WorldPivot(), obj.WorldScale(), obj.WorldRotationZ()};
 }
 
-void RenderContext::Blit(const Placement& p, SDL_Texture* tex, const void* srcRect, float lx, float ly, float lw,
-                         float lh) {
+void RenderContext::SetOwner(const void* owner) { list.SetOwner(owner); }
+
+void RenderContext::Blit(const Placement& p, const TextureRef& tex, const SDL_Rect* srcRect, float lx, float ly,
+                         float lw, float lh, Color color) {
     float sx = std::fabs(p.scale.x), sy = std::fabs(p.scale.y);
     if (sx < 1e-4f || sy < 1e-4f || lw <= 0 || lh <= 0) return;
     // Centre of the local rectangle, scaled and turned about the pivot.
@@ -48,8 +51,8 @@ void RenderContext::Blit(const Placement& p, SDL_Texture* tex, const void* srcRe
     int flip = SDL_FLIP_NONE;
     if (p.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
-    SDL_RenderCopyExF(sdl, tex, static_cast<const SDL_Rect*>(srcRect), &dst, -p.rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    list.AddCopy(tex.texture, tex.serial, srcRect, dst, -p.rotation, static_cast<uint8_t>(flip),
+                 SDL_Color{color.r, color.g, color.b, color.a});
 }
 
 void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
@@ -76,11 +79,10 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
         Size nat = resources.SpriteSize(sprite);
         float k = scale;
         int tw = std::max(1, static_cast<int>(nat.w * k)), th = std::max(1, static_cast<int>(nat.h * k));
-        SDL_Texture* tex = resources.SpriteTexture(sdl, sprite, tw, th);
+        TextureRef tex = resources.SpriteTexture(sdl, sprite, tw, th);
         if (!tex) return;
-        SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-        SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-        SDL_SetTextureAlphaMod(tex, color.a);
+        tw = tex.w;
+        th = tex.h;
         float b = std::min({slice, lw / 2, lh / 2});
         int bp = static_cast<int>(std::lround(slice * tw / std::max(1.0f, nat.w)));
         bp = std::min({bp, tw / 2, th / 2});
@@ -91,29 +93,33 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
             for (int j = 0; j < 3; ++j) {
                 SDL_Rect src{xs[j], ys[i], xs[j + 1] - xs[j], ys[i + 1] - ys[i]};
                 if (src.w <= 0 || src.h <= 0) continue;
-                Blit(p, tex, &src, lxs[j], lys[i + 1], lxs[j + 1] - lxs[j], lys[i] - lys[i + 1]);
+                Blit(p, tex, &src, lxs[j], lys[i + 1], lxs[j + 1] - lxs[j], lys[i] - lys[i + 1], color);
             }
         return;
     }
-    SDL_Texture* tex = resources.SpriteTexture(sdl, sprite, pw, ph);
+    TextureRef tex = resources.SpriteTexture(sdl, sprite, pw, ph);
     if (!tex) return;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
+    const int tw = tex.w, th = tex.h;
     amount = std::clamp(amount, 0.0f, 1.0f);
     if (fill == FillMethod::None || amount >= 1.0f) {
-        Blit(p, tex, nullptr, lx, ly, lw, lh);
+        Blit(p, tex, nullptr, lx, ly, lw, lh, color);
     } else if (fill == FillMethod::Horizontal) {
         SDL_Rect src{0, 0, static_cast<int>(tw * amount), th};
-        if (src.w > 0) Blit(p, tex, &src, lx, ly, lw * amount, lh);
+        if (src.w > 0) Blit(p, tex, &src, lx, ly, lw * amount, lh, color);
     } else if (fill == FillMethod::Vertical) {
         int hpx = static_cast<int>(th * amount);
         SDL_Rect src{0, th - hpx, tw, hpx};
-        if (hpx > 0) Blit(p, tex, &src, lx, ly, lw, lh * amount);
-    } else if (amount > 0.0f) {
-        // Radial: a fan of triangles from the centre, starting at the top.
-        const int segments = 4 + static_cast<int>(120 * amount);
+        if (hpx > 0) Blit(p, tex, &src, lx, ly, lw, lh * amount, color);
+    } else {
+        // A step of the fill that moves no pixel would draw the frame before again: the amount
+        // goes in steps of one pixel round the rectangle's outline.
+        const float outline = 2.0f * (pw + ph);
+        amount = std::round(amount * outline) / outline;
+        if (amount >= 1.0f) Blit(p, tex, nullptr, lx, ly, lw, lh, color);
+    }
+    if (fill == FillMethod::Radial360 && amount > 0.0f && amount < 1.0f) {
+        // Radial: a fan of triangles from the centre, starting at the top. Between two corners
+        // the edge is straight, so one triangle covers it exactly.
         std::vector<SDL_Vertex> verts;
         float rad = p.rotation * PI / 180.0f;
         auto toPx = [&](float ux, float uy) {  // ux, uy in 0..1 over the rectangle
@@ -132,13 +138,17 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
             float r = 0.5f / std::max(std::fabs(sx), std::fabs(cy));
             return vert(0.5f + sx * r, 0.5f + cy * r);
         };
-        for (int i = 0; i < segments; ++i) {
-            float a0 = amount * 2 * PI * i / segments, a1 = amount * 2 * PI * (i + 1) / segments;
+        const float end = amount * 2 * PI;
+        std::vector<float> stops{0.0f};
+        for (int k = 0; k < 4; ++k)
+            if (float corner = PI * (0.25f + 0.5f * k); corner < end) stops.push_back(corner);
+        stops.push_back(end);
+        for (size_t i = 0; i + 1 < stops.size(); ++i) {
             verts.push_back(vert(0.5f, 0.5f));
-            verts.push_back(edge(a0));
-            verts.push_back(edge(a1));
+            verts.push_back(edge(stops[i]));
+            verts.push_back(edge(stops[i + 1]));
         }
-        SDL_RenderGeometry(sdl, tex, verts.data(), static_cast<int>(verts.size()), nullptr, 0);
+        list.AddGeometry(tex.texture, tex.serial, verts, col);
     }
 }
 
@@ -147,34 +157,21 @@ void RenderContext::DrawRect(const GameObject& obj, Color color, float cornerRad
     Size sz = obj.RectSize();
     float lx = -obj.pivot.x * sz.w, ly = -obj.pivot.y * sz.h;
     // A plain rectangle is a white texture tinted; rotation and scale come for free.
-    static SDL_Texture* white = nullptr;
-    static SDL_Renderer* owner = nullptr;
-    if (owner != sdl) {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
-        SDL_FillRect(s, nullptr, 0xFFFFFFFF);
-        white = SDL_CreateTextureFromSurface(sdl, s);
-        SDL_FreeSurface(s);
-        owner = sdl;
-    }
     (void)cornerRadius;
-    SDL_SetTextureBlendMode(white, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureColorMod(white, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(white, color.a);
-    Blit(p, white, nullptr, lx, ly, sz.w, sz.h);
+    Blit(p, resources.WhiteTexture(sdl), nullptr, lx, ly, sz.w, sz.h, color);
 }
 
-void RenderContext::DrawTextTexture(const GameObject& obj, SDL_Texture* tex, int texW, int texH, float ax,
-                                    float ay, Color color, float fitScale) {
+void RenderContext::DrawTextTexture(const GameObject& obj, const TextureRef& tex, float ax, float ay, Color color,
+                                    float fitScale) {
     if (!tex) return;
+    const int texW = tex.w, texH = tex.h;
     Placement p = Place(obj);
     Size sz = obj.RectSize();
     // The texture was rasterised at the display's pixel size: convert back to canvas units.
     float w = texW / scale * fitScale, h = texH / scale * fitScale;
     float lx = -obj.pivot.x * sz.w + (sz.w - w) * ax;
     float ly = -obj.pivot.y * sz.h + (sz.h - h) * ay;
-    SDL_SetTextureColorMod(tex, color.r, color.g, color.b);
-    SDL_SetTextureAlphaMod(tex, color.a);
-    Blit(p, tex, nullptr, lx, ly, w, h);
+    Blit(p, tex, nullptr, lx, ly, w, h, color);
 }
 
 void RenderContext::PushClip(const GameObject& obj) {
@@ -188,12 +185,12 @@ void RenderContext::PushClip(const GameObject& obj) {
         px = out;
     }
     clips.push_back(px);
-    SDL_RenderSetClipRect(sdl, &px);
+    list.SetClip(&px);
 }
 
 void RenderContext::PopClip() {
     if (!clips.empty()) clips.pop_back();
-    SDL_RenderSetClipRect(sdl, clips.empty() ? nullptr : &clips.back());
+    list.SetClip(clips.empty() ? nullptr : &clips.back());
 }
 
 }  // namespace engine

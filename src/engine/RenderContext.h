@@ -11,16 +11,19 @@ struct SDL_Texture;
 
 namespace engine {
 
+class DrawList;
 class GameObject;
 class Resources;
+struct TextureRef;
 struct TextStyle;
 enum class FillMethod;
 
-// Maps the canvas (720 high, y up) onto the display's pixels and draws one object's
-// rectangle with its world scale and rotation.
+// Maps the canvas (720 high, y up) onto the display's pixels and puts one object's rectangle,
+// with its world scale and rotation, on the frame's draw list (drawn later, if it changed).
 class RenderContext {
 public:
-    RenderContext(SDL_Renderer* r, Resources& res, float canvasW, float canvasH, int pixelW, int pixelH);
+    RenderContext(SDL_Renderer* r, Resources& res, DrawList& list, float canvasW, float canvasH, int pixelW,
+                  int pixelH);
 
     SDL_Renderer* Sdl() const { return sdl; }
     Resources& Res() const { return resources; }
@@ -32,8 +35,10 @@ public:
     void DrawRect(const GameObject& obj, Color color, float cornerRadius);
     // A texture of the given pixel size placed inside the object's rectangle by alignment
     // (ax, ay in 0..1: 0 = left / bottom).
-    void DrawTextTexture(const GameObject& obj, SDL_Texture* tex, int texW, int texH, float ax, float ay,
-                         Color color, float fitScale);
+    void DrawTextTexture(const GameObject& obj, const TextureRef& tex, float ax, float ay, Color color,
+                         float fitScale);
+    // What follows is drawn by this owner (a graphic), to be recognised in the next frame.
+    void SetOwner(const void* owner);
 
     void PushClip(const GameObject& obj);
     void PopClip();
@@ -46,11 +51,13 @@ private:
     };
     Placement Place(const GameObject& obj) const;
     // Draws `tex` (or its part src) over the local rectangle [lx, ly, lw, lh] relative to the pivot.
-    void Blit(const Placement& p, SDL_Texture* tex, const void* src, float lx, float ly, float lw, float lh);
+    void Blit(const Placement& p, const TextureRef& tex, const SDL_Rect* src, float lx, float ly, float lw, float lh,
+              Color color);
     Vec2 ToPixels(Vec2 canvas) const;
 
     SDL_Renderer* sdl;
     Resources& resources;
+    DrawList& list;
     float canvasW, canvasH;
     float scale, offX, offY;
     std::vector<SDL_Rect> clips;

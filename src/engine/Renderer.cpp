@@ -13,7 +13,10 @@ void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj) {
     bool clipped = false;
     for (auto& c : obj.Components()) {
         if (!c->enabled) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) g->Draw(ctx);
+        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+            ctx.SetOwner(g);
+            g->Draw(ctx);
+        }
         else if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->clip && !clipped) {
             ctx.PushClip(obj);
             clipped = true;

@@ -16,7 +16,8 @@
 namespace engine {
 
 namespace {
-constexpr size_t MAX_TEXTURES = 600;
+// A parsed file is kept this long after it was last drawn from (real milliseconds).
+constexpr uint64_t DOCUMENT_KEEP_MS = 5000;
 
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -34,27 +35,32 @@ Resources::~Resources() {
         if (src.png) SDL_FreeSurface(src.png);
 }
 
+uint64_t Resources::NewSerial() {
+    static uint64_t next = 1;
+    return ++next;
+}
+
 std::shared_ptr<SvgDocument> Resources::Document(const std::string& path) {
-    auto it = documents.find(path);
-    if (it != documents.end()) return it->second;
-    std::shared_ptr<SvgDocument> doc = SvgDocument::Load(path);
-    documents[path] = doc;
-    return doc;
+    ParsedFile& d = documents[path];
+    d.usedAt = SDL_GetTicks64();
+    if (!d.doc) d.doc = SvgDocument::Load(path);
+    return d.doc;
+}
+
+void Resources::TrimDocuments() {
+    const uint64_t now = SDL_GetTicks64();
+    for (auto it = documents.begin(); it != documents.end();) {
+        if (now - it->second.usedAt > DOCUMENT_KEEP_MS) it = documents.erase(it);
+        else ++it;
+    }
 }
 
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath,
                                    const std::string& elementId) {
+    // Measured when first drawn: a scene without cards never parses the card sheet.
     Source src;
-    src.svg = Document(filePath);
+    src.svgPath = filePath;
     src.element = elementId;
-    if (!src.svg || !src.svg->HasElement(elementId)) {
-        LogOnce("Picture '" + name + "': element '" + elementId + "' not found in " + filePath);
-        src.missing = true;
-        src.svg.reset();
-    } else {
-        Rect b = src.svg->ElementBounds(elementId);
-        src.size = {b.w, b.h};
-    }
     sources[name] = std::move(src);
 }
 
@@ -65,22 +71,41 @@ void Resources::RegisterAlias(const std::string& name, const std::string& artNam
 
 Resources::Source* Resources::Find(const std::string& name) {
     auto it = sources.find(name);
-    if (it != sources.end()) return it->second.missing ? nullptr : &it->second;
+    if (it != sources.end()) {
+        Source& src = it->second;
+        if (!src.missing && !src.measured) {
+            src.measured = true;
+            std::shared_ptr<SvgDocument> doc = Document(src.svgPath);
+            if (!doc || !doc->HasElement(src.element)) {
+                LogOnce("Picture '" + name + "': element '" + src.element + "' not found in " + src.svgPath);
+                src.missing = true;
+            } else {
+                src.box = doc->ElementBounds(src.element);
+                src.size = {src.box.w, src.box.h};
+            }
+        }
+        return src.missing ? nullptr : &src;
+    }
     Source src;
+    src.measured = true;
     namespace fs = std::filesystem;
     auto alias = aliases.find(name);
     const std::string& file = alias == aliases.end() ? name : alias->second;
     std::string svgPath = assetDir + "/art/" + file + ".svg";
     std::string pngPath = assetDir + "/art/" + file + ".png";
     std::error_code ec;
+    bool svg = false;
     if (!name.empty() && name.find("..") == std::string::npos && fs::exists(svgPath, ec)) {
-        src.svg = Document(svgPath);
-        if (src.svg) src.size = src.svg->NaturalSize();
+        if (std::shared_ptr<SvgDocument> doc = Document(svgPath)) {
+            svg = true;
+            src.svgPath = svgPath;
+            src.size = doc->NaturalSize();
+        }
     } else if (!name.empty() && name.find("..") == std::string::npos && fs::exists(pngPath, ec)) {
         src.png = ImageLoader::LoadPng(pngPath);
         if (src.png) src.size = {static_cast<float>(src.png->w), static_cast<float>(src.png->h)};
     }
-    if (!src.svg && !src.png) {
+    if (!svg && !src.png) {
         LogOnce("Missing picture '" + name + "'");
         src.missing = true;
     }
@@ -107,7 +132,7 @@ std::optional<std::string> Resources::LoadText(const std::string& name) {
 int Resources::Clip(const std::string& name, AudioDevice& audio) {
     auto it = clips.find(name);
     if (it != clips.end()) return it->second;
-    std::string path = assetDir + "/sounds/" + name + ".wav";
+    std::string path = SoundFile(name);
     int clip = -1;
     if (std::filesystem::exists(path)) clip = audio.LoadClip(path);
     if (clip < 0) LogOnce("Missing sound '" + name + "'");
@@ -115,91 +140,121 @@ int Resources::Clip(const std::string& name, AudioDevice& audio) {
     return clip;
 }
 
-SDL_Texture* Resources::Cached(const std::string& key) {
-    auto it = textures.find(key);
-    if (it == textures.end()) return nullptr;
-    lru.splice(lru.begin(), lru, it->second);
-    return it->second->second;
+std::string Resources::SoundFile(const std::string& name) const {
+    const std::string stem = assetDir + "/sounds/" + name;
+    std::error_code ec;
+    for (const char* ext : {".ogg", ".flac"})
+        if (std::filesystem::exists(stem + ext, ec)) return stem + ext;
+    return stem + ".wav";
 }
 
-void Resources::Store(const std::string& key, SDL_Texture* tex) {
-    lru.emplace_front(key, tex);
+TextureRef Resources::Cached(const std::string& key) {
+    auto it = textures.find(key);
+    if (it == textures.end()) return {};
+    lru.splice(lru.begin(), lru, it->second);
+    it->second->frame = frame;
+    return it->second->ref;
+}
+
+TextureRef Resources::Store(const std::string& key, SDL_Texture* tex) {
+    Entry e;
+    e.key = key;
+    e.ref.texture = tex;
+    e.ref.serial = NewSerial();
+    SDL_QueryTexture(tex, nullptr, nullptr, &e.ref.w, &e.ref.h);
+    e.bytes = static_cast<size_t>(e.ref.w) * static_cast<size_t>(e.ref.h) * 4;
+    e.frame = frame;
+    lru.push_front(e);
     textures[key] = lru.begin();
-    while (lru.size() > MAX_TEXTURES) {
-        SDL_DestroyTexture(lru.back().second);
-        textures.erase(lru.back().first);
+    textureBytes += e.bytes;
+    // The oldest go first, but never one this frame draws.
+    while (textureBytes > BUDGET && !lru.empty() && lru.back().frame != frame) {
+        textureBytes -= lru.back().bytes;
+        SDL_DestroyTexture(lru.back().ref.texture);
+        textures.erase(lru.back().key);
         lru.pop_back();
     }
+    return e.ref;
 }
 
 void Resources::DropTextures() {
-    for (auto& [key, tex] : lru) SDL_DestroyTexture(tex);
+    for (Entry& e : lru) SDL_DestroyTexture(e.ref.texture);
     lru.clear();
     textures.clear();
+    textureBytes = 0;
 }
 
-SDL_Texture* Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, int pw, int ph) {
-    if (r != textureOwner) {
-        DropTextures();
-        textureOwner = r;
-    }
+TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, int pw, int ph) {
+    UseRenderer(r);
     Source* src = Find(name);
-    if (!src || pw <= 0 || ph <= 0) return nullptr;
+    if (!src || pw <= 0 || ph <= 0) return {};
     // Sizes are rounded up to steps so a scaling tween does not render a new texture each frame.
     auto bucket = [](int v) { return v <= 64 ? ((v + 7) / 8) * 8 : ((v + 31) / 32) * 32; };
     if (src->png) { pw = src->png->w; ph = src->png->h; }
     else { pw = bucket(pw); ph = bucket(ph); }
     std::string key = "s:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
-    if (SDL_Texture* t = Cached(key)) return t;
+    if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = nullptr;
-    if (src->png) surf = SDL_DuplicateSurface(src->png);
-    else if (src->element.empty()) surf = src->svg->Render(pw, ph);
-    else surf = src->svg->RenderElement(src->element, pw, ph);
-    if (!surf) return nullptr;
+    if (src->png) {
+        surf = SDL_DuplicateSurface(src->png);
+    } else if (std::shared_ptr<SvgDocument> doc = Document(src->svgPath)) {
+        surf = src->element.empty() ? doc->Render(pw, ph) : doc->RenderElementBox(src->element, src->box, pw, ph);
+    }
+    if (!surf) return {};
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
+    if (!tex) return {};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    Store(key, tex);
-    return tex;
+    return Store(key, tex);
 }
 
-SDL_Texture* Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
-                                    const TextGradient* g, int& outW, int& outH) {
-    if (r != textureOwner) {
-        DropTextures();
-        textureOwner = r;
-    }
-    outW = outH = 0;
-    if (text.empty()) return nullptr;
-    std::ostringstream k;
-    k << "t:" << style.size << ':' << style.bold << ':' << style.wrapWidth << ':' << style.align << ':'
-      << style.outline;
+void Resources::UseRenderer(SDL_Renderer* r) {
+    // Textures belong to the renderer that made them.
+    if (r == textureOwner) return;
+    DropTextures();
+    textureOwner = r;
+}
+
+TextureRef Resources::WhiteTexture(SDL_Renderer* r) {
+    UseRenderer(r);
+    if (TextureRef t = Cached("white")) return t;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return {};
+    SDL_FillRect(s, nullptr, 0xFFFFFFFF);
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, s);
+    SDL_FreeSurface(s);
+    if (!tex) return {};
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    return Store("white", tex);
+}
+
+TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
+                                  const TextGradient* g) {
+    UseRenderer(r);
+    if (text.empty()) return {};
+    // Built by appending: this runs for every label of every frame recorded.
+    auto n = [](int v) { return std::to_string(v); };
+    std::string key = "t:" + n(style.size) + ':' + n(style.bold) + ':' + n(style.wrapWidth) + ':' + n(style.align) +
+                      ':' + n(style.outline);
     if (g)
-        k << ":g" << g->horizontal << int(g->start.r) << ',' << int(g->start.g) << ',' << int(g->start.b) << ','
-          << int(g->end.r) << ',' << int(g->end.g) << ',' << int(g->end.b) << ',' << g->offset;
-    k << ':' << text;
-    std::string key = k.str();
-    if (SDL_Texture* t = Cached(key)) {
-        SDL_QueryTexture(t, nullptr, nullptr, &outW, &outH);
-        return t;
-    }
+        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' +
+               n(g->end.r) + ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
+    key += ':';
+    key += text;
+    if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = TextRasterizer::Render(style, text);
-    if (!surf) return nullptr;
+    if (!surf) return {};
     if (g) {
         Color start = g->start, end = g->end;
         if (g->horizontal) TextRasterizer::ApplyHorizontalGradient(surf, end, start);
         else TextRasterizer::ApplyVerticalGradient(surf, start, end);
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
-    outW = surf->w;
-    outH = surf->h;
     SDL_FreeSurface(surf);
-    if (!tex) return nullptr;
+    if (!tex) return {};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    Store(key, tex);
-    return tex;
+    return Store(key, tex);
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <list>
 #include <map>
 #include <memory>
@@ -19,6 +20,15 @@ class AudioDevice;
 class SvgDocument;
 struct TextStyle;
 struct TextGradient;
+
+// A rendered picture or text: the texture, a serial that changes whenever the texture does
+// (so frames can be compared without trusting reused addresses), and its pixel size.
+struct TextureRef {
+    SDL_Texture* texture = nullptr;
+    uint64_t serial = 0;
+    int w = 0, h = 0;
+    explicit operator bool() const { return texture != nullptr; }
+};
 
 // Pictures, texts and sound clips by the names the game uses. Pictures come from
 // assets/art/<name>.svg or .png, or from an element of an SVG file registered under a name
@@ -44,35 +54,63 @@ public:
     std::optional<std::string> LoadText(const std::string& name);
     // assets/sounds/<name>.wav; -1 when missing.
     int Clip(const std::string& name, AudioDevice& audio);
+    // assets/sounds/<name> as Ogg Vorbis, FLAC or WAV, the first there (the .wav path when none).
+    std::string SoundFile(const std::string& name) const;
 
-    // Rendering (the display's renderer). Textures are cached by size and dropped when unused.
-    SDL_Texture* SpriteTexture(SDL_Renderer* r, const std::string& name, int pixelW, int pixelH);
-    SDL_Texture* TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
-                             const TextGradient* gradient, int& outW, int& outH);
+    // Rendering (the display's renderer). Textures are cached by size, the least recently used
+    // dropped once the cache holds more than its budget of bytes; never one drawn in the
+    // current frame, which the draw list still points at.
+    TextureRef SpriteTexture(SDL_Renderer* r, const std::string& name, int pixelW, int pixelH);
+    TextureRef TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
+                           const TextGradient* gradient);
+    // A small white square: plain rectangles are it, tinted and stretched.
+    TextureRef WhiteTexture(SDL_Renderer* r);
+    void BeginFrame() { ++frame; }
+    // Parsed files not drawn from for a while are let go (they are large and every size
+    // drawn is already a texture).
+    void TrimDocuments();
     void DropTextures();
+    // A fresh serial for a texture made outside the cache.
+    static uint64_t NewSerial();
 
 private:
     struct Source {
-        std::shared_ptr<SvgDocument> svg;
-        std::string element;
+        std::string svgPath;      // the file, parsed again when a new size is needed
+        std::string element;      // empty: the whole document
+        Rect box;                 // the element's part of the document, once measured
         SDL_Surface* png = nullptr;
         Size size;
+        bool measured = false;    // a registered element is measured on first use
         bool missing = false;
     };
     Source* Find(const std::string& name);
     std::shared_ptr<SvgDocument> Document(const std::string& path);
-    SDL_Texture* Cached(const std::string& key);
-    void Store(const std::string& key, SDL_Texture* tex);
+    struct Entry {
+        std::string key;
+        TextureRef ref;
+        size_t bytes = 0;
+        uint64_t frame = 0;
+    };
+    void UseRenderer(SDL_Renderer* r);
+    TextureRef Cached(const std::string& key);
+    TextureRef Store(const std::string& key, SDL_Texture* tex);
 
     std::string assetDir;
     std::unordered_map<std::string, Source> sources;
     std::unordered_map<std::string, std::string> aliases;
-    std::map<std::string, std::shared_ptr<SvgDocument>> documents;
+    struct ParsedFile {
+        std::shared_ptr<SvgDocument> doc;
+        uint64_t usedAt = 0;  // SDL ticks
+    };
+    std::map<std::string, ParsedFile> documents;
     std::map<std::string, int> clips;
-    // LRU of rendered textures.
-    std::list<std::pair<std::string, SDL_Texture*>> lru;
-    std::unordered_map<std::string, std::list<std::pair<std::string, SDL_Texture*>>::iterator> textures;
+    // Rendered textures, the most recently used first.
+    std::list<Entry> lru;
+    std::unordered_map<std::string, std::list<Entry>::iterator> textures;
     SDL_Renderer* textureOwner = nullptr;
+    size_t textureBytes = 0;
+    static constexpr size_t BUDGET = 48u << 20;
+    uint64_t frame = 0;
 };
 
 }  // namespace engine

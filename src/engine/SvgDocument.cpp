@@ -194,7 +194,10 @@ SDL_Surface* SvgDocument::Render(int w, int h) const {
 }
 
 SDL_Surface* SvgDocument::RenderElement(const std::string& id, int w, int h) const {
-    Rect box = ElementBounds(id);
+    return RenderElementBox(id, ElementBounds(id), w, h);
+}
+
+SDL_Surface* SvgDocument::RenderElementBox(const std::string& id, Rect box, int w, int h) const {
     if (box.w <= 0 || box.h <= 0) {
         LogOnce("SVG " + path + ": nothing to draw for '" + id + "'");
         return nullptr;

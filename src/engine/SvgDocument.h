@@ -33,6 +33,8 @@ public:
     // none on failure.
     SDL_Surface* Render(int w, int h) const;
     SDL_Surface* RenderElement(const std::string& id, int w, int h) const;
+    // The element whose bounds the caller measured before (with an earlier parse of the file).
+    SDL_Surface* RenderElementBox(const std::string& id, Rect box, int w, int h) const;
 
 private:
     SvgDocument(RsvgHandle* handle, std::string path);

@@ -25,16 +25,16 @@ void Text::Draw(RenderContext& ctx) {
     style.align = col;
     style.wrapWidth = wrap ? std::max(1, static_cast<int>(sz.w * k)) : 0;
     style.outline = outline;
-    int w = 0, h = 0;
-    SDL_Texture* tex = ctx.Res().TextTexture(ctx.Sdl(), style, text, gradient ? &*gradient : nullptr, w, h);
+    TextureRef tex = ctx.Res().TextTexture(ctx.Sdl(), style, text, gradient ? &*gradient : nullptr);
     if (!tex) return;
+    const int w = tex.w;
     float fit = 1.0f;
     if (shrinkToFit && !wrap && w > sz.w * k && w > 0) fit = sz.w * k / w;
     float ax = col * 0.5f;
     float ay = 1.0f - row * 0.5f;
     // A gradient gives the letters their colours; the label's own colour keeps only its opacity.
     const Color tint = gradient ? Color{255, 255, 255, color.a} : color;
-    ctx.DrawTextTexture(*gameObject, tex, w, h, ax, ay, tint, fit);
+    ctx.DrawTextTexture(*gameObject, tex, ax, ay, tint, fit);
 }
 
 void Text::Bind(Binder&) {}

@@ -1,14 +1,68 @@
 #include "engine/WindowDisplay.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
+
+#include <cstdlib>
 
 #include "engine/Engine.h"
 #include "engine/ImageLoader.h"
 #include "engine/Input.h"
 #include "engine/Log.h"
+#include "engine/MainThreadQueue.h"
 #include "engine/SvgDocument.h"
 
 namespace engine {
+
+namespace {
+// A routine posted from another thread wakes the idle wait (pushing an event is thread-safe).
+void WakeWindow() {
+    SDL_Event e{};
+    e.type = SDL_USEREVENT;
+    SDL_PushEvent(&e);
+}
+
+// The keys a game may bind. Held arrows repeat; the other keys act once per press.
+void KeyDown(Input& input, SDL_Keycode sym, bool repeat) {
+    switch (sym) {
+    case SDLK_LEFT: input.KeyDown(Key::Left); return;
+    case SDLK_RIGHT: input.KeyDown(Key::Right); return;
+    case SDLK_UP: input.KeyDown(Key::Up); return;
+    case SDLK_DOWN: input.KeyDown(Key::Down); return;
+    default: break;
+    }
+    if (repeat) return;
+    if (sym == SDLK_SPACE) input.KeyDown(Key::Space);
+    else if (sym == SDLK_TAB) input.KeyDown(Key::Tab);
+    else if (sym >= SDLK_a && sym <= SDLK_z) input.KeyDown(Key::Letter, static_cast<char>('a' + (sym - SDLK_a)));
+}
+
+// True when OpenGL here could only be Mesa's software rasteriser: asked for outright, or an X
+// server without direct rendering (a virtual or remote one). SDL's own software renderer then
+// draws the same frames with a fraction of the memory (no LLVM, no rasteriser threads), and
+// the frame painter keeps its work to the pixels that change.
+bool GlWouldBeSoftware(SDL_Window* window) {
+    if (const char* sw = std::getenv("LIBGL_ALWAYS_SOFTWARE"); sw && *sw && *sw != '0') return true;
+#if defined(SDL_VIDEO_DRIVER_X11)
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return false;
+    // libX11 is already loaded by SDL's X11 driver; only one call of it is needed.
+    void* x11 = SDL_LoadObject("libX11.so.6");
+    if (!x11) return false;
+    using QueryExtension = int (*)(::Display*, const char*, int*, int*, int*);
+    auto query = reinterpret_cast<QueryExtension>(SDL_LoadFunction(x11, "XQueryExtension"));
+    int opcode = 0, event = 0, error = 0;
+    bool direct = !query || query(info.info.x11.display, "DRI3", &opcode, &event, &error) ||
+                  query(info.info.x11.display, "DRI2", &opcode, &event, &error);
+    SDL_UnloadObject(x11);
+    return !direct;
+#else
+    (void)window;
+    return false;
+#endif
+}
+}  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const std::string& title) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return nullptr;
@@ -27,18 +81,28 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
     if (!d->window) return nullptr;
     Uint32 flags = SDL_RENDERER_ACCELERATED;
     if (SDL_GetHintBoolean(SDL_HINT_RENDER_VSYNC, SDL_TRUE)) flags |= SDL_RENDERER_PRESENTVSYNC;
-    d->renderer = SDL_CreateRenderer(d->window, -1, flags);
-    if (!d->renderer) d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+    const char* chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    if ((chosen && *chosen) || !GlWouldBeSoftware(d->window)) d->renderer = SDL_CreateRenderer(d->window, -1, flags);
+    if (!d->renderer) {
+        // Straight into the window's own pixels, not through a texture of another renderer.
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        d->renderer = SDL_CreateRenderer(d->window, -1, SDL_RENDERER_SOFTWARE);
+    }
     if (!d->renderer) {
         Log(std::string("Cannot make a renderer for the window: ") + SDL_GetError());
         return nullptr;
     }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(d->renderer, &info);
+    d->software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     SDL_SetRenderDrawBlendMode(d->renderer, SDL_BLENDMODE_BLEND);
     SDL_StopTextInput();
+    MainThreadQueue::SetWakeHook(WakeWindow);
     return d;
 }
 
 WindowDisplay::~WindowDisplay() {
+    MainThreadQueue::SetWakeHook(nullptr);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (window) SDL_DestroyWindow(window);
 }
@@ -71,6 +135,16 @@ int WindowDisplay::PixelHeight() const {
 }
 
 void WindowDisplay::Present() { SDL_RenderPresent(renderer); }
+
+void WindowDisplay::PresentRegions(const std::vector<SDL_Rect>& regions) {
+    if (!software || regions.empty()) {
+        Present();
+        return;
+    }
+    // What the software renderer's present does, for the changed parts only.
+    SDL_RenderFlush(renderer);
+    SDL_UpdateWindowSurfaceRects(window, regions.data(), static_cast<int>(regions.size()));
+}
 
 bool WindowDisplay::SavePng(const std::string& path) {
     int w = PixelWidth(), h = PixelHeight();
@@ -126,6 +200,7 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
         else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
         else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+        else KeyDown(input, e.key.keysym.sym, e.key.repeat != 0);
         break;
     case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
     case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;
@@ -133,7 +208,14 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
     case SDL_WINDOWEVENT:
         if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
         else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
+        // The window's pixels were lost or changed size: the next frame is drawn whole.
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+            engine.InvalidateFrame();
         break;
+    case SDL_RENDER_TARGETS_RESET: engine.InvalidateFrame(); break;
+    case SDL_RENDER_DEVICE_RESET: engine.DropTextures(); break;
     default: break;
     }
 }
@@ -146,8 +228,8 @@ bool WindowDisplay::Pump(Input& input, Engine& engine) {
 }
 
 void WindowDisplay::WaitForEvent(int timeoutMs) {
-    if (timeoutMs <= 0) return;
-    SDL_WaitEventTimeout(nullptr, timeoutMs);
+    if (timeoutMs < 0) SDL_WaitEvent(nullptr);
+    else if (timeoutMs > 0) SDL_WaitEventTimeout(nullptr, timeoutMs);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     int PixelWidth() const override;
     int PixelHeight() const override;
     void Present() override;
+    // The software renderer draws into the window's own pixels, which stay between frames.
+    bool KeepsPixels() const override { return software; }
+    void PresentRegions(const std::vector<SDL_Rect>& regions) override;
     bool SavePng(const std::string& path) override;
     bool Pump(Input& input, Engine& engine) override;
     void WaitForEvent(int timeoutMs) override;
@@ -31,6 +34,7 @@ private:
     void HandleEvent(const SDL_Event& e, Input& input, Engine& engine, bool& open);
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
+    bool software = false;
 };
 
 }  // namespace engine

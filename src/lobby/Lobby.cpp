@@ -13,6 +13,8 @@
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupNotifi.h"
+#include "rewards/GiftDay.h"
+#include "rewards/MyAdvertisement.h"
 
 void Lobby::Bind(engine::Binder& b)
 {
@@ -48,8 +50,7 @@ void Lobby::Init()
     SetTableInfo();
 }
 
-// The day's online time starts counting here once the online-time gifts are in the game.
-void Lobby::SaveTimeOnline() {}
+void Lobby::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_NEW_PREFIX); }
 
 void Lobby::SetTableCallback()
 {
@@ -83,6 +84,7 @@ void Lobby::OnHelperClick() { ShowPopup(popupHelp); }
 
 void Lobby::OnExitClick()
 {
+    MyAdvertisement::ShowFullWhenExit();
     if (!popupExit)
         return;
     popupExit->_okCallback = [] { engine::Engine::Get().Quit(); };
@@ -91,6 +93,7 @@ void Lobby::OnExitClick()
 
 void Lobby::OnNavigatorClick()
 {
+    MyAdvertisement::ShowFullWhenExit();
     if (!popupExit)
         return;
     popupExit->_okCallback = [this] { QuitGame(); };

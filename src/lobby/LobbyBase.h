@@ -29,12 +29,12 @@ public:
     engine::GameObject* btnGift = nullptr;
     engine::GameObject* btnSetting = nullptr;
     PopupSetting* popupSetting = nullptr;
-    DialogHandler* popupLuckyWheel = nullptr;  // optional until the rewards are in
+    DialogHandler* popupLuckyWheel = nullptr;  // optional: a layout may leave the rewards out
     PopupNotifi* popupNotifi = nullptr;
     PopupExitGame* popupExit = nullptr;
-    DialogHandler* popupGift = nullptr;  // optional until the rewards are in
+    DialogHandler* popupGift = nullptr;        // optional: a layout may leave the rewards out
     PopupHelp* popupHelp = nullptr;
-    DialogHandler* popupMission = nullptr;  // optional until the rewards are in
+    DialogHandler* popupMission = nullptr;     // optional: a layout may leave the rewards out
     PopupPersional* popupPersional = nullptr;
     engine::GameObject* popupLoadScene = nullptr;
     engine::GameObject* progress = nullptr;

@@ -18,6 +18,8 @@
 #include "popups/PopupNotifi.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/GiftDay.h"
+#include "rewards/MyAdvertisement.h"
 
 void LobbyScene::Bind(engine::Binder& b)
 {
@@ -63,8 +65,7 @@ void LobbyScene::Init()
     PlayerInfoUpdate();
 }
 
-// The day's online time starts counting here once the online-time gifts are in the game.
-void LobbyScene::SaveTimeOnline() {}
+void LobbyScene::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_PREFIX); }
 
 void LobbyScene::Update()
 {
@@ -78,14 +79,17 @@ bool LobbyScene::IsShown(const DialogHandler* popup)
     return popup && popup->gameObject && popup->gameObject->ActiveInHierarchy();
 }
 
-// The rewards' popups join the layout with their own issue; until then these buttons only click.
 void LobbyScene::OnMissionClick() { ShowPopup(popupMission); }
 void LobbyScene::OnLuckyWheel() { ShowPopup(popupLuckyWheel); }
 void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
 
 void LobbyScene::OnHelpClick() { ShowPopup(popupHelp); }
 
-void LobbyScene::OnExitClick() { OpenExit(); }
+void LobbyScene::OnExitClick()
+{
+    MyAdvertisement::ShowFullWhenExit();
+    OpenExit();
+}
 
 void LobbyScene::OpenExit()
 {

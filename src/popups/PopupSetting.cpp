@@ -20,6 +20,9 @@ void PopupSetting::Bind(engine::Binder& b)
     b.Field("btnOk", btnOk);
     b.Field("btnCancel", btnCancel);
     b.Field("listSprSetting", listSprSetting);
+    b.Optional("txtSpeed", txtSpeed);
+    b.Optional("btnSpeed", btnSpeed);
+    b.Optional("txtSpeedValue", txtSpeedValue);
 }
 
 void PopupSetting::Awake()
@@ -29,6 +32,8 @@ void PopupSetting::Awake()
     EventListener::AddEvent(btnMusic, [this] { OnMusicClick(); });
     EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
+    if (btnSpeed)
+        EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
     Helper::Init();
     if (txtTitler)
         txtTitler->SetText(Helper::GetText("setting"));
@@ -36,6 +41,8 @@ void PopupSetting::Awake()
         txtSound->SetText(Helper::GetText("sound"));
     if (txtMusic)
         txtMusic->SetText(Helper::GetText("music"));
+    if (txtSpeed)
+        txtSpeed->SetText(Helper::GetText("computer_speed"));
     ReadStoredSwitches();
 }
 
@@ -45,6 +52,9 @@ void PopupSetting::ReadStoredSwitches()
     isMusic = DataManager::GetMusic();
     ShowSwitch(btnSound, isSound);
     ShowSwitch(btnMusic, isMusic);
+    speed = ComputerSpeed::Stored();
+    if (txtSpeedValue)
+        txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
 void PopupSetting::ShowSwitch(engine::GameObject* button, bool on)
@@ -86,6 +96,13 @@ void PopupSetting::OnMusicClick()
     ShowSwitch(btnMusic, isMusic);
 }
 
+void PopupSetting::OnSpeedClick()
+{
+    speed = ComputerSpeed::Next(speed);
+    if (txtSpeedValue)
+        txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+}
+
 void PopupSetting::OnOkClick()
 {
     // The OK click itself sounded before the new switch applies.
@@ -95,6 +112,9 @@ void PopupSetting::OnOkClick()
     SoundManager::isSound = isSound;
     DataManager::SaveMusic(isMusic);
     BackgroundMusic::OnOffMusic(isMusic);
+    // Only a popup that offers the speed writes it; a table reads it when it opens.
+    if (btnSpeed && speed != ComputerSpeed::Stored())
+        ComputerSpeed::Save(speed);
     Close();
 }
 

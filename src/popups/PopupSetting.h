@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ComputerSpeed.h"
 #include "core/DialogHandler.h"
 
 namespace engine {
@@ -26,12 +27,18 @@ public:
     engine::GameObject* btnMusic = nullptr;
     engine::GameObject* btnOk = nullptr;
     engine::GameObject* btnCancel = nullptr;
+    // The computers' speed at the card table (optional): a button naming the level, which
+    // steps to the next level; stored with OK like the switches.
+    engine::Text* txtSpeed = nullptr;
+    engine::GameObject* btnSpeed = nullptr;
+    engine::Text* txtSpeedValue = nullptr;
     // Pictures of a switch: [0] on, [1] off.
     std::vector<std::string> listSprSetting;
 
     // The switches as shown.
     bool isSound = true;
     bool isMusic = true;
+    ComputerSpeed::Level speed = ComputerSpeed::Normal;
 
     void Open() override;
     void Close() override;
@@ -39,6 +46,7 @@ public:
 
     void OnSoundClick();
     void OnMusicClick();
+    void OnSpeedClick();
     void OnOkClick();
     void OnCancelClick();
 

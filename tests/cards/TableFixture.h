@@ -34,6 +34,7 @@ protected:
 
     std::unique_ptr<Harness> h;
     GameNorthCard* table = nullptr;
+    int width = 1280, height = 720;  // the window the next Open boots
 
     // Boots the program into the table; `beforeTable` runs once the program has started and
     // before the table opens (where the lobby would set the stake).
@@ -44,6 +45,8 @@ protected:
         c.autoplay = autoplay;
         c.seed = seed;
         c.lang = lang;
+        c.width = width;
+        c.height = height;
         h = std::make_unique<Harness>(c);
         if (beforeTable) beforeTable();
         ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameNorthCard*>(SceneBase::Instance) != nullptr; }, 30));

@@ -30,6 +30,12 @@ const std::set<std::string> EXPECTED_KEYS = {
     "xiu", "yes",
 };
 
+// The card table's helpers (hint, computer speed, last-hand review), beside the screens' keys.
+const std::set<std::string> HELPER_KEYS = {
+    "computer_speed", "hint", "review", "review_cut", "review_fine", "review_paid", "review_round",
+    "review_titler", "review_won", "speed_fast", "speed_instant", "speed_normal",
+};
+
 std::string ReadFile(const std::string& path)
 {
     std::ifstream in(path, std::ios::binary);
@@ -126,8 +132,11 @@ TEST_F(TextsTest, BothLanguagesHoldExactlyTheScreensKeys)
         for (const auto& key : EXPECTED_KEYS)
             if (!keys.count(key))
                 missing += " " + key;
+        for (const auto& key : HELPER_KEYS)
+            if (!keys.count(key))
+                missing += " " + key;
         for (const auto& key : keys)
-            if (!EXPECTED_KEYS.count(key))
+            if (!EXPECTED_KEYS.count(key) && !HELPER_KEYS.count(key))
                 extra += " " + key;
         EXPECT_TRUE(missing.empty()) << "missing:" << missing;
         EXPECT_TRUE(extra.empty()) << "not used by any screen:" << extra;

@@ -70,4 +70,20 @@ TEST_F(AnimatorTest, AnEventHandlerMayStartTheNextStateAtOnce) {
     EXPECT_EQ(player->CurrentState(), "None");
 }
 
+// The window sleeps while nothing is busy: a playing state must count, or the bowl would stop
+// mid-shake until the next input.
+TEST_F(AnimatorTest, AStateKeepsTheEngineBusyUntilItEnds) {
+    engine->Advance(1.0);  // the fresh scene's first half second has passed
+    EXPECT_FALSE(engine->Busy());
+    player->Play("shake");
+    EXPECT_TRUE(engine->Busy());
+    engine->Advance(1.0 - 1.0 / 60);
+    EXPECT_TRUE(engine->Busy()) << "just before the end";
+    engine->Advance(1.0 / 60 + 1e-6);
+    EXPECT_FALSE(engine->Busy());
+    player->Play("shake");
+    object->SetActive(false);
+    EXPECT_FALSE(engine->Busy()) << "a hidden player stops";
+}
+
 }  // namespace

@@ -378,10 +378,25 @@ TEST(GameSounds, EveryEffectAndTheMusicLoad) {
         EXPECT_GT(audio.ClipSeconds(clip), 0.02) << name;
         EXPECT_LT(audio.ClipSeconds(clip), 2.0) << name;
     }
-    int music = audio.LoadClip(dir + "music.wav");
-    ASSERT_GE(music, 0);
-    EXPECT_GE(audio.ClipSeconds(music), 16.0);
-    EXPECT_LE(audio.ClipSeconds(music), 24.0);
+    // The music is Ogg Vorbis: its length is the last page's sample position over the rate
+    // in the stream's first header.
+    std::ifstream in(dir + "music.ogg", std::ios::binary);
+    std::string ogg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_EQ(ogg.compare(0, 4, "OggS"), 0);
+    size_t id = ogg.find("\x01vorbis");
+    size_t last = ogg.rfind("OggS");
+    ASSERT_NE(id, std::string::npos);
+    auto le = [&](size_t at, int bytes) {
+        uint64_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(ogg[at + i]);
+        return v;
+    };
+    double rate = static_cast<double>(le(id + 12, 4));
+    ASSERT_GT(rate, 0);
+    double seconds = static_cast<double>(le(last + 6, 8)) / rate;
+    EXPECT_GE(seconds, 16.0);
+    EXPECT_LE(seconds, 24.0);
+    EXPECT_TRUE(audio.PlayMusic(dir + "music.ogg"));
 }
 #endif
 

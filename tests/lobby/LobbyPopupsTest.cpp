@@ -126,8 +126,8 @@ TEST_F(LobbyButtons, SettingsAndRulesOpen)
     EXPECT_TRUE(Shown(Scene()->popupHelp));
 }
 
-// The reward buttons are on the dock and labelled, and until the rewards come they only click.
-TEST_F(LobbyButtons, TheRewardButtonsAreThereAndHarmless)
+// The reward buttons are on the dock and labelled; each opens its own popup, and that one only.
+TEST_F(LobbyButtons, TheRewardButtonsOpenTheirPopups)
 {
     Harness::Config c;
     c.lang = "vi";
@@ -135,8 +135,10 @@ TEST_F(LobbyButtons, TheRewardButtonsAreThereAndHarmless)
     const struct {
         const char* path;
         const char* key;
-    } buttons[] = {{"Lobby/Dock/BtnGift", "gift"}, {"Lobby/Dock/BtnLuckyWheel", "lucky_wheel"},
-                   {"Lobby/Dock/BtnMission", "mission"}};
+        const char* popup;
+    } buttons[] = {{"Lobby/Dock/BtnGift", "gift", "PopupGift"},
+                   {"Lobby/Dock/BtnLuckyWheel", "lucky_wheel", "PopupLuckyWheel"},
+                   {"Lobby/Dock/BtnMission", "mission", "PopupMission"}};
     for (const auto& b : buttons) {
         SCOPED_TRACE(b.path);
         EXPECT_EQ(h->Label(b.path), Helper::GetText("vi", b.key));
@@ -145,9 +147,12 @@ TEST_F(LobbyButtons, TheRewardButtonsAreThereAndHarmless)
         std::vector<DialogHandler*> popups;
         h->Find("Lobby")->GetComponentsInChildren(popups);
         for (DialogHandler* p : popups)
-            EXPECT_FALSE(Shown(p)) << p->gameObject->name;
+            EXPECT_EQ(Shown(p), p->gameObject->name == b.popup) << p->gameObject->name;
         EXPECT_FALSE(Scene()->IsLeaving());
-        EXPECT_EQ(h->SceneName(), "LobbyScene");
+        for (DialogHandler* p : popups)
+            if (Shown(p))
+                p->Close();
+        h->Advance(SLIDE);
     }
     EXPECT_EQ(h->Label("Lobby/Header/BtnSetting"), Helper::GetText("vi", "setting"));
 }

@@ -38,6 +38,7 @@ Harness::Harness(Config c) : config(std::move(c)) {
         o.lang = config.lang;
         o.scene = config.scene;
         o.autoplay = config.autoplay;
+        o.videos = config.videos;
         o.dataDir = dataDir;
         Boot::Start(*engine, o);
     }

@@ -25,6 +25,7 @@ public:
         double wallClockEpoch = 1767225600.0;  // 2026-01-01 00:00 UTC
         int utcOffsetMinutes = 7 * 60;
         bool boot = true;             // run the program's start-up
+        bool videos = true;           // --videos
         int width = 1280, height = 720;  // the window's shape, for screenshots
     };
 

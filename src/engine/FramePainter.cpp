@@ -1,0 +1,285 @@
+#include "engine/FramePainter.h"
+
+#include <SDL.h>
+
+#include <set>
+#include <tuple>
+#include <unordered_map>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+// Past this share of the screen the whole frame is cheaper than its pieces.
+constexpr int64_t WHOLE_FRAME_PERCENT = 60;
+// More separate pieces than this are painted as the one box round them all.
+constexpr size_t MAX_REGIONS = 12;
+
+bool Touch(const SDL_Rect& a, const SDL_Rect& b) {
+    // Pieces that nearly meet are painted as one: each piece redraws everything under it.
+    SDL_Rect grown{a.x - 8, a.y - 8, a.w + 16, a.h + 16};
+    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u{};
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+struct OwnerPart {
+    const void* owner;
+    uint32_t part;
+    bool operator==(const OwnerPart& o) const { return owner == o.owner && part == o.part; }
+};
+struct OwnerPartHash {
+    size_t operator()(const OwnerPart& k) const {
+        return std::hash<const void*>()(k.owner) ^ (static_cast<size_t>(k.part) * 0x9E3779B97F4A7C15ull);
+    }
+};
+}  // namespace
+
+bool FramePainter::ScaledKey::operator<(const ScaledKey& o) const {
+    return std::tie(serial, sx, sy, sw, sh, w, h) < std::tie(o.serial, o.sx, o.sy, o.sw, o.sh, o.w, o.h);
+}
+
+FramePainter::~FramePainter() { DropTextures(); }
+
+void FramePainter::DropTextures() {
+    for (auto& [key, tex] : scaled) SDL_DestroyTexture(tex);
+    scaled.clear();
+    if (target) SDL_DestroyTexture(target);
+    target = nullptr;
+    targetW = targetH = 0;
+    valid = false;
+}
+
+void FramePainter::DrawOnOutput(bool value) {
+    if (value == onOutput) return;
+    onOutput = value;
+    DropTextures();
+}
+
+bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
+    if (r != owner) {
+        DropTextures();
+        owner = r;
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(r, &info);
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        // The renderer's own format first (the window's pixels, for the software renderer), so
+        // showing the kept frame is a straight copy, not a conversion of every pixel.
+        targetFormat = info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+    }
+    if (onOutput) {
+        if (targetW != w || targetH != h) valid = false;
+        targetW = w;
+        targetH = h;
+        return true;
+    }
+    if (target && targetW == w && targetH == h) return true;
+    if (target) SDL_DestroyTexture(target);
+    target = SDL_CreateTexture(r, targetFormat, SDL_TEXTUREACCESS_TARGET, w, h);
+    targetW = w;
+    targetH = h;
+    valid = false;
+    if (!target) LogOnce(std::string("No texture to keep the frame in, drawing every frame whole: ") + SDL_GetError());
+    return target != nullptr;
+}
+
+std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
+    const auto& before = last.Commands();
+    const auto& after = next.Commands();
+    std::vector<bool> kept(before.size(), false);
+    std::vector<SDL_Rect> rects;
+    // A piece drawn as before, and in the same order relative to the other unchanged pieces,
+    // leaves its pixels as they were; everything else marks where it was and where it is.
+    // Mostly the same pieces come in the same order: they are paired by place until the
+    // first that is not the same piece, and only the rest are looked up by owner.
+    size_t same = 0;
+    while (same < before.size() && same < after.size() && before[same].owner == after[same].owner &&
+           before[same].part == after[same].part)
+        ++same;
+    for (size_t i = 0; i < same; ++i) {
+        if (next.SameDrawing(after[i], last, before[i])) kept[i] = true;
+        else rects.push_back(after[i].bounds);
+    }
+    std::unordered_map<OwnerPart, size_t, OwnerPartHash> index;
+    if (same < after.size()) {
+        index.reserve(before.size() - same);
+        for (size_t i = same; i < before.size(); ++i) index.emplace(OwnerPart{before[i].owner, before[i].part}, i);
+    }
+    long previous = static_cast<long>(same) - 1;
+    for (size_t j = same; j < after.size(); ++j) {
+        const DrawCommand& c = after[j];
+        auto it = index.find(OwnerPart{c.owner, c.part});
+        if (it != index.end() && static_cast<long>(it->second) > previous &&
+            next.SameDrawing(c, last, before[it->second])) {
+            kept[it->second] = true;
+            previous = static_cast<long>(it->second);
+        } else {
+            rects.push_back(c.bounds);
+        }
+    }
+    for (size_t i = 0; i < before.size(); ++i)
+        if (!kept[i]) rects.push_back(before[i].bounds);
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < rects.size() && !merged; ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (Touch(rects[i], rects[j])) {
+                    rects[i] = Union(rects[i], rects[j]);
+                    rects.erase(rects.begin() + static_cast<long>(j));
+                    merged = true;
+                    break;
+                }
+    }
+    if (rects.size() > MAX_REGIONS) {
+        for (size_t i = 1; i < rects.size(); ++i) rects[0] = Union(rects[0], rects[i]);
+        rects.resize(1);
+    }
+    SDL_Rect screen{0, 0, next.Width(), next.Height()};
+    std::vector<SDL_Rect> out;
+    for (const SDL_Rect& rc : rects) {
+        SDL_Rect in{};
+        if (SDL_IntersectRect(&rc, &screen, &in)) out.push_back(in);
+    }
+    return out;
+}
+
+bool FramePainter::NeedsScaledCopy(const DrawCommand& c) const {
+    if (!software || c.kind != DrawCommand::Kind::Copy || c.angle != 0 || c.flip != SDL_FLIP_NONE) return false;
+    int sw = c.src.w, sh = c.src.h;
+    if (c.wholeSource) SDL_QueryTexture(c.texture, nullptr, nullptr, &sw, &sh);
+    return sw != static_cast<int>(c.dst.w) || sh != static_cast<int>(c.dst.h);
+}
+
+FramePainter::ScaledKey FramePainter::KeyOf(const DrawCommand& c) {
+    SDL_Rect s = c.wholeSource ? SDL_Rect{-1, -1, -1, -1} : c.src;
+    return {c.serial, s.x, s.y, s.w, s.h, static_cast<int>(c.dst.w), static_cast<int>(c.dst.h)};
+}
+
+void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions) {
+    std::set<ScaledKey> live;
+    for (const DrawCommand& c : list.Commands()) {
+        if (!NeedsScaledCopy(c)) continue;
+        ScaledKey key = KeyOf(c);
+        live.insert(key);
+        if (scaled.count(key)) continue;
+        bool drawnNow = regions == nullptr;
+        if (regions)
+            for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
+        if (!drawnNow || key.w <= 0 || key.h <= 0) continue;
+        SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
+        if (!tex) continue;
+        SDL_SetRenderTarget(r, tex);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderCopy(r, c.texture, c.wholeSource ? nullptr : &c.src, nullptr);
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        scaled[key] = tex;
+    }
+    for (auto it = scaled.begin(); it != scaled.end();) {
+        if (live.count(it->first)) {
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second);
+            it = scaled.erase(it);
+        }
+    }
+}
+
+void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand& c, const SDL_Rect* region) {
+    SDL_Rect both{};
+    const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
+    if (region && clip) {
+        if (!SDL_IntersectRect(region, clip, &both)) return;
+        clip = &both;
+    } else if (region) {
+        clip = region;
+    }
+    SDL_RenderSetClipRect(r, clip);
+    SDL_Texture* tex = c.texture;
+    const SDL_Rect* src = c.wholeSource ? nullptr : &c.src;
+    if (NeedsScaledCopy(c)) {
+        auto it = scaled.find(KeyOf(c));
+        if (it != scaled.end()) {
+            tex = it->second;
+            src = nullptr;
+        }
+    }
+    SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(tex, c.mod.a);
+    if (c.kind == DrawCommand::Kind::Geometry)
+        SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
+    else
+        SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+}
+
+FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode mode, SDL_Color bg) {
+    Result res;
+    if (!r) return res;
+    const int64_t area = static_cast<int64_t>(next.Width()) * next.Height();
+    const bool kept = EnsureTarget(r, next.Width(), next.Height());
+    bool whole = mode == Mode::Everything || !valid || !kept || bg.r != background.r || bg.g != background.g ||
+                 bg.b != background.b;
+    std::vector<SDL_Rect> regions;
+    if (!whole) {
+        regions = Damage(next);
+        if (regions.empty()) {
+            std::swap(last, next);
+            return res;
+        }
+        for (const SDL_Rect& rc : regions) res.pixels += static_cast<int64_t>(rc.w) * rc.h;
+        whole = res.pixels * 100 >= area * WHOLE_FRAME_PERCENT;
+    }
+    if (software) PrepareScaled(r, next, whole ? nullptr : &regions);
+    SDL_SetRenderTarget(r, target);
+    SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+    if (whole) {
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_RenderClear(r);
+        for (const DrawCommand& c : next.Commands()) Draw(r, next, c, nullptr);
+        res.pixels = area;
+    } else {
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        for (const SDL_Rect& region : regions) {
+            SDL_RenderSetClipRect(r, &region);
+            SDL_RenderFillRect(r, &region);
+            for (const DrawCommand& c : next.Commands())
+                if (SDL_HasIntersection(&c.bounds, &region)) Draw(r, next, c, &region);
+        }
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    }
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetRenderTarget(r, nullptr);
+    valid = kept;
+    background = bg;
+    res.drawn = true;
+    res.whole = whole;
+    if (!whole) res.regions = std::move(regions);
+    std::swap(last, next);
+    return res;
+}
+
+void FramePainter::Show(SDL_Renderer* r) {
+    if (!r || !target || r != owner || onOutput) return;
+    SDL_SetRenderTarget(r, nullptr);
+    SDL_RenderSetClipRect(r, nullptr);
+    SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(r, target, nullptr, nullptr);
+}
+
+bool FramePainter::ReadPixels(SDL_Renderer* r, SDL_Surface* into) {
+    if (!r || !target || r != owner || !into || into->w != targetW || into->h != targetH) return false;
+    SDL_SetRenderTarget(r, target);
+    bool ok = SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, into->pixels, into->pitch) == 0;
+    SDL_SetRenderTarget(r, nullptr);
+    return ok;
+}
+
+}  // namespace engine

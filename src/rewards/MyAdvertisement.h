@@ -1,0 +1,9 @@
+#pragma once
+
+// The full-screen advertisement the native side may show when the player leaves the lobby.
+// Nothing in the game switches it on.
+class MyAdvertisement {
+public:
+    static inline bool isShow = false;
+    static void ShowFullWhenExit();
+};

@@ -1,0 +1,8 @@
+#include "rewards/RewardText.h"
+
+std::string RewardText::Replace(std::string text, const std::string& from, const std::string& to) {
+    if (from.empty()) return text;
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+    return text;
+}

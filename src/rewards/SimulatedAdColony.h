@@ -1,0 +1,30 @@
+#pragma once
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "rewards/AdColonySdk.h"
+
+class SimulatedHost;
+
+// The in-app video SDK on the desktop: it plays on the simulated host's overlay and reports
+// from the host's thread, as the real SDK reports from its own.
+class SimulatedAdColony : public AdColonySdk {
+public:
+    static constexpr int32_t REWARD_AMOUNT = 2000;
+
+    explicit SimulatedAdColony(SimulatedHost& host) : host(host) {}
+
+    void SetHandlers(Handlers handlers) override;
+    void Configure(const std::string& version, const std::string& appId,
+                   const std::vector<std::string>& zoneIds) override;
+    bool IsVideoAvailable(const std::string& zoneId) override;
+    void ShowVideoAd(const std::string& zoneId) override;
+
+private:
+    Handlers Copy();
+    SimulatedHost& host;
+    std::mutex mutex;
+    Handlers handlers;
+    std::vector<std::string> zones;
+};

@@ -1,0 +1,125 @@
+#include "rewards/SimulatedHost.h"
+
+#include "engine/Binder.h"
+#include "engine/Log.h"
+#include "rewards/AdColonySdk.h"
+#include "rewards/SimulatedAdColony.h"
+#include "rewards/VideoOverlay.h"
+
+SimulatedHost::SimulatedHost() : adColony(std::make_unique<SimulatedAdColony>(*this)) {}
+
+SimulatedHost::~SimulatedHost() { Stop(); }
+
+void SimulatedHost::Bind(engine::Binder& b) { b.Field("overlay", overlay); }
+
+void SimulatedHost::Awake() {
+    instance = this;
+    HostActivity::Install(this);
+    AdColonySdk::Install(adColony.get());
+}
+
+void SimulatedHost::OnDestroy() {
+    HostActivity::Uninstall(this);
+    AdColonySdk::Uninstall(adColony.get());
+    if (instance == this) instance = nullptr;
+    Stop();
+}
+
+NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args) {
+    auto proxyAt = [&args](size_t index) {
+        const auto* proxy = index < args.size() ? std::get_if<std::shared_ptr<NativeProxy>>(&args[index]) : nullptr;
+        return proxy ? *proxy : nullptr;
+    };
+    if (method == "setRewardVideoInterface") {
+        rewardVideo = proxyAt(0);
+    } else if (method == "showRewardVideo") {
+        Show(rewardVideo, {"onRewardedVideoAdOpened", "onRewardedVideoStarted"},
+             {"onRewarded", "onRewardedVideoAdClosed"}, {"onRewardedVideoAdClosed"});
+    } else if (method == "vungleInit") {
+        vungle = proxyAt(1);
+        if (vungle) {
+            const bool playable = videosAvailable;
+            auto proxy = vungle;
+            Later([proxy, playable] { proxy->Invoke("onAdPlayableChanged", {playable}); });
+        }
+    } else if (method == "showVungle") {
+        Show(vungle, {"onAdStart"}, {"onVideoView", "onAdEnd"}, {});
+    } else if (method == "isVungleReady") {
+        return videosAvailable && !IsPlaying();
+    } else if (method == "showFullAdsWhenExit") {
+        engine::Log("Simulated host: no full-screen advertisement on the desktop.");
+    } else {
+        engine::LogOnce("The simulated host has no method '" + method + "'.");
+    }
+    return {};
+}
+
+void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> onStart,
+                         std::vector<std::string> onWatched, std::vector<std::string> onForfeit) {
+    if (!proxy) {
+        engine::LogOnce("Simulated host: a video was asked for before its service was set up.");
+        return;
+    }
+    const bool played = PlayVideo(
+        [this, proxy, onStart] { CallBack(proxy, onStart); },
+        [this, proxy, onWatched, onForfeit](bool watched) { CallBack(proxy, watched ? onWatched : onForfeit); });
+    if (!played) CallBack(proxy, {"onNotReady"});
+}
+
+bool SimulatedHost::PlayVideo(std::function<void()> started, std::function<void(bool)> ended) {
+    if (!videosAvailable || !overlay || overlay->IsPlaying()) return false;
+    Later(std::move(started));
+    overlay->Play(VIDEO_SECONDS,
+                  [this, ended = std::move(ended)](bool watched) { Later([ended, watched] { ended(watched); }); });
+    return true;
+}
+
+bool SimulatedHost::IsPlaying() const { return overlay && overlay->IsPlaying(); }
+
+void SimulatedHost::CallBack(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> methods) {
+    // Already on the host's thread (inside a job) or not: either way the calls are made there.
+    Later([proxy, methods = std::move(methods)] {
+        for (const std::string& method : methods) proxy->Invoke(method, {});
+    });
+}
+
+void SimulatedHost::Later(std::function<void()> job) {
+    if (!job) return;
+    {
+        std::lock_guard lock(mutex);
+        if (stopping) return;
+        jobs.push_back(std::move(job));
+        if (!worker.joinable()) worker = std::thread([this] { Run(); });
+    }
+    wake.notify_one();
+}
+
+void SimulatedHost::Run() {
+    std::unique_lock lock(mutex);
+    while (true) {
+        wake.wait(lock, [this] { return stopping || !jobs.empty(); });
+        if (jobs.empty()) return;
+        std::function<void()> job = std::move(jobs.front());
+        jobs.pop_front();
+        ++running;
+        lock.unlock();
+        job();
+        lock.lock();
+        --running;
+        idle.notify_all();
+    }
+}
+
+void SimulatedHost::WaitForCallbacks() {
+    std::unique_lock lock(mutex);
+    idle.wait(lock, [this] { return jobs.empty() && running == 0; });
+}
+
+void SimulatedHost::Stop() {
+    {
+        std::lock_guard lock(mutex);
+        stopping = true;
+    }
+    wake.notify_all();
+    if (worker.joinable() && worker.get_id() != std::this_thread::get_id()) worker.join();
+}
