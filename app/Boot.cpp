@@ -2,6 +2,7 @@
 
 #include "DemoScene.h"
 #include "betting/AllButtonChips.h"
+#include "betting/BetComforts.h"
 #include "betting/BatDia.h"
 #include "betting/BettingArt.h"
 #include "betting/Chips.h"
@@ -51,6 +52,8 @@
 #include "popups/PopupChoosenAvatar.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
+#include "popups/PopupPlayerStats.h"
+#include "popups/ButtonPlayerStats.h"
 #include "popups/PopupLeaveGame.h"
 #include "popups/PopupLoading.h"
 #include "popups/PopupMenu.h"
@@ -99,6 +102,8 @@ void RegisterComponents() {
     Layout::RegisterComponent<PopupMenu>("PopupMenu");
     Layout::RegisterComponent<PopupSetting>("PopupSetting");
     Layout::RegisterComponent<PopupHelp>("PopupHelp");
+    Layout::RegisterComponent<PopupPlayerStats>("PopupPlayerStats");
+    Layout::RegisterComponent<ButtonPlayerStats>("ButtonPlayerStats");
     Layout::RegisterComponent<PopupLoading>("PopupLoading");
     Layout::RegisterComponent<Card>("Card");
     Layout::RegisterComponent<PlayerSourthCard>("PlayerSourthCard");
@@ -116,6 +121,7 @@ void RegisterComponents() {
     Layout::RegisterComponent<DoorBet>("DoorBet");
     Layout::RegisterComponent<Chips>("Chips");
     Layout::RegisterComponent<AllButtonChips>("AllButtonChips");
+    Layout::RegisterComponent<BetComforts>("BetComforts");
     Layout::RegisterComponent<PlayerTaiXiu>("PlayerTaiXiu");
     Layout::RegisterComponent<PlayerXocDia>("PlayerXocDia");
     Layout::RegisterComponent<HomeDesk>("HomeDesk");

@@ -2,7 +2,8 @@
 # Crash consistency: plays the card table by itself on one save file and kills the game with
 # SIGKILL at random moments, again and again. After every kill the save must pass SQLite's
 # integrity check, hold the five profile keys with their stored types, never lose a counted hand
-# (win0 + lose0 never goes down) and keep the name and the avatar it was given.
+# (win0 + lose0 never goes down), count in the statistics exactly the hands the profile counts,
+# and keep the name and the avatar it was given.
 # Usage: kill-loop.sh DADE [KILLS] (KILLS defaults to 200)
 set -euo pipefail
 dade="$1"
@@ -49,6 +50,10 @@ $rows"
             (SELECT svalue FROM prefs WHERE key='avatar0');")
   [[ "$gold" =~ ^-?[0-9]+$ ]] || fail "$i" "gold0 is not a number: $gold"
   [ "$now" -ge "$hands" ] || fail "$i" "win0 + lose0 went down from $hands to $now"
+  # The statistics ride in the profile's commit: they count exactly the hands it counts.
+  counted="$(sqlite3 -readonly "$db" "SELECT json_extract(value, '$.hands') FROM records
+     WHERE grp = 'stats' AND key = 'tienlen';" 2>/dev/null || true)"
+  [ "${counted:-0}" = "$now" ] || fail "$i" "the statistics count ${counted:-0} hands, the profile $now"
   if [ -z "$name" ]; then
     name="$nowName" avatar="$nowAvatar"
   elif [ "$nowName" != "$name" ] || [ "$nowAvatar" != "$avatar" ]; then

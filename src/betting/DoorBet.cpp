@@ -1,5 +1,7 @@
 #include "betting/DoorBet.h"
 
+#include <algorithm>
+
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
@@ -54,6 +56,23 @@ void DoorBet::UpdateBet(int32_t playerId, int64_t goldBet) {
     }
     totalMoneyBet = GoldMath::Add(totalMoneyBet, goldBet);
     if (txtTotalGoldBet) txtTotalGoldBet->SetText(TavikUtility::ConvertMoney(totalMoneyBet));
+}
+
+void DoorBet::TakeBack(int32_t playerId, int64_t goldBet) {
+    auto it = listValueBet.find(playerId);
+    if (it == listValueBet.end() || goldBet <= 0) return;
+    const int64_t taken = std::min(goldBet, it->second);
+    it->second -= taken;
+    if (it->second == 0) listValueBet.erase(it);
+    auto show = [](engine::Text* label, int64_t amount) {
+        if (label) label->SetText(amount > 0 ? TavikUtility::ConvertMoney(amount) : "");
+    };
+    if (playerId == 0) {
+        meMoneyBet = std::max<int64_t>(0, meMoneyBet - taken);
+        show(txtMeGoldBet, meMoneyBet);
+    }
+    totalMoneyBet = std::max<int64_t>(0, totalMoneyBet - taken);
+    show(txtTotalGoldBet, totalMoneyBet);
 }
 
 int64_t DoorBet::GetGoldUserBet(int32_t idPlayer) const {

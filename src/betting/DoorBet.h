@@ -38,6 +38,8 @@ public:
     void Reset();
     void ResetDictionaly();
     void UpdateBet(int32_t playerId, int64_t goldBet);
+    // A stake taken back this round (at most what the seat has on the door).
+    void TakeBack(int32_t playerId, int64_t goldBet);
     int64_t GetGoldUserBet(int32_t idPlayer) const;
     void ActiveLight();
     void DisActiveLight();

@@ -22,6 +22,7 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
+#include "frame/PlayerStats.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMenu.h"
 #include "popups/PopupMessanger.h"
@@ -206,6 +207,7 @@ void GameBetting::SendResult(int32_t, int32_t, int32_t) {
         } else {
             seat->Lose(-o.staked);
         }
+        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), stakes, o.won);
     }
     ++settlements;
     SaveProfile();

@@ -105,6 +105,8 @@ public:
 protected:
     // The table's ratio table, by door id.
     virtual std::vector<int32_t> DoorRatios() const = 0;
+    // The table's name in the player's statistics ("taixiu", "xocdia").
+    virtual const char* StatsKey() const = 0;
     // The table's next step once every seat is settled.
     virtual void AfterSettlement() {}
     // How long the leaving bar fills before the lobby starts loading; 0 loads at once.

@@ -73,6 +73,7 @@ public:
 
 protected:
     std::vector<int32_t> DoorRatios() const override;
+    const char* StatsKey() const override { return "taixiu"; }
     void AfterSettlement() override;
     std::function<void()> OpenStatistics() override;
 

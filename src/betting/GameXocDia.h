@@ -70,6 +70,7 @@ public:
 
 protected:
     std::vector<int32_t> DoorRatios() const override;
+    const char* StatsKey() const override { return "xocdia"; }
     void AfterSettlement() override;
     float LeaveBarSeconds() const override { return 0; }
 

@@ -95,6 +95,24 @@ void PlayerBetting::MeBet(DoorBet* doorBet) {
     UpdateViewGold();
     listChipStore.back()->SetValue(value);
     PlaceChip(doorBet, value);
+    listMeStake.push_back({doorBet->id, value});
+}
+
+bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
+    if (id != 0 || !doorBet || listMeStake.empty() || listChipsPlayed.empty()) return false;
+    const Stake last = listMeStake.back();
+    if (last.door != doorBet->id) return false;
+    listMeStake.pop_back();
+    // Only this seat's own clicks place its chips, so its last chip is the last stake's.
+    Chips* chip = listChipsPlayed.back();
+    listChipsPlayed.pop_back();
+    chip->Reset(SeatPosition());
+    listChipStore.push_back(chip);
+    doorBet->TakeBack(id, last.value);
+    LoginResult::gold = GoldMath::Add(LoginResult::gold, last.value);
+    Gold(LoginResult::gold);
+    UpdateViewGold();
+    return true;
 }
 
 void PlayerBetting::PlaceChip(DoorBet* door, int64_t value) {
@@ -133,6 +151,8 @@ void PlayerBetting::ResetChip() {
     }
     Leave();
     listChipsPlayed.clear();
+    if (!listMeStake.empty()) listLastMeStake = std::move(listMeStake);
+    listMeStake.clear();
 }
 
 void PlayerBetting::RunChipToChuBan(engine::Vec3 target) {

@@ -29,6 +29,14 @@ public:
     bool isBet = false;                   // a simulated bet is pending
     std::vector<Chips*> listChipStore;    // idle chips
     std::vector<Chips*> listChipsPlayed;  // chips placed this round
+    // The local player's stakes, chip by chip in the order placed: this round's, and those of the
+    // last round the player bet in (what "rebet" places again).
+    struct Stake {
+        int32_t door = 0;
+        int64_t value = 0;
+    };
+    std::vector<Stake> listMeStake;
+    std::vector<Stake> listLastMeStake;
     engine::Prefab chipPref;
     engine::AudioSource* winSound = nullptr;
 
@@ -43,6 +51,8 @@ public:
     void RandomChoosenChips();
     void RandomChoosenDoor();
     void MeBet(DoorBet* doorBet);
+    // Takes the local player's last chip of this round off its door; its gold comes back.
+    bool TakeBackLastChip(DoorBet* doorBet);
     void ResetChip();
     void RunChipToChuBan(engine::Vec3 target);
     void RunChipToPlayer();

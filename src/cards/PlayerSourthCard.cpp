@@ -20,6 +20,7 @@
 #include "engine/Text.h"
 #include "frame/IGame.h"
 #include "frame/LoginResult.h"
+#include "frame/PlayerStats.h"
 #include "rules/CardId.h"
 #include "rules/SelectionCheck.h"
 #include "rules/SourthCardUtility.h"
@@ -519,6 +520,7 @@ void PlayerSourthCard::TightCard(int64_t money, bool isTightenCard) {
     UpdateViewGold();
     if (id == 0) {
         LoginResult::gold = gold;
+        PlayerStats::RecordFine(isTightenCard ? money : -money);
         LoginResult::Save(0);
     }
 }
@@ -538,6 +540,7 @@ void PlayerSourthCard::Win(int64_t money_win) {
     } else {
         LoginResult::gold = gold;
         if (LoginResult::win < std::numeric_limits<int32_t>::max()) LoginResult::win += 1;
+        PlayerStats::RecordHand(money_win, isFastWin);
     }
     LoginResult::Save(0);
 }
@@ -557,6 +560,7 @@ void PlayerSourthCard::Lose(int64_t money_lose) {
     if (!IsComputer()) {
         LoginResult::gold = gold;
         if (LoginResult::lose < std::numeric_limits<int32_t>::max()) LoginResult::lose += 1;
+        PlayerStats::RecordHand(-money_lose, false);
     }
     LoginResult::Save(0);
 }

@@ -71,7 +71,9 @@ void PrefsStore::DeleteKey(const std::string& key) {
 void PrefsStore::DeleteAll() {
     values.clear();
     unusable.clear();
+    records.clear();
     pending.keys.clear();
+    pending.records.clear();
     pending.clearAll = true;
 }
 
@@ -83,6 +85,20 @@ bool PrefsStore::Flush() {
 }
 
 bool PrefsStore::HasPendingChanges() const { return !pending.Empty(); }
+
+void PrefsStore::SetRecord(const std::string& group, const std::string& key, const std::string& text) {
+    RecordKey at{group, key};
+    auto it = records.find(at);
+    if (it != records.end() && it->second == text && !pending.records.contains(at)) return;
+    pending.records.insert_or_assign(at, text);
+    records.insert_or_assign(std::move(at), text);
+}
+
+std::optional<std::string> PrefsStore::FindRecord(const std::string& group, const std::string& key) const {
+    auto it = records.find(RecordKey{group, key});
+    if (it == records.end()) return std::nullopt;
+    return it->second;
+}
 
 const PrefValue* PrefsStore::Lookup(const std::string& key) const {
     auto it = values.find(key);

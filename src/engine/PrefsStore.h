@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 
 namespace engine {
@@ -13,13 +14,17 @@ namespace engine {
 // asks for the other type must find nothing.
 using PrefValue = std::variant<int32_t, float, std::string>;
 
+// A row of text kept beside the preferences in a table of their own, named by a group and a key.
+using RecordKey = std::pair<std::string, std::string>;
+
 // Everything written since the last flush, as a back end must apply it: first a wipe when
 // DeleteAll ran, then for each key the value to store, or none when the key was deleted.
 struct PrefChanges {
     bool clearAll = false;
     std::map<std::string, std::optional<PrefValue>> keys;
+    std::map<RecordKey, std::string> records;  // rows to write (after the wipe, when there is one)
 
-    bool Empty() const { return !clearAll && keys.empty(); }
+    bool Empty() const { return !clearAll && keys.empty() && records.empty(); }
 };
 
 // Typed key/value preferences. Writes are kept in memory until Flush(), which commits them all at once.
@@ -48,6 +53,10 @@ public:
     // pending changes stay pending so a later flush may still write them.
     bool Flush();
     bool HasPendingChanges() const;
+    // Rows beside the preferences (a game's longer records), written by the same Flush in the
+    // same transaction, so they never disagree with the values. DeleteAll wipes them too.
+    void SetRecord(const std::string& group, const std::string& key, const std::string& text);
+    std::optional<std::string> FindRecord(const std::string& group, const std::string& key) const;
     // The back end holds this key in a form it cannot give (an integer beyond 32 bits, a row of
     // an unknown kind), so it reads as absent; writing the key replaces what is there.
     bool IsUnusable(const std::string& key) const { return unusable.contains(key); }
@@ -59,6 +68,8 @@ protected:
     // Applies `changes` as one unit: all of them are kept, or none. Called only with something
     // to do. A back end that fails logs why (once per run of failures) and returns false.
     virtual bool Commit(const PrefChanges& changes) = 0;
+    // The rows the back end already holds.
+    void AdoptRecords(std::map<RecordKey, std::string> stored) { records = std::move(stored); }
 
 private:
     const PrefValue* Lookup(const std::string& key) const;
@@ -67,6 +78,7 @@ private:
     std::map<std::string, PrefValue> values;
     PrefChanges pending;
     std::set<std::string> unusable;
+    std::map<RecordKey, std::string> records;
 };
 
 }  // namespace engine

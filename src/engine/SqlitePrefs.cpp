@@ -43,6 +43,14 @@ constexpr const char* UPSERT =
     "INSERT OR REPLACE INTO prefs(key, kind, ivalue, fvalue, svalue) VALUES(?1, ?2, ?3, ?4, ?5)";
 constexpr const char* REMOVE = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* SELECT_ALL = "SELECT key, kind, ivalue, fvalue, svalue FROM prefs";
+// The rows beside the preferences. Made when first written, so a file of an older build stays
+// exactly as it was until then, and an older build reading a newer file simply ignores them.
+constexpr const char* CREATE_RECORDS =
+    "CREATE TABLE IF NOT EXISTS records(grp TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
+    "PRIMARY KEY(grp, key))";
+constexpr const char* UPSERT_RECORD = "INSERT OR REPLACE INTO records(grp, key, value) VALUES(?1, ?2, ?3)";
+constexpr const char* HAS_RECORDS = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'records'";
+constexpr const char* SELECT_RECORDS = "SELECT grp, key, value FROM records";
 
 struct DbCloser {
     void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
@@ -75,6 +83,7 @@ struct Attempt {
     bool created = false;
     bool locked = false;
     std::set<std::string> skippedKeys;  // rows left out, by key
+    std::map<RecordKey, std::string> records;
 };
 
 std::string Quoted(const std::string& path) { return "\"" + path + "\""; }
@@ -153,6 +162,14 @@ int LoadValues(sqlite3* db, Attempt& attempt) {
         }
         attempt.values.insert_or_assign(ColumnText(stmt.get(), 0), std::move(*value));
     }
+    if (rc != SQLITE_DONE) return rc;
+    int64_t hasRecords = 0;
+    if ((rc = QueryInt(db, HAS_RECORDS, hasRecords)) != SQLITE_OK || hasRecords == 0) return rc;
+    Stmt rows = Prepare(db, SELECT_RECORDS, rc);
+    if (rc != SQLITE_OK) return rc;
+    while ((rc = sqlite3_step(rows.get())) == SQLITE_ROW)
+        attempt.records.insert_or_assign(RecordKey{ColumnText(rows.get(), 0), ColumnText(rows.get(), 1)},
+                                         ColumnText(rows.get(), 2));
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
 }
 
@@ -383,8 +400,10 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
         } else {
             out.outcome = first.created ? PrefsOpenOutcome::Created : PrefsOpenOutcome::Opened;
         }
-        return std::unique_ptr<PrefsStore>(new SqlitePrefs(filePath, std::move(file), std::move(first.connection),
-                                                           std::move(first.values), std::move(first.skippedKeys)));
+        auto* store = new SqlitePrefs(filePath, std::move(file), std::move(first.connection), std::move(first.values),
+                                      std::move(first.skippedKeys));
+        store->AdoptRecords(std::move(first.records));
+        return std::unique_ptr<PrefsStore>(store);
     }
     problem += " " + first.problem;
     if (first.verdict == Verdict::ReadOnly) return InMemory(out, problem + readOnly, std::move(first.values));
@@ -434,10 +453,15 @@ SqlitePrefs::~SqlitePrefs() = default;
 bool SqlitePrefs::Commit(const PrefChanges& changes) {
     sqlite3* db = connection->db.get();
     int rc = Exec(db, "BEGIN IMMEDIATE");
+    const bool records = changes.clearAll || !changes.records.empty();
+    if (rc == SQLITE_OK && records) rc = Exec(db, CREATE_RECORDS);
     if (rc == SQLITE_OK && changes.clearAll) rc = Exec(db, "DELETE FROM prefs");
+    if (rc == SQLITE_OK && changes.clearAll) rc = Exec(db, "DELETE FROM records");
     for (auto it = changes.keys.begin(); rc == SQLITE_OK && it != changes.keys.end(); ++it) {
         rc = it->second ? Write(it->first, *it->second) : Remove(it->first);
     }
+    for (auto it = changes.records.begin(); rc == SQLITE_OK && it != changes.records.end(); ++it)
+        rc = WriteRecord(it->first, it->second);
     if (rc == SQLITE_OK) rc = Exec(db, "COMMIT");
     if (rc == SQLITE_OK) {
         failing = false;
@@ -471,6 +495,17 @@ int SqlitePrefs::Write(const std::string& key, const PrefValue& value) {
         return rc;
     }
     return RunOnce(stmt);
+}
+
+int SqlitePrefs::WriteRecord(const RecordKey& at, const std::string& text) {
+    int rc = SQLITE_OK;
+    // Prepared here, not at open: the table may not exist before this transaction made it.
+    Stmt stmt = Prepare(connection->db.get(), UPSERT_RECORD, rc);
+    if (rc == SQLITE_OK) rc = BindText(stmt.get(), 1, at.first);
+    if (rc == SQLITE_OK) rc = BindText(stmt.get(), 2, at.second);
+    if (rc == SQLITE_OK) rc = BindText(stmt.get(), 3, text);
+    if (rc != SQLITE_OK) return rc;
+    return RunOnce(stmt.get());
 }
 
 int SqlitePrefs::Remove(const std::string& key) {

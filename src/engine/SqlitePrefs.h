@@ -57,6 +57,7 @@ private:
 
     int Write(const std::string& key, const PrefValue& value);
     int Remove(const std::string& key);
+    int WriteRecord(const RecordKey& at, const std::string& text);
 
     std::string filePath;
     StoreFile file;  // declared before the connection, so the lock outlives it

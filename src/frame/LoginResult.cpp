@@ -1,4 +1,5 @@
 #include "frame/LoginResult.h"
+#include "frame/PlayerStats.h"
 
 #include <limits>
 #include <utility>
@@ -88,6 +89,8 @@ void LoginResult::Save(int playerIndex)
         if (!keepStored.contains(key))
             prefs.SetInt(key, value);
     }
+    // The statistics ride in the same commit, so they always match the profile.
+    PlayerStats::Stage(prefs);
     // One commit for all five keys: a kill leaves either the old profile or the new one.
     prefs.Flush();
 }
@@ -103,6 +106,7 @@ void LoginResult::Load(int playerIndex)
     pathAvatar = prefs.GetString(Key("avatar", playerIndex), "");
     win = ReadCounter(prefs, Key("win", playerIndex));
     lose = ReadCounter(prefs, Key("lose", playerIndex));
+    PlayerStats::Load(prefs);
 }
 
 void LoginResult::Reset()
@@ -114,4 +118,5 @@ void LoginResult::Reset()
     win = 0;
     lose = 0;
     keepStored.clear();
+    PlayerStats::Reset();
 }

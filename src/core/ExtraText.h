@@ -1,0 +1,14 @@
+#pragma once
+#include <string>
+
+// The texts of the statistics page and the betting shortcuts, a small table of their own
+// ("extra_texts") beside the screens' texts, in the language Helper chose. A key the table lacks
+// gives the key itself, so a damaged file shows something rather than nothing.
+class ExtraText {
+public:
+    static std::string Get(const std::string& key);
+    static void Reset();  // a new run, or a test with another table
+
+private:
+    static inline bool loaded = false;
+};
