@@ -23,7 +23,8 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 void CollectTemplates(const nlohmann::json& j, std::vector<std::string>& out) {
     if (j.is_object()) {
         for (const auto& [key, value] : j.items()) {
-            if ((key == "prefab" || EndsWith(key, "Prefab")) && value.is_string()) out.push_back(value.get<std::string>());
+            if ((key == "prefab" || EndsWith(key, "Prefab")) && value.is_string())
+                out.push_back(value.get<std::string>());
             CollectTemplates(value, out);
         }
     } else if (j.is_array()) {

@@ -5,7 +5,7 @@ namespace engine {
 class Engine;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // A small scene that shows the platform layer at work: text with every Vietnamese mark,
 // a card face and back from the SVG theme, a button, a part-filled image, a moving tween.

@@ -62,22 +62,37 @@ Options Options::Parse(const std::vector<std::string>& args, std::string& error)
         else if (a == "--seconds") {
             double s = 0;
             if (!value(v)) return o;
-            if (!ToDouble(v, s)) { error = "bad value for --seconds: '" + v + "'"; return o; }
+            if (!ToDouble(v, s)) {
+                error = "bad value for --seconds: '" + v + "'";
+                return o;
+            }
             o.seconds = s;
         } else if (a == "--seed") {
             uint64_t s = 0;
             if (!value(v)) return o;
-            if (!ToSeed(v, s)) { error = "bad value for --seed: '" + v + "'"; return o; }
+            if (!ToSeed(v, s)) {
+                error = "bad value for --seed: '" + v + "'";
+                return o;
+            }
             o.seed = s;
         } else if (a == "--data-dir") {
             if (!value(o.dataDir)) return o;
-            if (o.dataDir.empty()) { error = "bad value for --data-dir: empty"; return o; }
+            if (o.dataDir.empty()) {
+                error = "bad value for --data-dir: empty";
+                return o;
+            }
         } else if (a == "--lang") {
             if (!value(o.lang)) return o;
-            if (o.lang != "vi" && o.lang != "en") { error = "bad value for --lang: '" + o.lang + "' (vi or en)"; return o; }
+            if (o.lang != "vi" && o.lang != "en") {
+                error = "bad value for --lang: '" + o.lang + "' (vi or en)";
+                return o;
+            }
         } else if (a == "--videos") {
             if (!value(v)) return o;
-            if (v != "on" && v != "off") { error = "bad value for --videos: '" + v + "' (on or off)"; return o; }
+            if (v != "on" && v != "off") {
+                error = "bad value for --videos: '" + v + "' (on or off)";
+                return o;
+            }
             o.videos = v == "on";
         } else if (a == "--scene") {
             if (!value(o.scene)) return o;

@@ -68,7 +68,9 @@ int Runner::Main(const Options& o) {
     engine::AssetFolder::Search assets =
         engine::AssetFolder::Find(engine::AssetFolder::PlacesForThisProgram("dade"), "texts/cod_strings.json");
     if (assets.found.empty()) {
-        std::fprintf(stderr, "dade: no game assets found (looked in %s); set DADE_ASSET_DIR to the folder that holds texts/cod_strings.json\n",
+        std::fprintf(stderr,
+                     "dade: no game assets found (looked in %s); set DADE_ASSET_DIR to the folder that holds "
+                     "texts/cod_strings.json\n",
                      assets.Tried().c_str());
         return 1;
     }
@@ -77,8 +79,7 @@ int Runner::Main(const Options& o) {
         NameTheWindowForTheDesktop();
         auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
         if (!window) {
-            std::fprintf(stderr,
-                         "dade: no display could be opened (%s). Run with --headless, or under xvfb-run.\n",
+            std::fprintf(stderr, "dade: no display could be opened (%s). Run with --headless, or under xvfb-run.\n",
                          SDL_GetError());
             return 1;
         }
@@ -88,7 +89,8 @@ int Runner::Main(const Options& o) {
     engine::Engine e(std::move(eo));
     if (o.seed && o.headless) {
         // A seeded headless run replays the same way: the wall clock starts at a fixed moment too.
-        engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60, [] { return engine::Engine::Time(); });
+        engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60,
+                                      [] { return engine::Engine::Time(); });
     }
     const std::string broken = AssetCheck::FirstProblem(Boot::SceneLayouts(), CardTheme::THEME_FILE);
     if (!broken.empty()) {

@@ -41,18 +41,34 @@ void AddMovingObject(GameObject* layer, int i, int64_t& calls) {
     float s = 0.2f + 0.05f * static_cast<float>(i % 17);
     TweenPtr t;
     switch (i % 10) {
-        case 0: t = Tweens::Fade(label, 0, s); break;
-        case 1: t = Tweens::AnchorMove(o, {-40, 300}, s); break;
-        case 2: t = Tweens::Scale(o, {1.2f, 1.2f, 1}, s); break;
+        case 0:
+            t = Tweens::Fade(label, 0, s);
+            break;
+        case 1:
+            t = Tweens::AnchorMove(o, {-40, 300}, s);
+            break;
+        case 2:
+            t = Tweens::Scale(o, {1.2f, 1.2f, 1}, s);
+            break;
         case 3:
             t = Tweens::Rotate(o, {0, 180, 0}, s);
             t->SetEase(Ease::Linear);
             break;
-        case 4: t = Tweens::Fill(image, 0, s); break;
-        case 5: t = Tweens::LocalMove(o, {100.0f + static_cast<float>(i), 50, 0}, s); break;
-        case 6: t = Tweens::FadeImage(image, 0.3f, s); break;
-        case 7: t = Tweens::AnchorMoveX(o, 500, s); break;
-        case 8: t = Tweens::LocalMoveY(o, -120, s); break;
+        case 4:
+            t = Tweens::Fill(image, 0, s);
+            break;
+        case 5:
+            t = Tweens::LocalMove(o, {100.0f + static_cast<float>(i), 50, 0}, s);
+            break;
+        case 6:
+            t = Tweens::FadeImage(image, 0.3f, s);
+            break;
+        case 7:
+            t = Tweens::AnchorMoveX(o, 500, s);
+            break;
+        case 8:
+            t = Tweens::LocalMoveY(o, -120, s);
+            break;
         default: {
             // A move joined by a scale, a pause, a call, a nudge.
             auto seq = Tweens::NewSequence();
@@ -81,9 +97,7 @@ private:
     int64_t& calls;
 };
 
-bool AllWorkAlive() {
-    return Tweens::ActiveCount() == OBJECTS && Scheduler::Count() == static_cast<size_t>(REPEATS);
-}
+bool AllWorkAlive() { return Tweens::ActiveCount() == OBJECTS && Scheduler::Count() == static_cast<size_t>(REPEATS); }
 
 void Report(benchmark::State& state) {
     state.counters["x_realtime"] =

@@ -20,10 +20,9 @@ const Positions& SeededPositions() {
         Positions p;
         for (uint64_t seed = 1; seed <= 500; ++seed) {
             engine::RandomStream chance(seed);
-            HandPlayout::PlayHand([&chance](uint32_t n) { return chance.Below(n); }, {50, 200},
-                                  [&p](const HandPlayout::Position& q) {
-                                      (q.isLead ? p.leads : p.answers).push_back(q);
-                                  });
+            HandPlayout::PlayHand(
+                [&chance](uint32_t n) { return chance.Below(n); }, {50, 200},
+                [&p](const HandPlayout::Position& q) { (q.isLead ? p.leads : p.answers).push_back(q); });
         }
         return p;
     }();

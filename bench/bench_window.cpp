@@ -94,41 +94,42 @@ private:
         const std::string scene = e.Scenes().Current() ? e.Scenes().Current()->Name() : "";
         auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
         switch (phase) {
-        case Phase::Arrive:
-            if (scenario == "lobby" && scene == GameConfig::LobbyScene) {
-                // Settled: nothing has moved for a second.
-                if (e.Busy()) {
-                    quiet = false;
-                } else if (!quiet) {
-                    quiet = true;
-                    quietSince = Clock::now();
-                } else if (Since(quietSince) >= 1.0) {
-                    settleCpu = CpuSeconds();
-                    Begin(e);
-                }
-            } else if ((scenario == "table" || scenario == "autoplay") && table && table->Seat(0)) {
-                if (scenario == "autoplay") {
+            case Phase::Arrive:
+                if (scenario == "lobby" && scene == GameConfig::LobbyScene) {
+                    // Settled: nothing has moved for a second.
+                    if (e.Busy()) {
+                        quiet = false;
+                    } else if (!quiet) {
+                        quiet = true;
+                        quietSince = Clock::now();
+                    } else if (Since(quietSince) >= 1.0) {
+                        settleCpu = CpuSeconds();
+                        Begin(e);
+                    }
+                } else if ((scenario == "table" || scenario == "autoplay") && table && table->Seat(0)) {
+                    if (scenario == "autoplay") {
+                        if (arrivedAt < 0) arrivedAt = e.Time();
+                        if (e.Time() - arrivedAt >= 3.0) Begin(e);
+                    } else if (table->Seat(0)->IsTurnRunning()) {
+                        Begin(e);
+                    } else if (!pressedReady && table->btnReady && table->btnReady->gameObject->ActiveInHierarchy()) {
+                        pressedReady = true;
+                        table->OnReadyClick();
+                    }
+                } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
                     if (arrivedAt < 0) arrivedAt = e.Time();
-                    if (e.Time() - arrivedAt >= 3.0) Begin(e);
-                } else if (table->Seat(0)->IsTurnRunning()) {
-                    Begin(e);
-                } else if (!pressedReady && table->btnReady && table->btnReady->gameObject->ActiveInHierarchy()) {
-                    pressedReady = true;
-                    table->OnReadyClick();
+                    if (e.Time() - arrivedAt >= 1.0) Begin(e);
                 }
-            } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
-                if (arrivedAt < 0) arrivedAt = e.Time();
-                if (e.Time() - arrivedAt >= 1.0) Begin(e);
-            }
-            break;
-        case Phase::Measure:
-            if (Since(wall0) >= seconds) {
-                Report(e);
-                phase = Phase::Done;
-                e.Quit();
-            }
-            break;
-        case Phase::Done: break;
+                break;
+            case Phase::Measure:
+                if (Since(wall0) >= seconds) {
+                    Report(e);
+                    phase = Phase::Done;
+                    e.Quit();
+                }
+                break;
+            case Phase::Done:
+                break;
         }
     }
 
@@ -141,10 +142,13 @@ private:
         return interval;
     }
     void WakeIn(double s) {
-        SDL_AddTimer(static_cast<Uint32>(s * 1000), [](Uint32 interval, void* p) -> Uint32 {
-            PushWake(interval, p);
-            return 0;
-        }, nullptr);
+        SDL_AddTimer(
+            static_cast<Uint32>(s * 1000),
+            [](Uint32 interval, void* p) -> Uint32 {
+                PushWake(interval, p);
+                return 0;
+            },
+            nullptr);
     }
 
     void Begin(engine::Engine& e) {
@@ -163,12 +167,12 @@ private:
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window->Renderer(), &info);
         const char* draw = e.DrawAll() ? " DADE_DRAW_ALL=1" : "";
-        std::printf("%-9s%-16s CPU %7.2f %% of a core, %5.1f frames/s (%4.1f whole), %7.2f Mpixels/s, "
-                    "%6.2f wake-ups/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
-                    scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0,
-                    (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
-                    (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
-                    (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
+        std::printf(
+            "%-9s%-16s CPU %7.2f %% of a core, %5.1f frames/s (%4.1f whole), %7.2f Mpixels/s, "
+            "%6.2f wake-ups/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
+            scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0, (st.framesDrawn - stats0.framesDrawn) / wall,
+            (st.wholeFrames - stats0.wholeFrames) / wall, (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
+            (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
         if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
         std::printf(" (%.0f s)\n", wall);
     }

@@ -40,7 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             return std::string(mkdtemp(pattern.data()));
         }();
         std::error_code ec;
-        for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) std::filesystem::remove(entry.path(), ec);
+        for (const auto& entry : std::filesystem::directory_iterator(dir, ec))
+            std::filesystem::remove(entry.path(), ec);
         const std::string path = dir + "/dade.db";
         std::ofstream(path, std::ios::binary) << bytes;
         LoadAndSave(engine::SqlitePrefs::Open(path));

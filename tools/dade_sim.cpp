@@ -55,12 +55,13 @@ int main(int argc, char** argv) {
             json = true;
             continue;
         }
-        const bool known = (betting && arg == "--rounds") || (!betting && (arg == "--hands" || arg == "--bet")) ||
-                           arg == "--seed";
+        const bool known =
+            (betting && arg == "--rounds") || (!betting && (arg == "--hands" || arg == "--bet")) || arg == "--seed";
         if (!known) return Refuse("unknown option '" + std::string(arg) + "'");
         if (i + 1 >= argc) return Refuse(std::string(arg) + " needs a number");
         uint64_t value = 0;
-        if (!ParseCount(argv[++i], value)) return Refuse(std::string(arg) + " needs a whole number, not '" + argv[i] + "'");
+        if (!ParseCount(argv[++i], value))
+            return Refuse(std::string(arg) + " needs a whole number, not '" + argv[i] + "'");
         if (arg == "--seed") seed = value;
         else if (arg == "--bet") bet = value;
         else count = value;

@@ -144,12 +144,27 @@ void Finish(Buffer& b, float peak, bool fadeEnds) {
 
 bool WriteWav(const std::string& path, const Buffer& b) {
     std::ofstream f(path, std::ios::binary);
-    auto u32 = [&f](uint32_t v) { for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF)); };
-    auto u16 = [&f](uint16_t v) { f.put(static_cast<char>(v & 0xFF)); f.put(static_cast<char>(v >> 8)); };
+    auto u32 = [&f](uint32_t v) {
+        for (int i = 0; i < 4; ++i) f.put(static_cast<char>((v >> (8 * i)) & 0xFF));
+    };
+    auto u16 = [&f](uint16_t v) {
+        f.put(static_cast<char>(v & 0xFF));
+        f.put(static_cast<char>(v >> 8));
+    };
     uint32_t bytes = static_cast<uint32_t>(b.size() * 2);
-    f.write("RIFF", 4); u32(36 + bytes); f.write("WAVE", 4);
-    f.write("fmt ", 4); u32(16); u16(1); u16(1); u32(RATE); u32(RATE * 2); u16(2); u16(16);
-    f.write("data", 4); u32(bytes);
+    f.write("RIFF", 4);
+    u32(36 + bytes);
+    f.write("WAVE", 4);
+    f.write("fmt ", 4);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(RATE);
+    u32(RATE * 2);
+    u16(2);
+    u16(16);
+    f.write("data", 4);
+    u32(bytes);
     for (float s : b) {
         long v = std::lround(std::clamp(s, -1.0f, 1.0f) * 32767.0f);
         u16(static_cast<uint16_t>(static_cast<int16_t>(v)));
@@ -379,7 +394,7 @@ void Sigh(Buffer& b, float at, float hz, float len, float bend) {
 
 Buffer Lose() {
     Buffer b(Samples(0.85f), 0.0f);
-    Sigh(b, 0, MidiHz(67), 0.3f, 0);         // G4
+    Sigh(b, 0, MidiHz(67), 0.3f, 0);          // G4
     Sigh(b, 0.3f, MidiHz(63), 0.55f, -0.6f);  // E flat 4, sagging
     b = Room(b, 0.2f, 0.6f);
     Finish(b, 0.4f, true);
@@ -421,7 +436,8 @@ void Bass(Loop& loop, float beat, float note, float vel, float beats) {
     for (int i = 0; i < count; ++i) {
         float t = i / float(RATE);
         float env = Hit(t, 0.01f, 0.9f) * Release(t, len, 0.08f);
-        float s = std::sin(TWO_PI * hz * t) + 0.3f * std::sin(2 * TWO_PI * hz * t) + 0.08f * std::sin(3 * TWO_PI * hz * t);
+        float s =
+            std::sin(TWO_PI * hz * t) + 0.3f * std::sin(2 * TWO_PI * hz * t) + 0.08f * std::sin(3 * TWO_PI * hz * t);
         loop.Add(Samples(beat * BEAT) + i, vel * env * s);
     }
 }
@@ -441,7 +457,10 @@ void Pluck(Loop& loop, float beat, float note, float vel, float beats) {
 
 Buffer Music() {
     Loop loop;
-    struct Bar { float bass; std::vector<float> chord; };
+    struct Bar {
+        float bass;
+        std::vector<float> chord;
+    };
     const Bar bars[BARS] = {
         {48, {52, 55, 59, 62}},  // Cmaj9
         {45, {52, 55, 57, 60}},  // Am7
@@ -465,14 +484,11 @@ Buffer Music() {
     }
     // Beat within the loop, note (C D E G A only), length in beats.
     const float tune[][3] = {
-        {0, 76, 1}, {1, 74, .5}, {1.5, 76, .5}, {2, 79, 1.5}, {3.5, 76, .5},
-        {4, 72, 1.5}, {5.5, 74, .5}, {6, 76, 2},
-        {8, 81, 1}, {9, 79, .5}, {9.5, 76, .5}, {10, 72, 1.5}, {11.5, 74, .5},
-        {12, 74, 2}, {15, 67, .5}, {15.5, 69, .5},
-        {16, 72, 1}, {17, 76, 1}, {18, 79, 1}, {19, 81, .5}, {19.5, 79, .5},
-        {20, 76, 1.5}, {21.5, 79, .5}, {22, 76, 1}, {23, 74, 1},
-        {24, 72, 1}, {25, 74, .5}, {25.5, 72, .5}, {26, 69, 2},
-        {28, 67, 1}, {29, 69, .5}, {29.5, 72, .5}, {30, 74, 2},
+        {0, 76, 1},    {1, 74, .5},    {1.5, 76, .5}, {2, 79, 1.5},   {3.5, 76, .5}, {4, 72, 1.5},   {5.5, 74, .5},
+        {6, 76, 2},    {8, 81, 1},     {9, 79, .5},   {9.5, 76, .5},  {10, 72, 1.5}, {11.5, 74, .5}, {12, 74, 2},
+        {15, 67, .5},  {15.5, 69, .5}, {16, 72, 1},   {17, 76, 1},    {18, 79, 1},   {19, 81, .5},   {19.5, 79, .5},
+        {20, 76, 1.5}, {21.5, 79, .5}, {22, 76, 1},   {23, 74, 1},    {24, 72, 1},   {25, 74, .5},   {25.5, 72, .5},
+        {26, 69, 2},   {28, 67, 1},    {29, 69, .5},  {29.5, 72, .5}, {30, 74, 2},
     };
     for (const auto& n : tune) Pluck(loop, n[0], n[1], 0.24f, n[2]);
 
@@ -500,9 +516,12 @@ int main(int argc, char** argv) {
     std::string dir = argv[1];
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
-    struct Sound { const char* name; Buffer (*make)(); } sounds[] = {
+    struct Sound {
+        const char* name;
+        Buffer (*make)();
+    } sounds[] = {
         {"click", Click}, {"card", Card}, {"deal", Deal}, {"chip", Chip}, {"dice", Dice},
-        {"coins", Coins}, {"win", Win}, {"lose", Lose}, {"tick", Tick}, {"music", Music},
+        {"coins", Coins}, {"win", Win},   {"lose", Lose}, {"tick", Tick}, {"music", Music},
     };
     int failures = 0;
     for (const Sound& s : sounds) {

@@ -24,7 +24,8 @@ void AllButtonChips::Select(size_t index) {
 
 void AllButtonChips::SetSwitchCircleButton(bool is10, bool is100, bool is1K, bool is5K) {
     const bool shown[] = {is10, is100, is1K, is5K};
-    for (size_t i = 0; i < listButtonChip.size() && i < VALUES.size(); ++i) SetCircleButton(listButtonChip[i], shown[i]);
+    for (size_t i = 0; i < listButtonChip.size() && i < VALUES.size(); ++i)
+        SetCircleButton(listButtonChip[i], shown[i]);
 }
 
 void AllButtonChips::SetCircleButton(engine::GameObject* btn, bool isShow) {

@@ -9,7 +9,7 @@
 namespace engine {
 class Binder;
 class GameObject;
-}
+}  // namespace engine
 
 // The local player's chip selector: 10, 100, 1K and 5K, one selected at a time (its ring shown).
 // The selection is what the player's door clicks bet (GameStatic::goldMeBet).

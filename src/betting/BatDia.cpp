@@ -25,7 +25,8 @@ void BatDia::Awake() {
             const float t = step * static_cast<float>(i);
             const float damp = 1.0f - static_cast<float>(i) / 16.0f;
             const float side = (i % 2 == 0 ? 1.0f : -1.0f) * (i == 0 || i == 16 ? 0.0f : 1.0f);
-            shake.keys.push_back({t, {side * 26.0f * damp, (i % 4 == 1 ? 10.0f : -4.0f) * damp}, side * 9.0f * damp, 1.0f});
+            shake.keys.push_back(
+                {t, {side * 26.0f * damp, (i % 4 == 1 ? 10.0f : -4.0f) * damp}, side * 9.0f * damp, 1.0f});
         }
         shake.events.push_back({SHAKE_SECONDS, shakeEndEvent});
         anim->AddClip(std::move(shake));

@@ -9,7 +9,7 @@ namespace engine {
 class Animator;
 class AudioSource;
 class Binder;
-}
+}  // namespace engine
 
 // The bowl over the dice or coins: its shake (the animation state "ani_lacbat", whose end event
 // hands on to the table), its lift off the table and its way back home.

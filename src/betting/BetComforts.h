@@ -6,7 +6,7 @@
 namespace engine {
 class Binder;
 class Button;
-}
+}  // namespace engine
 class GameBetting;
 class PlayerBetting;
 

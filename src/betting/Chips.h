@@ -11,7 +11,7 @@
 namespace engine {
 class AudioSource;
 class Image;
-}
+}  // namespace engine
 
 // One chip token on a table: its value and picture, and its flights between seats, doors and
 // the dealer spot. Chips are kept by their seats and reused.

@@ -87,8 +87,9 @@ void DoorBet::ActiveLight() {
     // A full turn at the light's pace, again and again; the angle keeps on from where it is.
     engine::GameObject* target = light;
     const float start = target->localEuler.z;
-    auto spin = engine::Tweens::Value(0, 360, 360.0f / LIGHT_DEGREES_PER_SECOND,
-                                      [target, start](float a) { target->localEuler.z = start + a; }, target);
+    auto spin = engine::Tweens::Value(
+        0, 360, 360.0f / LIGHT_DEGREES_PER_SECOND, [target, start](float a) { target->localEuler.z = start + a; },
+        target);
     spin->SetEase(engine::Ease::Linear).SetLoops(-1);
     turn = engine::Tweens::Play(spin);
 }

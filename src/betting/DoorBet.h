@@ -11,7 +11,7 @@ class Binder;
 class Button;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // One betting area of a table (cửa): the stakes of every seat this round, the total and the
 // local player's own stake on its labels, its payout ratio, and the highlight shown while it is

@@ -147,7 +147,8 @@ void GameBetting::AutoMeBet() {
         if (AllButtonChips::VALUES[i] <= me->Gold() / 50) affordable.push_back(i);
     if (affordable.empty() && me->Gold() >= AllButtonChips::VALUES[0]) affordable.push_back(0);
     if (affordable.empty()) return;
-    const size_t pick = affordable[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(affordable.size())))];
+    const size_t pick =
+        affordable[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(affordable.size())))];
     // Through the selector and the door, as a tap would go.
     if (allButtonChips) {
         void (AllButtonChips::*select[])() = {&AllButtonChips::OnChips10Click, &AllButtonChips::OnChips100Click,
@@ -156,7 +157,8 @@ void GameBetting::AutoMeBet() {
     } else {
         GameStatic::goldMeBet = AllButtonChips::VALUES[pick];
     }
-    DoorBet* door = arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
+    DoorBet* door =
+        arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
     if (door) door->OnClick();
 }
 
@@ -229,7 +231,8 @@ void GameBetting::ShowNotifiPopup(const std::string& titler, const std::string& 
 }
 
 void GameBetting::PlayerInfoUpdate() {
-    if (Player* me = getMe()) me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
+    if (Player* me = getMe())
+        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
 }
 
 void GameBetting::PlayerUpdateAvatar() {

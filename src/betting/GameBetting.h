@@ -13,7 +13,7 @@ class Button;
 class GameObject;
 class Image;
 struct SceneLoad;
-}
+}  // namespace engine
 class AllButtonChips;
 class DoorBet;
 class PlayerBetting;
@@ -53,15 +53,15 @@ public:
     engine::GameObject* progressLoad = nullptr;
     engine::Image* progressFill = nullptr;  // optional
     PopupExitGame* popExitGame = nullptr;
-    PopupMenu* popupMenu = nullptr;          // optional
+    PopupMenu* popupMenu = nullptr;  // optional
     PopupMessanger* popupMessanger = nullptr;
     PopupPersional* popupPersional = nullptr;
     PopupNavigator* popupNavigator = nullptr;
     PopupSetting* popupSetting = nullptr;
     engine::Button* btnNavigator = nullptr;
-    engine::Button* btnLeave = nullptr;            // optional: asks before leaving
-    AllButtonChips* allButtonChips = nullptr;      // optional
-    std::string tableName;  // the caption over the table; the card table's stake caption otherwise
+    engine::Button* btnLeave = nullptr;        // optional: asks before leaving
+    AllButtonChips* allButtonChips = nullptr;  // optional
+    std::string tableName;                     // the caption over the table; the card table's stake caption otherwise
 
     // --- state ---
     std::vector<int32_t> listResultsOfTheDoor;

@@ -64,7 +64,9 @@ void GameTaiXiu::OnDestroy() {
     GameBetting::OnDestroy();
 }
 
-std::string GameTaiXiu::TwoDigits(int32_t value) { return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value); }
+std::string GameTaiXiu::TwoDigits(int32_t value) {
+    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
+}
 
 // --- 1. start and reset -----------------------------------------------------------------------
 
@@ -148,7 +150,8 @@ void GameTaiXiu::StartClock() {
         // Full again every round, then running down over the betting time.
         ringFill.Kill(false);
         bgCountTime->fillAmount = 1;
-        ringFill = engine::Tweens::Play(engine::Tweens::Fill(bgCountTime, 0, static_cast<float>(BET_SECONDS))->SetEase(engine::Ease::Linear));
+        ringFill = engine::Tweens::Play(
+            engine::Tweens::Fill(bgCountTime, 0, static_cast<float>(BET_SECONDS))->SetEase(engine::Ease::Linear));
     }
     StartPrompting();
     DrawDice();

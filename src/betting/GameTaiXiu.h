@@ -12,7 +12,7 @@ namespace engine {
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 class BatDia;
 
 // The Tài Xỉu table (big/small, three dice under a bowl). A round, as timed steps:

@@ -9,7 +9,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The betting tables' announcement banner: fades a text in, keeps it for the time asked and
 // fades it out. A newer notice replaces the text and the time of the one showing.

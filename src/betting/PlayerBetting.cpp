@@ -64,7 +64,8 @@ void PlayerBetting::Bet() {
 
 void PlayerBetting::RandomChoosenChips() {
     if (listValueChip.empty()) return;
-    const int64_t v = listValueChip[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(listValueChip.size())))];
+    const int64_t v =
+        listValueChip[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(listValueChip.size())))];
     for (Chips* chip : listChipStore) engine::GameObject::Destroy(chip->gameObject);
     listChipStore.clear();
     if (gold < v || gold < MIN_GOLD_TO_BET) return;

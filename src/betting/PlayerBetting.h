@@ -9,7 +9,7 @@
 namespace engine {
 class AudioSource;
 class Binder;
-}
+}  // namespace engine
 class Chips;
 class DoorBet;
 

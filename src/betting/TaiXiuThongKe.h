@@ -7,7 +7,7 @@ namespace engine {
 class Binder;
 class Button;
 class Text;
-}
+}  // namespace engine
 class ThongKe1;
 
 // The Tài Xỉu statistics popup: the charts of this visit's rounds, a title, the legend and a

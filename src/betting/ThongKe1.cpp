@@ -64,8 +64,8 @@ void ThongKe1::SetXucXacTong(int32_t v) {
 engine::Vec2 ThongKe1::PointAt(const Series& s, size_t index) const {
     const float v = static_cast<float>(s.results[index]);
     const float x = minXTable2 + cellWidthTable2 * static_cast<float>(index);
-    const float y = s.isSum ? minYTable1 + (6.0f * v - 18.0f) * cellHeightTable2 / 15.0f
-                            : minYTable2 + v * cellHeightTable2;
+    const float y =
+        s.isSum ? minYTable1 + (6.0f * v - 18.0f) * cellHeightTable2 / 15.0f : minYTable2 + v * cellHeightTable2;
     return {x, y};
 }
 

@@ -10,7 +10,7 @@
 namespace engine {
 class Binder;
 class GameObject;
-}
+}  // namespace engine
 
 // The two line charts of the Tài Xỉu statistics: the three dice of each round (three series)
 // and the sum of each round (its points marked big or small). The charts keep a window of the
@@ -21,8 +21,8 @@ public:
     static constexpr float LINE_THICKNESS = 3.0f;
     static constexpr float RAD_TO_DEG = 57.29578f;
 
-    engine::Prefab xucxac;  // a chart point: an image whose first child is a label
-    engine::Prefab line;    // a chart segment
+    engine::Prefab xucxac;                         // a chart point: an image whose first child is a label
+    engine::Prefab line;                           // a chart segment
     engine::GameObject* listLineTable1 = nullptr;  // the grid; its "doc" children are the columns
     engine::GameObject* xucxacBig1 = nullptr;      // the sum chart's layer
     engine::GameObject* xucxacBig2 = nullptr;      // the dice chart's layer

@@ -9,7 +9,7 @@ namespace engine {
 class Binder;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // The Xóc Đĩa table's strip of the latest results, each cell marked chẵn (even) or lẻ (odd),
 // with the running counts of both since the player sat down. It belongs to the table's scene

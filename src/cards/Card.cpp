@@ -83,7 +83,9 @@ void Card::OpenCard() {
     flip->Append(engine::Tweens::Rotate(gameObject, {0, 270, 0}, FLIP_SECONDS))
         .AppendCallback([this] { SetOpenFace(); })
         .Append(engine::Tweens::Rotate(gameObject, {0, 360, 0}, FLIP_SECONDS))
-        .AppendCallback([this] { gameObject->localEuler = {0, 0, 0}; });
+        .AppendCallback([this] {
+            gameObject->localEuler = {0, 0, 0};
+        });
     flip->SetId(flipId);
     engine::Tweens::Play(flip);
 }

@@ -11,7 +11,7 @@ namespace engine {
 class AudioSource;
 class Button;
 class Image;
-}
+}  // namespace engine
 class Player;
 
 // One playing card on the table: back or face of its id, the flight from the pile to a hand and

@@ -11,12 +11,24 @@ std::string CardTheme::ElementId(int id) {
     const int rank = CardId::Rank(static_cast<uint8_t>(id));
     std::string face;
     switch (rank) {
-        case 10: face = "jack"; break;
-        case 11: face = "queen"; break;
-        case 12: face = "king"; break;
-        case 13: face = "1"; break;   // the theme numbers the ace 1
-        case 14: face = "2"; break;
-        default: face = std::to_string(rank + 1); break;  // rank 2 is the card "3"
+        case 10:
+            face = "jack";
+            break;
+        case 11:
+            face = "queen";
+            break;
+        case 12:
+            face = "king";
+            break;
+        case 13:
+            face = "1";
+            break;  // the theme numbers the ace 1
+        case 14:
+            face = "2";
+            break;
+        default:
+            face = std::to_string(rank + 1);
+            break;  // rank 2 is the card "3"
     }
     return std::string(SUITS[CardId::Suit(static_cast<uint8_t>(id))]) + "_" + face;
 }
@@ -28,5 +40,6 @@ void CardTheme::Register(engine::Resources& resources, const std::string& themeF
     if (!std::filesystem::exists(themeFile, ec))
         engine::Log("Card theme '" + themeFile + "' is missing; install gnome-cards-data for the card faces");
     resources.RegisterSvgElement(BACK, themeFile, "back");
-    for (int id = CardId::FIRST; id <= CardId::LAST; ++id) resources.RegisterSvgElement(SpriteName(id), themeFile, ElementId(id));
+    for (int id = CardId::FIRST; id <= CardId::LAST; ++id)
+        resources.RegisterSvgElement(SpriteName(id), themeFile, ElementId(id));
 }

@@ -258,8 +258,8 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
     lastPlayRefused = false;
     std::vector<HandEvent> events;
     if (!isLeftturn) {
-        events = type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed)
-                                                    : hand.Play(indexPlayed, listCardId);
+        events =
+            type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed) : hand.Play(indexPlayed, listCardId);
         if (events.front().kind == HandEvent::Kind::Refused) {
             Refused(indexPlayed, listCardId, false);
             isLeftturn = true;

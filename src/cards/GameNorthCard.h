@@ -19,7 +19,7 @@ class GameObject;
 class Image;
 class Text;
 struct SceneLoad;
-}
+}  // namespace engine
 class Card;
 class PlayerSourthCard;
 class PopupExitGame;

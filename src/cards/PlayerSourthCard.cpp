@@ -22,10 +22,10 @@
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "rules/CardId.h"
+#include "rules/GoldMath.h"
 #include "rules/SelectionCheck.h"
 #include "rules/SourthCardUtility.h"
 #include "rules/TavikRatio.h"
-#include "rules/GoldMath.h"
 
 namespace {
 bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
@@ -225,7 +225,8 @@ engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t count, int a, int 
     const float gaps = static_cast<float>(count > 1 ? count - 1 : 1);
     const float spacing = std::min(PLAY_SPACING, room / gaps);
     const float right = PLAY_AREA_HALF_WIDTH - CARD_HALF_WIDTH;
-    const float start = std::max(-right, std::min(static_cast<float>(a), right - spacing * (count > 0 ? count - 1 : 0)));
+    const float start =
+        std::max(-right, std::min(static_cast<float>(a), right - spacing * (count > 0 ? count - 1 : 0)));
     return {start + spacing * static_cast<float>(k), static_cast<float>(b), 0};
 }
 
@@ -293,12 +294,13 @@ void PlayerSourthCard::StartCountTime() {
     if (bgCountTime) bgCountTime->SetActive(true);
     if (ring) ring->fillAmount = 1.0f;
     ShowClock(1.0f);
-    auto timer = engine::Tweens::Value(1.0f, 0.0f, static_cast<float>(TURN_SECONDS),
-                                       [this, ring](float v) {
-                                           if (ring) ring->fillAmount = v;
-                                           ShowClock(v);
-                                       },
-                                       gameObject);
+    auto timer = engine::Tweens::Value(
+        1.0f, 0.0f, static_cast<float>(TURN_SECONDS),
+        [this, ring](float v) {
+            if (ring) ring->fillAmount = v;
+            ShowClock(v);
+        },
+        gameObject);
     timer->SetEase(engine::Ease::Linear);
     tweener = engine::Tweens::Play(timer);
     // The ring only shows the time; the turn ends on the clock, to the step.

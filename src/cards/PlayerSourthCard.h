@@ -13,7 +13,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class Card;
 class GameNorthCard;
 class IGame;
@@ -38,15 +38,15 @@ public:
     static constexpr float PLAY_SPACING = 50.0f;
     static constexpr float PLAY_SECONDS = 0.2f;           // the player's cards to the felt
     static constexpr float COMPUTER_PLAY_SECONDS = 0.3f;  // a computer's, turning as they go
-    static constexpr size_t AI_HAND = 6;  // the computers play looser against a short local hand
+    static constexpr size_t AI_HAND = 6;                  // the computers play looser against a short local hand
     static constexpr const char* LAST_TWO_WARNING = "Bạn không được để quân 2 cuối!";
 
     // --- layout ---
     engine::GameObject* bgCountTime = nullptr;  // the turn ring; its fill runs from 1 to 0
     engine::GameObject* posCard = nullptr;      // where the hand is laid out from
     engine::GameObject* posMid = nullptr;
-    engine::Text* txtQuitInnings = nullptr;     // pass / win / lose / instant win
-    engine::Text* txtCountCard = nullptr;       // may be absent
+    engine::Text* txtQuitInnings = nullptr;  // pass / win / lose / instant win
+    engine::Text* txtCountCard = nullptr;    // may be absent
     // Optional: where a computer's cards are shown at the end of a hand (else posCard); the
     // seconds left of a turn beside the ring; the lit rim of the plate while this seat's play
     // is the one to beat.
@@ -58,10 +58,10 @@ public:
     bool revealToLeft = false;
 
     // --- state ---
-    std::vector<uint8_t> listCardPlay;         // the player's selection, in tap order
-    std::map<uint8_t, Card*> listCardStore;    // the hand's card objects by id
-    std::vector<Card*> listCardPlayed;         // on the table this hand
-    std::vector<uint8_t> listIdCard;           // the hand
+    std::vector<uint8_t> listCardPlay;       // the player's selection, in tap order
+    std::map<uint8_t, Card*> listCardStore;  // the hand's card objects by id
+    std::vector<Card*> listCardPlayed;       // on the table this hand
+    std::vector<uint8_t> listIdCard;         // the hand
     bool isQuitInnings = false;
     TYPE_CARD type_card = TYPE_CARD::Unknow;
     TYPE_CARD type_card_recevice = TYPE_CARD::Unknow;

@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class GradientPro;
 
 // The table's caption of the combination last played: a single in the colour of its suit, any

@@ -14,8 +14,10 @@ class Action {
 public:
     using Callback = std::function<void()>;
 
-    static engine::TweenHandle MoveToX(engine::GameObject* transform, float x, float duration, Callback callback = nullptr);
-    static engine::TweenHandle MoveToY(engine::GameObject* transform, float y, float duration, Callback callback = nullptr);
+    static engine::TweenHandle MoveToX(engine::GameObject* transform, float x, float duration,
+                                       Callback callback = nullptr);
+    static engine::TweenHandle MoveToY(engine::GameObject* transform, float y, float duration,
+                                       Callback callback = nullptr);
     static engine::TweenHandle MoveTo(engine::GameObject* transform, float x, float y, float duration,
                                       Callback callback = nullptr);
     static engine::TweenHandle MoveByX(engine::GameObject* transform, float distanceX, float duration,

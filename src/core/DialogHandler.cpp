@@ -6,72 +6,53 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
-void DialogHandler::Awake()
-{
-    if (!rectTransform)
-        rectTransform = gameObject;
+void DialogHandler::Awake() {
+    if (!rectTransform) rectTransform = gameObject;
 }
 
-void DialogHandler::Run(engine::TweenPtr tween, std::function<void()> action)
-{
+void DialogHandler::Run(engine::TweenPtr tween, std::function<void()> action) {
     motion.Kill(false);
-    if (!tween)
-        return;
-    if (action)
-        tween->OnComplete(std::move(action));
+    if (!tween) return;
+    if (action) tween->OnComplete(std::move(action));
     motion = engine::Tweens::Play(std::move(tween));
 }
 
-void DialogHandler::RunScaleY(float end, float duration, std::function<void()> action)
-{
-    if (!rectTransform)
-        rectTransform = gameObject;
+void DialogHandler::RunScaleY(float end, float duration, std::function<void()> action) {
+    if (!rectTransform) rectTransform = gameObject;
     Run(engine::Tweens::ScaleY(rectTransform, end, duration), std::move(action));
 }
 
-void DialogHandler::RunAnimation(engine::Vec2 end, float duration, std::function<void()> action)
-{
-    if (!rectTransform)
-        rectTransform = gameObject;
+void DialogHandler::RunAnimation(engine::Vec2 end, float duration, std::function<void()> action) {
+    if (!rectTransform) rectTransform = gameObject;
     Run(engine::Tweens::AnchorMove(rectTransform, end, duration), std::move(action));
 }
 
-void DialogHandler::RunAnimationX(float end, float duration, std::function<void()> action)
-{
-    if (!rectTransform)
-        rectTransform = gameObject;
+void DialogHandler::RunAnimationX(float end, float duration, std::function<void()> action) {
+    if (!rectTransform) rectTransform = gameObject;
     Run(engine::Tweens::AnchorMoveX(rectTransform, end, duration), std::move(action));
 }
 
-void DialogHandler::RunAnimationY(float end, float duration, std::function<void()> action)
-{
-    if (!rectTransform)
-        rectTransform = gameObject;
+void DialogHandler::RunAnimationY(float end, float duration, std::function<void()> action) {
+    if (!rectTransform) rectTransform = gameObject;
     Run(engine::Tweens::AnchorMoveY(rectTransform, end, duration), std::move(action));
 }
 
-engine::GameObject* DialogHandler::Layer() const
-{
+engine::GameObject* DialogHandler::Layer() const {
     engine::GameObject* parent = gameObject ? gameObject->Parent() : nullptr;
-    if (!parent || !parent->Parent() || parent->GetComponent<SceneBase>())
-        return nullptr;
+    if (!parent || !parent->Parent() || parent->GetComponent<SceneBase>()) return nullptr;
     return parent;
 }
 
-void DialogHandler::Show()
-{
-    if (engine::GameObject* layer = Layer())
-        layer->SetActive(true);
+void DialogHandler::Show() {
+    if (engine::GameObject* layer = Layer()) layer->SetActive(true);
     gameObject->SetActive(true);
     Open();
 }
 
-void DialogHandler::Hide(bool alsoLayer)
-{
+void DialogHandler::Hide(bool alsoLayer) {
     gameObject->SetActive(false);
     if (alsoLayer)
-        if (engine::GameObject* layer = Layer())
-            layer->SetActive(false);
+        if (engine::GameObject* layer = Layer()) layer->SetActive(false);
 }
 
 void DialogHandler::SlideIn(float restY, float duration) {

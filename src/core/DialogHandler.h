@@ -8,7 +8,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // Every popup's base: its rectangle, the callback its opener may set, Open / Close, and the
 // helpers that slide or scale it with a callback at the end. A popup sits inside a

@@ -8,7 +8,7 @@ class GameObject;
 class InputField;
 class Slider;
 class Toggle;
-}
+}  // namespace engine
 
 // Attaches handlers to controls, beside any already attached. A missing control (or an
 // object without the control) is skipped, so a layout gap never stops a screen from opening.

@@ -1,7 +1,6 @@
 #include "core/GameStatic.h"
 
-void GameStatic::Reset()
-{
+void GameStatic::Reset() {
     gameId.clear();
     tableId.clear();
     goldBet = 0;

@@ -8,17 +8,13 @@
 #include "engine/Log.h"
 #include "engine/Text.h"
 
-engine::Color GradientPro::ColorAt(float t) const
-{
-    if (std::isnan(t))
-        t = 0;
+engine::Color GradientPro::ColorAt(float t) const {
+    if (std::isnan(t)) t = 0;
     return engine::Lerp(EndColor, StartColor, std::clamp(t, 0.0f, 1.0f));
 }
 
-void GradientPro::ModifyMesh(std::vector<Vertex>& vertices) const
-{
-    if (!enabled || vertices.empty())
-        return;
+void GradientPro::ModifyMesh(std::vector<Vertex>& vertices) const {
+    if (!enabled || vertices.empty()) return;
     const bool horizontal = GradientType == Type::Horizontal;
     auto along = [horizontal](const Vertex& v) { return horizontal ? v.position.x : v.position.y; };
     auto [lo, hi] = std::minmax_element(vertices.begin(), vertices.end(),
@@ -31,8 +27,7 @@ void GradientPro::ModifyMesh(std::vector<Vertex>& vertices) const
     }
 }
 
-void GradientPro::Bind(engine::Binder& b)
-{
+void GradientPro::Bind(engine::Binder& b) {
     int type = static_cast<int>(GradientType);
     b.Optional("GradientType", type);
     GradientType = type == 1 ? Type::Horizontal : Type::Vertical;
@@ -41,12 +36,10 @@ void GradientPro::Bind(engine::Binder& b)
     b.Optional("EndColor", EndColor);
 }
 
-void GradientPro::ApplyToLabel(bool on)
-{
+void GradientPro::ApplyToLabel(bool on) {
     auto* label = gameObject->GetComponent<engine::Text>();
     if (!label) {
-        if (on)
-            engine::LogOnce("GradientPro on '" + gameObject->name + "': only labels draw a gradient");
+        if (on) engine::LogOnce("GradientPro on '" + gameObject->name + "': only labels draw a gradient");
         return;
     }
     if (!on) {

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "engine/Component.h"
-#include "engine/MediaTypes.h"
 #include "engine/Math.h"
+#include "engine/MediaTypes.h"
 
 // A colour gradient over a label (or image): StartColor at the top (vertical) or right
 // (horizontal) edge, EndColor at the bottom or left, shifted by Offset towards EndColor.

@@ -14,14 +14,11 @@ namespace {
 
 const char* const TEXT_TABLE = "cod_strings";
 
-std::optional<std::string> ReadTable()
-{
-    if (engine::Engine::Exists())
-        return engine::Engine::Get().GetResources().LoadText(TEXT_TABLE);
+std::optional<std::string> ReadTable() {
+    if (engine::Engine::Exists()) return engine::Engine::Get().GetResources().LoadText(TEXT_TABLE);
     // Tools and tests without an engine read the build's own asset folder.
     std::ifstream in(std::string(DADE_ASSET_DIR) + "/texts/" + TEXT_TABLE + ".json", std::ios::binary);
-    if (!in)
-        return std::nullopt;
+    if (!in) return std::nullopt;
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
@@ -29,15 +26,12 @@ std::optional<std::string> ReadTable()
 
 }  // namespace
 
-void Helper::Init()
-{
-    if (isCreated)
-        return;
+void Helper::Init() {
+    if (isCreated) return;
     Load(ReadTable());
 }
 
-void Helper::Load(const std::optional<std::string>& raw)
-{
+void Helper::Load(const std::optional<std::string>& raw) {
     SetLang();
     Node = nlohmann::json();
     if (!raw) {
@@ -46,8 +40,7 @@ void Helper::Load(const std::optional<std::string>& raw)
         nlohmann::json parsed = nlohmann::json::parse(*raw, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object())
             engine::Log("The text table 'cod_strings' is not a JSON object; texts stay empty.");
-        else
-            Node = std::move(parsed);
+        else Node = std::move(parsed);
     }
     LogWrongValues();
     // Loaded once per run, even when broken: a missing table will not appear by asking again.
@@ -55,10 +48,8 @@ void Helper::Load(const std::optional<std::string>& raw)
 }
 
 // A text that is not a string shows as nothing; say which, so an edit gone wrong is found.
-void Helper::LogWrongValues()
-{
-    if (!Node.is_object())
-        return;
+void Helper::LogWrongValues() {
+    if (!Node.is_object()) return;
     for (const auto& [language, table] : Node.items()) {
         if (!table.is_object()) {
             engine::Log("The text table 'cod_strings' holds no texts under \"" + language + "\".");
@@ -67,42 +58,33 @@ void Helper::LogWrongValues()
         std::string keys;
         int wrong = 0;
         for (const auto& [key, value] : table.items()) {
-            if (value.is_string() || ++wrong > 5)
-                continue;
+            if (value.is_string() || ++wrong > 5) continue;
             keys += (keys.empty() ? "" : ", ") + key;
         }
-        if (wrong > 5)
-            keys += " and " + std::to_string(wrong - 5) + " more";
+        if (wrong > 5) keys += " and " + std::to_string(wrong - 5) + " more";
         if (wrong > 0)
-            engine::Log("The text table 'cod_strings' holds values that are not texts under \"" + language + "\": " +
-                        keys + "; they show as empty.");
+            engine::Log("The text table 'cod_strings' holds values that are not texts under \"" + language +
+                        "\": " + keys + "; they show as empty.");
     }
 }
 
-void Helper::SetLang()
-{
+void Helper::SetLang() {
     lang = Lang::GetLanguage();
-    if (lang != Language::VIET_NAM)
-        lang = std::string(Language::ENGLISH);
+    if (lang != Language::VIET_NAM) lang = std::string(Language::ENGLISH);
 }
 
 std::string Helper::GetText(const std::string& key) { return GetText(lang, key); }
 
-std::string Helper::GetText(const std::string& language, const std::string& key)
-{
-    if (!Node.is_object())
-        return {};
+std::string Helper::GetText(const std::string& language, const std::string& key) {
+    if (!Node.is_object()) return {};
     auto table = Node.find(language);
-    if (table == Node.end() || !table->is_object())
-        return {};
+    if (table == Node.end() || !table->is_object()) return {};
     auto text = table->find(key);
-    if (text == table->end() || !text->is_string())
-        return {};
+    if (text == table->end() || !text->is_string()) return {};
     return text->get<std::string>();
 }
 
-void Helper::Reset()
-{
+void Helper::Reset() {
     Node = nlohmann::json();
     lang = "en";
     isCreated = false;

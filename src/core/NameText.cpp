@@ -1,7 +1,6 @@
 #include "core/NameText.h"
 
-std::string NameText::Shown(const std::string& name)
-{
+std::string NameText::Shown(const std::string& name) {
     size_t characters = 0;
     for (size_t i = 0; i < name.size(); ++i) {
         // A character starts at every byte that is not a UTF-8 continuation byte.

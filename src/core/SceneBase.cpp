@@ -5,34 +5,26 @@
 
 SceneBase* SceneBase::Instance = nullptr;
 
-void SceneBase::LoadScene()
-{
+void SceneBase::LoadScene() {
     // No effect may play while the scenes change over; the next scene reads the stored
     // switch again when it is created.
     SoundManager::isSound = false;
 }
 
-void SceneBase::Awake()
-{
+void SceneBase::Awake() {
     ResizeCamera();
     SoundManager::isSound = DataManager::IsSound();
 }
 
-void SceneBase::OnEnable()
-{
-    if (RegistersAsInstance())
-        Instance = this;
+void SceneBase::OnEnable() {
+    if (RegistersAsInstance()) Instance = this;
 }
 
-void SceneBase::OnDisable()
-{
+void SceneBase::OnDisable() {
     // Between two scenes nobody is current: code that runs in that gap finds no scene.
-    if (Instance == this)
-        Instance = nullptr;
+    if (Instance == this) Instance = nullptr;
 }
 
-void SceneBase::OnDestroy()
-{
-    if (Instance == this)
-        Instance = nullptr;
+void SceneBase::OnDestroy() {
+    if (Instance == this) Instance = nullptr;
 }

@@ -8,13 +8,10 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 
-std::string StoreNotice::Text()
-{
-    if (!engine::Engine::Exists())
-        return {};
+std::string StoreNotice::Text() {
+    if (!engine::Engine::Exists()) return {};
     const engine::PrefsOpenReport& report = engine::Engine::Get().PrefsReport();
-    if (report.outcome != engine::PrefsOpenOutcome::InMemory)
-        return {};
+    if (report.outcome != engine::PrefsOpenOutcome::InMemory) return {};
     const char* key = report.inUse ? "in_use" : report.newerFormat ? "newer" : "not_kept";
     const std::optional<std::string> raw = engine::Engine::Get().GetResources().LoadText("store_notices");
     const nlohmann::json table = raw ? nlohmann::json::parse(*raw, nullptr, false) : nlohmann::json();
@@ -25,14 +22,11 @@ std::string StoreNotice::Text()
     return (*texts)[key].get<std::string>();
 }
 
-void StoreNotice::ShowOnce(SceneBase& scene)
-{
-    if (shown)
-        return;
+void StoreNotice::ShowOnce(SceneBase& scene) {
+    if (shown) return;
     shown = true;
     const std::string text = Text();
-    if (!text.empty())
-        scene.ShowNotifiPopup(Helper::GetText("notifi"), text, true, false);
+    if (!text.empty()) scene.ShowNotifiPopup(Helper::GetText("notifi"), text, true, false);
 }
 
 void StoreNotice::Reset() { shown = false; }

@@ -2,11 +2,9 @@
 
 #include "core/MoneyText.h"
 
-std::string TavikUtility::ConvertMoney(int64_t money)
-{
+std::string TavikUtility::ConvertMoney(int64_t money) {
     // Negatives are never shortened: a loss is always shown to the last gold.
-    if (money <= 999)
-        return std::to_string(money);
+    if (money <= 999) return std::to_string(money);
 
     float divisor = 1000.0f;
     const char* suffix = "K";

@@ -14,8 +14,7 @@ namespace {
 
 // Puts the copy's pivot on the canvas point, undoing the parent's scale and turn, and
 // cancels the parent's turn so the copy stands upright.
-void Place(engine::GameObject* copy, float x, float y)
-{
+void Place(engine::GameObject* copy, float x, float y) {
     engine::GameObject* parent = copy->Parent();
     if (!parent) {
         copy->anchoredPosition = {x, y};
@@ -44,37 +43,27 @@ int64_t Utils::GetLong(const std::string& text) { return NumberParse::GetLong(te
 
 float Utils::GetFloat(const std::string& text) { return NumberParse::GetFloat(text); }
 
-std::string Utils::LoadSprite(const std::string& name)
-{
-    if (name.empty() || !engine::Engine::Exists())
-        return {};
+std::string Utils::LoadSprite(const std::string& name) {
+    if (name.empty() || !engine::Engine::Exists()) return {};
     return engine::Engine::Get().GetResources().HasSprite(name) ? name : std::string();
 }
 
-void Utils::SetText(engine::GameObject* obj, const std::string& text)
-{
-    if (!obj || obj->ChildCount() == 0)
-        return;
-    if (auto* label = obj->Child(0)->GetComponent<engine::Text>())
-        label->SetText(text);
+void Utils::SetText(engine::GameObject* obj, const std::string& text) {
+    if (!obj || obj->ChildCount() == 0) return;
+    if (auto* label = obj->Child(0)->GetComponent<engine::Text>()) label->SetText(text);
 }
 
-engine::GameObject* Utils::CreateObjectFromPrefab(const engine::Prefab& prefab, engine::GameObject* parent,
-                                                  float x, float y)
-{
-    if (!prefab)
-        return nullptr;
+engine::GameObject* Utils::CreateObjectFromPrefab(const engine::Prefab& prefab, engine::GameObject* parent, float x,
+                                                  float y) {
+    if (!prefab) return nullptr;
     engine::GameObject* copy = prefab.Instantiate(parent);
-    if (copy)
-        Place(copy, x, y);
+    if (copy) Place(copy, x, y);
     return copy;
 }
 
 engine::GameObject* Utils::CreateObjectFromPrefab(const engine::GameObject* original, engine::GameObject* parent,
-                                                  float x, float y)
-{
+                                                  float x, float y) {
     engine::GameObject* copy = engine::Layout::Clone(original, parent);
-    if (copy)
-        Place(copy, x, y);
+    if (copy) Place(copy, x, y);
     return copy;
 }

@@ -5,7 +5,7 @@
 namespace engine {
 class GameObject;
 class Prefab;
-}
+}  // namespace engine
 
 // Small shared helpers: the gift money text, lenient parsing, pictures by name, captions,
 // copies of templates.
@@ -20,9 +20,9 @@ public:
     static void SetText(engine::GameObject* obj, const std::string& text);
     // A copy placed with its pivot at canvas point (x, y), not turned. None when the
     // template is empty.
-    static engine::GameObject* CreateObjectFromPrefab(const engine::Prefab& prefab, engine::GameObject* parent,
-                                                      float x, float y);
+    static engine::GameObject* CreateObjectFromPrefab(const engine::Prefab& prefab, engine::GameObject* parent, float x,
+                                                      float y);
     // The same from an object built from a layout (a template kept hidden in a scene).
-    static engine::GameObject* CreateObjectFromPrefab(const engine::GameObject* original,
-                                                      engine::GameObject* parent, float x, float y);
+    static engine::GameObject* CreateObjectFromPrefab(const engine::GameObject* original, engine::GameObject* parent,
+                                                      float x, float y);
 };

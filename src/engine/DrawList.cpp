@@ -109,8 +109,8 @@ bool DrawList::SameDrawing(const DrawCommand& a, const DrawList& other, const Dr
         return a.vertexCount == b.vertexCount &&
                std::memcmp(Vertices(a), other.Vertices(b), sizeof(SDL_Vertex) * a.vertexCount) == 0;
     if (a.wholeSource != b.wholeSource || (!a.wholeSource && !SameRect(a.src, b.src))) return false;
-    return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h &&
-           a.angle == b.angle && a.flip == b.flip;
+    return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h && a.angle == b.angle &&
+           a.flip == b.flip;
 }
 
 }  // namespace engine

@@ -166,8 +166,8 @@ bool Engine::RenderFrame() {
     RecordFrame(*frameList);
     painter->DrawOnOutput(display->KeepsPixels());
     const SDL_Color background{5, 24, 15, 255};
-    FramePainter::Result painted =
-        painter->Paint(r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
+    FramePainter::Result painted = painter->Paint(
+        r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
     resources->TrimDocuments();
     if (!painted.drawn) {
         ++frameStats.framesSkipped;

@@ -33,13 +33,13 @@ struct FrameStats {
 struct EngineOptions {
     bool headless = false;
     int width = 1280, height = 720;
-    std::string assetDir;             // empty: the build's asset folder
-    std::unique_ptr<PrefsStore> prefs; // the store to use; none: opened in dataDir
-    std::string dataDir;              // empty: the per-user data folder
+    std::string assetDir;               // empty: the build's asset folder
+    std::unique_ptr<PrefsStore> prefs;  // the store to use; none: opened in dataDir
+    std::string dataDir;                // empty: the per-user data folder
     std::optional<uint64_t> seed;
-    std::string language;             // overrides the device language when set
-    bool silent = false;              // no audio device (headless is always silent)
-    std::unique_ptr<Display> display; // the window; none: headless
+    std::string language;              // overrides the device language when set
+    bool silent = false;               // no audio device (headless is always silent)
+    std::unique_ptr<Display> display;  // the window; none: headless
 };
 
 // The platform layer's hub: fixed-step clock, scenes, input, resources, sound, storage and
@@ -58,7 +58,7 @@ public:
     static bool Exists();
 
     // --- time --------------------------------------------------------------------
-    static double Time();              // game time of the last step
+    static double Time();  // game time of the last step
     static float DeltaTime() { return static_cast<float>(STEP); }
     int64_t StepCount() const { return steps; }
     void Step();

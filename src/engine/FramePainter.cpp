@@ -70,7 +70,8 @@ bool FramePainter::EnsureTarget(SDL_Renderer* r, int w, int h) {
         software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         // The renderer's own format first (the window's pixels, for the software renderer), so
         // showing the kept frame is a straight copy, not a conversion of every pixel.
-        targetFormat = info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
+        targetFormat =
+            info.num_texture_formats > 0 ? info.texture_formats[0] : static_cast<uint32_t>(SDL_PIXELFORMAT_ARGB8888);
     }
     if (onOutput) {
         if (targetW != w || targetH != h) valid = false;
@@ -216,8 +217,7 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     SDL_SetTextureAlphaMod(tex, c.mod.a);
     if (c.kind == DrawCommand::Kind::Geometry)
         SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
-    else
-        SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
+    else SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
 }
 
 FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode mode, SDL_Color bg) {

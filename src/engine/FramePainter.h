@@ -23,7 +23,7 @@ public:
     struct Result {
         bool drawn = false;  // the kept frame changed, so the screen needs it
         bool whole = false;
-        int64_t pixels = 0;  // pixels repainted
+        int64_t pixels = 0;             // pixels repainted
         std::vector<SDL_Rect> regions;  // where, when not whole
     };
 

@@ -23,8 +23,9 @@ Size GameObject::RectSize() const {
 
 Rect GameObject::CanvasRect() const {
     Rect pr = parent ? parent->CanvasRect() : Rect{0, 0, sizeDelta.x, sizeDelta.y};
-    if (!parent) return {anchoredPosition.x - pivot.x * sizeDelta.x, anchoredPosition.y - pivot.y * sizeDelta.y,
-                         sizeDelta.x, sizeDelta.y};
+    if (!parent)
+        return {anchoredPosition.x - pivot.x * sizeDelta.x, anchoredPosition.y - pivot.y * sizeDelta.y, sizeDelta.x,
+                sizeDelta.y};
     Size s = RectSize();
     // The reference point: the anchor rectangle's point at the pivot.
     float ax = pr.x + pr.w * Lerp(anchorMin.x, anchorMax.x, pivot.x);
@@ -157,7 +158,10 @@ GameObject* GameObject::Find(const std::string& path) const {
         if (!part.empty()) {
             const GameObject* next = nullptr;
             for (auto& c : cur->children)
-                if (c->name == part) { next = c.get(); break; }
+                if (c->name == part) {
+                    next = c.get();
+                    break;
+                }
             cur = next;
         }
         if (slash == std::string::npos) break;
@@ -174,9 +178,7 @@ GameObject* GameObject::FindDeep(const std::string& childName) const {
     return nullptr;
 }
 
-std::string GameObject::Path() const {
-    return parent ? parent->Path() + "/" + name : name;
-}
+std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
 Scene* GameObject::OwnerScene() const { return scene; }
 
@@ -239,19 +241,27 @@ void GameObject::ApplyActivity(bool nowActive) {
         WakeUpdate();
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (!c->awoken) { c->awoken = true; c->Awake(); }
+            if (!c->awoken) {
+                c->awoken = true;
+                c->Awake();
+            }
             if (!wasActive) return;  // Awake deactivated us
-            if (c->enabled && !c->enabledCalled) { c->enabledCalled = true; c->OnEnable(); }
+            if (c->enabled && !c->enabledCalled) {
+                c->enabledCalled = true;
+                c->OnEnable();
+            }
             if (!wasActive) return;
         }
     } else {
         for (size_t i = 0; i < components.size(); ++i) {
             Component* c = components[i].get();
-            if (c->enabledCalled) { c->enabledCalled = false; c->OnDisable(); }
+            if (c->enabledCalled) {
+                c->enabledCalled = false;
+                c->OnDisable();
+            }
         }
     }
-    ForEachChildAtStart(children,
-                        [nowActive](GameObject* ch) { ch->ApplyActivity(nowActive && ch->activeSelf); });
+    ForEachChildAtStart(children, [nowActive](GameObject* ch) { ch->ApplyActivity(nowActive && ch->activeSelf); });
 }
 
 // ---------------------------------------------------------------- components
@@ -265,7 +275,10 @@ void GameObject::Attach(std::unique_ptr<Component> c, bool emptyUpdate) {
     if (wasActive) {
         raw->awoken = true;
         raw->Awake();
-        if (raw->enabled && wasActive) { raw->enabledCalled = true; raw->OnEnable(); }
+        if (raw->enabled && wasActive) {
+            raw->enabledCalled = true;
+            raw->OnEnable();
+        }
     }
 }
 
@@ -273,7 +286,10 @@ void GameObject::RunStart() {
     if (!wasActive) return;
     for (size_t i = 0; i < components.size(); ++i) {
         Component* c = components[i].get();
-        if (c->enabled && !c->started && wasActive) { c->started = true; c->Start(); }
+        if (c->enabled && !c->started && wasActive) {
+            c->started = true;
+            c->Start();
+        }
     }
     ForEachChildAtStart(children, [](GameObject* ch) { ch->RunStart(); });
 }
@@ -290,7 +306,10 @@ void GameObject::RunUpdate() {
         if (idleComponents & bit) continue;
         Component* c = components[i].get();
         if (!c->enabled || !wasActive) continue;
-        if (!c->started) { c->started = true; c->Start(); }
+        if (!c->started) {
+            c->started = true;
+            c->Start();
+        }
         idleComponents |= emptyUpdates & bit;
         if (wasActive && c->enabled) c->Update();
     }
@@ -327,7 +346,10 @@ void GameObject::DestroyNow() {
     destroying = true;
     for (size_t i = 0; i < children.size(); ++i) children[i]->DestroyNow();
     for (auto& c : components) {
-        if (c->enabledCalled) { c->enabledCalled = false; c->OnDisable(); }
+        if (c->enabledCalled) {
+            c->enabledCalled = false;
+            c->OnDisable();
+        }
         if (c->awoken) c->OnDestroy();
         NotifyDestroyed(c.get());
     }

@@ -138,10 +138,8 @@ private:
     // counts too). Without one, T's Update is Component's, which does nothing.
     template <class T>
     static constexpr bool DeclaresUpdate() {
-        if constexpr (requires { &T::Update; })
-            return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
-        else
-            return true;
+        if constexpr (requires { &T::Update; }) return !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+        else return true;
     }
     // emptyUpdate: the component's Update is known to do nothing (see idleComponents).
     void Attach(std::unique_ptr<Component> c, bool emptyUpdate);

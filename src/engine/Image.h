@@ -13,13 +13,13 @@ public:
     void SetSprite(const std::string& spriteName) { sprite = spriteName; }
     const std::string& Sprite() const { return sprite; }
 
-    std::string sprite;      // empty: a plain rectangle of `color`
+    std::string sprite;  // empty: a plain rectangle of `color`
     FillMethod fillMethod = FillMethod::None;
     float fillAmount = 1.0f;  // 0..1
     bool fillClockwise = true;
     bool preserveAspect = false;
-    float slice = 0;          // nine-slice border in canvas units (0 = stretch whole)
-    float cornerRadius = 0;   // for plain rectangles
+    float slice = 0;         // nine-slice border in canvas units (0 = stretch whole)
+    float cornerRadius = 0;  // for plain rectangles
 
     void Draw(RenderContext& ctx) override;
     void Bind(Binder& b) override;

@@ -117,77 +117,81 @@ void Input::Dispatch(SceneManager& scenes) {
     now.swap(events);
     for (auto& e : now) {
         switch (e.kind) {
-        case Kind::Down: {
-            lastPoint = pressPoint = e.point;
-            pressedObject = HitTest(e.point);
-            pressed = pressedObject ? HandlerFor(pressedObject, false) : nullptr;
-            dragging = nullptr;
-            if (focused && (!pressed || dynamic_cast<TextInputTarget*>(pressed) != focused)) {
-                TextInputTarget* f = focused;
-                focused = nullptr;
-                f->OnFocusLost();
+            case Kind::Down: {
+                lastPoint = pressPoint = e.point;
+                pressedObject = HitTest(e.point);
+                pressed = pressedObject ? HandlerFor(pressedObject, false) : nullptr;
+                dragging = nullptr;
+                if (focused && (!pressed || dynamic_cast<TextInputTarget*>(pressed) != focused)) {
+                    TextInputTarget* f = focused;
+                    focused = nullptr;
+                    f->OnFocusLost();
+                }
+                if (pressed) pressed->OnPointerDown();
+                break;
             }
-            if (pressed) pressed->OnPointerDown();
-            break;
-        }
-        case Kind::Move: {
-            Vec2 delta = e.point - lastPoint;
-            lastPoint = e.point;
-            if (!pressedObject) break;
-            if (!dragging) {
-                Vec2 moved = e.point - pressPoint;
-                if (std::hypot(moved.x, moved.y) < DRAG_THRESHOLD) break;
-                dragging = HandlerFor(pressedObject, true);
-                if (!dragging) break;
-                if (pressed) pressed->OnPointerUp();
+            case Kind::Move: {
+                Vec2 delta = e.point - lastPoint;
+                lastPoint = e.point;
+                if (!pressedObject) break;
+                if (!dragging) {
+                    Vec2 moved = e.point - pressPoint;
+                    if (std::hypot(moved.x, moved.y) < DRAG_THRESHOLD) break;
+                    dragging = HandlerFor(pressedObject, true);
+                    if (!dragging) break;
+                    if (pressed) pressed->OnPointerUp();
+                    pressed = nullptr;
+                    delta = moved;
+                }
+                dragging->OnDrag(delta);
+                break;
+            }
+            case Kind::Up: {
+                lastPoint = e.point;
+                PointerHandler* p = pressed;
+                GameObject* pObj = pressedObject;
                 pressed = nullptr;
-                delta = moved;
+                pressedObject = nullptr;
+                dragging = nullptr;
+                if (!p) break;
+                p->OnPointerUp();
+                GameObject* upHit = HitTest(e.point);
+                if (upHit && pObj && HandlerFor(upHit, false) == p) p->OnPointerClick();
+                break;
             }
-            dragging->OnDrag(delta);
-            break;
-        }
-        case Kind::Up: {
-            lastPoint = e.point;
-            PointerHandler* p = pressed;
-            GameObject* pObj = pressedObject;
-            pressed = nullptr;
-            pressedObject = nullptr;
-            dragging = nullptr;
-            if (!p) break;
-            p->OnPointerUp();
-            GameObject* upHit = HitTest(e.point);
-            if (upHit && pObj && HandlerFor(upHit, false) == p) p->OnPointerClick();
-            break;
-        }
-        case Kind::Wheel: {
-            GameObject* hit = HitTest(e.point);
-            PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr;
-            // A wheel turned over a popup's title or frame still means its text.
-            if (!h) h = TopmostScroller();
-            if (h) h->OnDrag({0, -e.amount * 40.0f});
-            break;
-        }
-        case Kind::Scroll:
-            if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.scrollKey);
-            break;
-        case Kind::Back:
-            if (backCatcher) {
-                auto catcher = backCatcher;
-                catcher();
-            } else {
-                backThisStep = true;
+            case Kind::Wheel: {
+                GameObject* hit = HitTest(e.point);
+                PointerHandler* h = hit ? HandlerFor(hit, true) : nullptr;
+                // A wheel turned over a popup's title or frame still means its text.
+                if (!h) h = TopmostScroller();
+                if (h) h->OnDrag({0, -e.amount * 40.0f});
+                break;
             }
-            break;
-        case Kind::Text: if (focused) focused->OnTextTyped(e.text); break;
-        case Kind::Backspace: if (focused) focused->OnBackspace(); break;
-        case Kind::Enter:
-            if (focused) focused->OnSubmit();
-            else keysThisStep.push_back({Key::Enter, 0});
-            break;
-        case Kind::KeyDown:
-            // Keys typed into a text field belong to the field.
-            if (!focused) keysThisStep.push_back({e.key, e.text.empty() ? '\0' : e.text[0]});
-            break;
+            case Kind::Scroll:
+                if (PointerHandler* h = TopmostScroller()) h->OnScrollKey(e.scrollKey);
+                break;
+            case Kind::Back:
+                if (backCatcher) {
+                    auto catcher = backCatcher;
+                    catcher();
+                } else {
+                    backThisStep = true;
+                }
+                break;
+            case Kind::Text:
+                if (focused) focused->OnTextTyped(e.text);
+                break;
+            case Kind::Backspace:
+                if (focused) focused->OnBackspace();
+                break;
+            case Kind::Enter:
+                if (focused) focused->OnSubmit();
+                else keysThisStep.push_back({Key::Enter, 0});
+                break;
+            case Kind::KeyDown:
+                // Keys typed into a text field belong to the field.
+                if (!focused) keysThisStep.push_back({e.key, e.text.empty() ? '\0' : e.text[0]});
+                break;
         }
     }
 }

@@ -27,7 +27,8 @@ void InputField::SetText(const std::string& value) {
     text = value;
     size_t characters = 0;
     for (size_t i = 0; characterLimit > 0 && i < text.size(); ++i) {
-        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 && characters++ == static_cast<size_t>(characterLimit)) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80 &&
+            characters++ == static_cast<size_t>(characterLimit)) {
             text.resize(i);
             break;
         }

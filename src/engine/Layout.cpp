@@ -1,8 +1,8 @@
 #include "engine/Layout.h"
 
-#include <filesystem>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 
@@ -80,9 +80,11 @@ bool AllNumbers(const json& a) {
 
 TextAlign ParseAlign(const std::string& s) {
     static const std::map<std::string, TextAlign> names = {
-        {"topleft", TextAlign::TopLeft},       {"top", TextAlign::Top},       {"topright", TextAlign::TopRight},
-        {"left", TextAlign::Left},             {"center", TextAlign::Center}, {"right", TextAlign::Right},
-        {"bottomleft", TextAlign::BottomLeft}, {"bottom", TextAlign::Bottom}, {"bottomright", TextAlign::BottomRight}};
+        {"topleft", TextAlign::TopLeft},        {"top", TextAlign::Top},
+        {"topright", TextAlign::TopRight},      {"left", TextAlign::Left},
+        {"center", TextAlign::Center},          {"right", TextAlign::Right},
+        {"bottomleft", TextAlign::BottomLeft},  {"bottom", TextAlign::Bottom},
+        {"bottomright", TextAlign::BottomRight}};
     auto it = names.find(s);
     return it == names.end() ? TextAlign::Center : it->second;
 }
@@ -94,14 +96,20 @@ void ApplyAnchor(GameObject& o, const json& a) {
         return;
     }
     if (!a.is_string()) return;
-    static const std::map<std::string, std::pair<Vec2, Vec2>> presets = {
-        {"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},     {"stretch", {{0, 0}, {1, 1}}},
-        {"top", {{0.5f, 1}, {0.5f, 1}}},              {"bottom", {{0.5f, 0}, {0.5f, 0}}},
-        {"left", {{0, 0.5f}, {0, 0.5f}}},             {"right", {{1, 0.5f}, {1, 0.5f}}},
-        {"topleft", {{0, 1}, {0, 1}}},                {"topright", {{1, 1}, {1, 1}}},
-        {"bottomleft", {{0, 0}, {0, 0}}},             {"bottomright", {{1, 0}, {1, 0}}},
-        {"topstretch", {{0, 1}, {1, 1}}},             {"bottomstretch", {{0, 0}, {1, 0}}},
-        {"leftstretch", {{0, 0}, {0, 1}}},            {"rightstretch", {{1, 0}, {1, 1}}}};
+    static const std::map<std::string, std::pair<Vec2, Vec2>> presets = {{"center", {{0.5f, 0.5f}, {0.5f, 0.5f}}},
+                                                                         {"stretch", {{0, 0}, {1, 1}}},
+                                                                         {"top", {{0.5f, 1}, {0.5f, 1}}},
+                                                                         {"bottom", {{0.5f, 0}, {0.5f, 0}}},
+                                                                         {"left", {{0, 0.5f}, {0, 0.5f}}},
+                                                                         {"right", {{1, 0.5f}, {1, 0.5f}}},
+                                                                         {"topleft", {{0, 1}, {0, 1}}},
+                                                                         {"topright", {{1, 1}, {1, 1}}},
+                                                                         {"bottomleft", {{0, 0}, {0, 0}}},
+                                                                         {"bottomright", {{1, 0}, {1, 0}}},
+                                                                         {"topstretch", {{0, 1}, {1, 1}}},
+                                                                         {"bottomstretch", {{0, 0}, {1, 0}}},
+                                                                         {"leftstretch", {{0, 0}, {0, 1}}},
+                                                                         {"rightstretch", {{1, 0}, {1, 1}}}};
     auto it = presets.find(a.get<std::string>());
     if (it != presets.end()) {
         o.anchorMin = it->second.first;
@@ -121,7 +129,8 @@ void ApplyRect(GameObject& o, const json& j) {
     if (j.contains("rot")) {
         const json& r = j["rot"];
         if (r.is_number()) o.localEuler.z = r.get<float>();
-        else if (r.is_array() && r.size() == 3 && AllNumbers(r)) o.localEuler = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
+        else if (r.is_array() && r.size() == 3 && AllNumbers(r))
+            o.localEuler = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>()};
     }
     if (j.contains("name") && j["name"].is_string()) o.name = j["name"].get<std::string>();
     if (j.contains("active") && j["active"].is_boolean()) o.SetActive(j["active"].get<bool>());
@@ -134,8 +143,8 @@ void AddImage(GameObject& o, const json& j) {
     img->fillAmount = Value(j, "fill", 1.0f);
     std::string m = Value(j, "fillMethod", "none");
     img->fillMethod = m == "horizontal" ? FillMethod::Horizontal
-                    : m == "vertical"   ? FillMethod::Vertical
-                    : m == "radial"     ? FillMethod::Radial360
+                      : m == "vertical" ? FillMethod::Vertical
+                      : m == "radial"   ? FillMethod::Radial360
                                         : FillMethod::None;
     img->fillClockwise = Value(j, "clockwise", true);
     img->preserveAspect = Value(j, "preserveAspect", false);

@@ -42,17 +42,11 @@ std::optional<int32_t> PrefsStore::FindInt(const std::string& key) const { retur
 
 std::optional<float> PrefsStore::FindFloat(const std::string& key) const { return As<float>(Lookup(key)); }
 
-std::optional<std::string> PrefsStore::FindString(const std::string& key) const {
-    return As<std::string>(Lookup(key));
-}
+std::optional<std::string> PrefsStore::FindString(const std::string& key) const { return As<std::string>(Lookup(key)); }
 
-int32_t PrefsStore::GetInt(const std::string& key, int32_t fallback) const {
-    return FindInt(key).value_or(fallback);
-}
+int32_t PrefsStore::GetInt(const std::string& key, int32_t fallback) const { return FindInt(key).value_or(fallback); }
 
-float PrefsStore::GetFloat(const std::string& key, float fallback) const {
-    return FindFloat(key).value_or(fallback);
-}
+float PrefsStore::GetFloat(const std::string& key, float fallback) const { return FindFloat(key).value_or(fallback); }
 
 std::string PrefsStore::GetString(const std::string& key, const std::string& fallback) const {
     return FindString(key).value_or(fallback);

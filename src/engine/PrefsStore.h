@@ -40,7 +40,7 @@ public:
     void SetInt(const std::string& key, int32_t value);
     void SetFloat(const std::string& key, float value);
     void SetString(const std::string& key, const std::string& value);
-    std::optional<int32_t> FindInt(const std::string& key) const;     // none when absent or of another type
+    std::optional<int32_t> FindInt(const std::string& key) const;  // none when absent or of another type
     std::optional<float> FindFloat(const std::string& key) const;
     std::optional<std::string> FindString(const std::string& key) const;
     int32_t GetInt(const std::string& key, int32_t fallback = 0) const;

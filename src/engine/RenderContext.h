@@ -30,13 +30,12 @@ public:
     float PixelsPerUnit() const { return scale; }
 
     // A picture over the object's rectangle; fill cuts it part-way, slice keeps its borders.
-    void DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
-                    float amount, bool clockwise, float slice, bool preserveAspect);
+    void DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill, float amount,
+                    bool clockwise, float slice, bool preserveAspect);
     void DrawRect(const GameObject& obj, Color color, float cornerRadius);
     // A texture of the given pixel size placed inside the object's rectangle by alignment
     // (ax, ay in 0..1: 0 = left / bottom).
-    void DrawTextTexture(const GameObject& obj, const TextureRef& tex, float ax, float ay, Color color,
-                         float fitScale);
+    void DrawTextTexture(const GameObject& obj, const TextureRef& tex, float ax, float ay, Color color, float fitScale);
     // What follows is drawn by this owner (a graphic), to be recognised in the next frame.
     void SetOwner(const void* owner);
 

@@ -16,8 +16,7 @@ void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj) {
         if (auto* g = dynamic_cast<Graphic*>(c.get())) {
             ctx.SetOwner(g);
             g->Draw(ctx);
-        }
-        else if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->clip && !clipped) {
+        } else if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->clip && !clipped) {
             ctx.PushClip(obj);
             clipped = true;
         }

@@ -55,8 +55,7 @@ void Resources::TrimDocuments() {
     }
 }
 
-void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath,
-                                   const std::string& elementId) {
+void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     // Measured when first drawn: a scene without cards never parses the card sheet.
     Source src;
     src.svgPath = filePath;
@@ -190,8 +189,13 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
     if (!src || pw <= 0 || ph <= 0) return {};
     // Sizes are rounded up to steps so a scaling tween does not render a new texture each frame.
     auto bucket = [](int v) { return v <= 64 ? ((v + 7) / 8) * 8 : ((v + 31) / 32) * 32; };
-    if (src->png) { pw = src->png->w; ph = src->png->h; }
-    else { pw = bucket(pw); ph = bucket(ph); }
+    if (src->png) {
+        pw = src->png->w;
+        ph = src->png->h;
+    } else {
+        pw = bucket(pw);
+        ph = bucket(ph);
+    }
     std::string key = "s:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
     if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = nullptr;
@@ -238,8 +242,8 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
     std::string key = "t:" + n(style.size) + ':' + n(style.bold) + ':' + n(style.wrapWidth) + ':' + n(style.align) +
                       ':' + n(style.outline);
     if (g)
-        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' +
-               n(g->end.r) + ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
+        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' + n(g->end.r) +
+               ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
     key += ':';
     key += text;
     if (TextureRef t = Cached(key)) return t;

@@ -75,12 +75,12 @@ public:
 
 private:
     struct Source {
-        std::string svgPath;      // the file, parsed again when a new size is needed
-        std::string element;      // empty: the whole document
-        Rect box;                 // the element's part of the document, once measured
+        std::string svgPath;  // the file, parsed again when a new size is needed
+        std::string element;  // empty: the whole document
+        Rect box;             // the element's part of the document, once measured
         SDL_Surface* png = nullptr;
         Size size;
-        bool measured = false;    // a registered element is measured on first use
+        bool measured = false;  // a registered element is measured on first use
         bool missing = false;
     };
     Source* Find(const std::string& name);

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 // A load takes this many steps, so the bar visibly moves even for a small scene.
 constexpr int LOAD_STEPS = 12;
-}
+}  // namespace
 
 Scene::Scene(std::string n) : name(std::move(n)), root(std::make_unique<GameObject>(name)) {
     root->pivot = {0, 0};
@@ -29,9 +29,7 @@ void Scene::Destroy() {
     root.reset();
 }
 
-SceneManager::SceneManager() : persistent(std::make_unique<Scene>("DontDestroyOnLoad")) {
-    persistent->SetLive(true);
-}
+SceneManager::SceneManager() : persistent(std::make_unique<Scene>("DontDestroyOnLoad")) { persistent->SetLive(true); }
 
 SceneManager::~SceneManager() { Shutdown(); }
 

@@ -49,7 +49,7 @@ struct State {
     double now = 0;
     bool begun = false;       // BeginStep ran for the step now running
     uint64_t stepMarker = 1;  // steps added from here on wait for the next Step
-    uint64_t nextOrder = 1;  // never reset, so a step from before a Clear can never match
+    uint64_t nextOrder = 1;   // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
 State st;
@@ -81,8 +81,7 @@ double Sanitize(double seconds, const char* what) {
     return std::max(0.0, seconds);
 }
 
-void Add(Component* owner, const std::string& name, double seconds, bool repeat, double rate,
-         std::function<void()> f) {
+void Add(Component* owner, const std::string& name, double seconds, bool repeat, double rate, std::function<void()> f) {
     if (!f) {
         Log("Scheduler: timed step \"" + name + "\" has no call");
         return;
@@ -193,8 +192,7 @@ void Scheduler::Step(double now) {
     st.minDue = nextMin;
     // A handful at most: insertion sort.
     for (size_t i = 1; i < st.batch.size(); ++i)
-        for (size_t j = i; j > 0 && Before(st.batch[j], st.batch[j - 1]); --j)
-            std::swap(st.batch[j], st.batch[j - 1]);
+        for (size_t j = i; j > 0 && Before(st.batch[j], st.batch[j - 1]); --j) std::swap(st.batch[j], st.batch[j - 1]);
     // By index, copying the entry: a callback may Clear() and so empty the batch.
     for (size_t i = 0; i < st.batch.size(); ++i) {
         Due d = st.batch[i];

@@ -24,12 +24,24 @@ bool ScrollView::OnScrollKey(ScrollKey key) {
     const float page = std::max(LINE, gameObject->RectSize().h - LINE);
     const float far = content->RectSize().h;
     switch (key) {
-    case ScrollKey::LineUp: OnDrag({0, -LINE}); break;
-    case ScrollKey::LineDown: OnDrag({0, LINE}); break;
-    case ScrollKey::PageUp: OnDrag({0, -page}); break;
-    case ScrollKey::PageDown: OnDrag({0, page}); break;
-    case ScrollKey::Home: OnDrag({0, -far}); break;
-    case ScrollKey::End: OnDrag({0, far}); break;
+        case ScrollKey::LineUp:
+            OnDrag({0, -LINE});
+            break;
+        case ScrollKey::LineDown:
+            OnDrag({0, LINE});
+            break;
+        case ScrollKey::PageUp:
+            OnDrag({0, -page});
+            break;
+        case ScrollKey::PageDown:
+            OnDrag({0, page});
+            break;
+        case ScrollKey::Home:
+            OnDrag({0, -far});
+            break;
+        case ScrollKey::End:
+            OnDrag({0, far});
+            break;
     }
     return true;
 }

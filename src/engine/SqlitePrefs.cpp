@@ -128,24 +128,25 @@ std::string ColumnText(sqlite3_stmt* stmt, int column) {
 // A row that does not hold a value of its kind is someone else's edit; it is left out.
 std::optional<PrefValue> ReadValue(sqlite3_stmt* stmt) {
     switch (sqlite3_column_int(stmt, 1)) {
-    case KIND_INT: {
-        if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) return std::nullopt;
-        int64_t v = sqlite3_column_int64(stmt, 2);
-        if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
-        return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(v));
-    }
-    case KIND_FLOAT: {
-        int type = sqlite3_column_type(stmt, 3);
-        // SQLite keeps a NaN as NULL.
-        if (type == SQLITE_NULL) return PrefValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
-        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
-        return PrefValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(stmt, 3)));
-    }
-    case KIND_TEXT:
-        if (sqlite3_column_type(stmt, 4) == SQLITE_NULL) return std::nullopt;
-        return PrefValue(std::in_place_type<std::string>, ColumnText(stmt, 4));
-    default:
-        return std::nullopt;
+        case KIND_INT: {
+            if (sqlite3_column_type(stmt, 2) != SQLITE_INTEGER) return std::nullopt;
+            int64_t v = sqlite3_column_int64(stmt, 2);
+            if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) return std::nullopt;
+            return PrefValue(std::in_place_type<int32_t>, static_cast<int32_t>(v));
+        }
+        case KIND_FLOAT: {
+            int type = sqlite3_column_type(stmt, 3);
+            // SQLite keeps a NaN as NULL.
+            if (type == SQLITE_NULL)
+                return PrefValue(std::in_place_type<float>, std::numeric_limits<float>::quiet_NaN());
+            if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+            return PrefValue(std::in_place_type<float>, static_cast<float>(sqlite3_column_double(stmt, 3)));
+        }
+        case KIND_TEXT:
+            if (sqlite3_column_type(stmt, 4) == SQLITE_NULL) return std::nullopt;
+            return PrefValue(std::in_place_type<std::string>, ColumnText(stmt, 4));
+        default:
+            return std::nullopt;
     }
 }
 
@@ -185,41 +186,41 @@ Attempt Fail(Attempt attempt, const std::string& path, sqlite3* db, int rc) {
     const std::string detail = db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
     attempt.verdict = Verdict::Unavailable;
     switch (rc & 0xff) {
-    case SQLITE_NOTADB:
-        attempt.verdict = Verdict::Damaged;
-        attempt.problem = "is not a database";
-        break;
-    case SQLITE_CORRUPT:
-        attempt.verdict = Verdict::Damaged;
-        attempt.problem = "is damaged (" + detail + ")";
-        break;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-        attempt.problem = "is locked by another program";
-        attempt.locked = true;
-        break;
-    case SQLITE_FULL:
-        attempt.problem = "cannot be used now: the disk is full";
-        break;
-    case SQLITE_IOERR:
-        attempt.problem = "cannot be used now: the disk reported an error (" + detail + ")";
-        break;
-    case SQLITE_READONLY:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-        if (!FolderIsWritable(path)) {
-            attempt.problem = "is in a folder that cannot be written";
-        } else if (access(path.c_str(), W_OK) != 0) {
-            attempt.problem = "cannot be written (permission denied)";
-        } else if (access((path + "-shm").c_str(), F_OK) == 0 && access((path + "-shm").c_str(), W_OK) != 0) {
-            attempt.problem = "cannot be written (its shared-memory file belongs to another user)";
-        } else {
-            attempt.problem = "cannot be opened for writing (" + detail + ")";
-        }
-        break;
-    default:
-        attempt.problem = "cannot be used now (" + detail + ")";
-        break;
+        case SQLITE_NOTADB:
+            attempt.verdict = Verdict::Damaged;
+            attempt.problem = "is not a database";
+            break;
+        case SQLITE_CORRUPT:
+            attempt.verdict = Verdict::Damaged;
+            attempt.problem = "is damaged (" + detail + ")";
+            break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            attempt.problem = "is locked by another program";
+            attempt.locked = true;
+            break;
+        case SQLITE_FULL:
+            attempt.problem = "cannot be used now: the disk is full";
+            break;
+        case SQLITE_IOERR:
+            attempt.problem = "cannot be used now: the disk reported an error (" + detail + ")";
+            break;
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PERM:
+            if (!FolderIsWritable(path)) {
+                attempt.problem = "is in a folder that cannot be written";
+            } else if (access(path.c_str(), W_OK) != 0) {
+                attempt.problem = "cannot be written (permission denied)";
+            } else if (access((path + "-shm").c_str(), F_OK) == 0 && access((path + "-shm").c_str(), W_OK) != 0) {
+                attempt.problem = "cannot be written (its shared-memory file belongs to another user)";
+            } else {
+                attempt.problem = "cannot be opened for writing (" + detail + ")";
+            }
+            break;
+        default:
+            attempt.problem = "cannot be used now (" + detail + ")";
+            break;
     }
     return attempt;
 }
@@ -324,7 +325,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     if ((rc = Exec(raw, "BEGIN IMMEDIATE")) != SQLITE_OK || (rc = Exec(raw, "COMMIT")) != SQLITE_OK) {
         return Fail(std::move(attempt), path, raw, rc);
     }
-        attempt.connection->upsert = Prepare(raw, UPSERT, rc);
+    attempt.connection->upsert = Prepare(raw, UPSERT, rc);
     if (rc == SQLITE_OK) attempt.connection->remove = Prepare(raw, REMOVE, rc);
     if (rc != SQLITE_OK) return Fail(std::move(attempt), path, raw, rc);
     attempt.verdict = Verdict::Ready;
@@ -376,7 +377,8 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
         std::string why;
         out.movedTo = StoreFile::MoveAside(filePath, why);
         problem += " has a write-ahead log but no database";
-        if (out.movedTo.empty()) return InMemory(out, problem + " and it could not be moved aside (" + why + ")" + memoryOnly);
+        if (out.movedTo.empty())
+            return InMemory(out, problem + " and it could not be moved aside (" + why + ")" + memoryOnly);
         problem += "; moved it to " + Quoted(out.movedTo + "-wal");
     }
 
@@ -416,7 +418,8 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
     if (first.verdict == Verdict::Damaged) {
         std::string why;
         out.movedTo = StoreFile::MoveAside(filePath, why);
-        if (out.movedTo.empty()) return InMemory(out, problem + " and could not be moved aside (" + why + ")" + memoryOnly);
+        if (out.movedTo.empty())
+            return InMemory(out, problem + " and could not be moved aside (" + why + ")" + memoryOnly);
         problem += "; moved it to " + Quoted(out.movedTo);
         file = StoreFile::Claim(filePath);
         if (file.GetState() != StoreFile::State::Claimed) {
@@ -431,7 +434,8 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
         Log(problem);
         out.outcome = PrefsOpenOutcome::MovedAside;
         out.problem = problem;
-        return std::unique_ptr<PrefsStore>(new SqlitePrefs(filePath, std::move(file), std::move(fresh.connection), {}, {}));
+        return std::unique_ptr<PrefsStore>(
+            new SqlitePrefs(filePath, std::move(file), std::move(fresh.connection), {}, {}));
     }
     // The file stays exactly where and as it is; if it can still be read, the player keeps their
     // profile this run.
@@ -445,7 +449,9 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
 
 SqlitePrefs::SqlitePrefs(std::string filePath, StoreFile file, std::unique_ptr<Connection> connection,
                          std::map<std::string, PrefValue> stored, std::set<std::string> unusable)
-    : PrefsStore(std::move(stored), std::move(unusable)), filePath(std::move(filePath)), file(std::move(file)),
+    : PrefsStore(std::move(stored), std::move(unusable)),
+      filePath(std::move(filePath)),
+      file(std::move(file)),
       connection(std::move(connection)) {}
 
 SqlitePrefs::~SqlitePrefs() = default;

@@ -21,8 +21,8 @@ enum class PrefsOpenOutcome {
 // What Open found, for the tests and for anyone who wants to tell the player.
 struct PrefsOpenReport {
     PrefsOpenOutcome outcome = PrefsOpenOutcome::Opened;
-    std::string movedTo;  // where the old file went, when it was moved aside
-    std::string problem;  // what was wrong with the file or its folder, as logged
+    std::string movedTo;       // where the old file went, when it was moved aside
+    std::string problem;       // what was wrong with the file or its folder, as logged
     bool inUse = false;        // another copy of the game holds the file
     bool newerFormat = false;  // a newer version of the game wrote it
 };

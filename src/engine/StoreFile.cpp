@@ -36,16 +36,17 @@ const char* KindOf(mode_t mode) {
 // What an open() failure means for the player, in words.
 std::string OpenProblem(int error, bool creating) {
     switch (error) {
-    case EACCES:
-    case EPERM:
-        return creating ? "cannot be created (the folder does not let us write)" : "cannot be read (permission denied)";
-    case EROFS:
-        return "cannot be created (the folder is on a read-only disk)";
-    case ENOSPC:
-    case EDQUOT:
-        return "cannot be created (the disk is full)";
-    default:
-        return std::string(creating ? "cannot be created (" : "cannot be opened (") + std::strerror(error) + ")";
+        case EACCES:
+        case EPERM:
+            return creating ? "cannot be created (the folder does not let us write)"
+                            : "cannot be read (permission denied)";
+        case EROFS:
+            return "cannot be created (the folder is on a read-only disk)";
+        case ENOSPC:
+        case EDQUOT:
+            return "cannot be created (the disk is full)";
+        default:
+            return std::string(creating ? "cannot be created (" : "cannot be opened (") + std::strerror(error) + ")";
     }
 }
 

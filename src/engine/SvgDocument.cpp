@@ -189,9 +189,7 @@ Rect SvgDocument::MeasureInk(const std::string& selector, Rect within, Rect fall
     return Intersect(seen, within);
 }
 
-SDL_Surface* SvgDocument::Render(int w, int h) const {
-    return RenderBox(nullptr, {0, 0, natural.w, natural.h}, w, h);
-}
+SDL_Surface* SvgDocument::Render(int w, int h) const { return RenderBox(nullptr, {0, 0, natural.w, natural.h}, w, h); }
 
 SDL_Surface* SvgDocument::RenderElement(const std::string& id, int w, int h) const {
     return RenderElementBox(id, ElementBounds(id), w, h);

@@ -12,7 +12,7 @@
 namespace engine {
 
 namespace {
-constexpr uint8_t OUTLINE_SHADE = 16;     // near black, so tinting leaves it dark
+constexpr uint8_t OUTLINE_SHADE = 16;  // near black, so tinting leaves it dark
 constexpr float OUTLINE_OPACITY = 0.85f;
 
 bool NeedsLineLayout(const TextStyle& style, const std::string& text) {
@@ -56,7 +56,10 @@ SDL_Surface* AddOutline(SDL_Surface* text, int r) {
         const uint32_t* src = Row(text, y);
         for (int x = 0; x < text->w; ++x) cover[(y + r) * w + x + r] = (src[x] >> 24) / 255.0f;
     }
-    struct Tap { int dx, dy; float weight; };
+    struct Tap {
+        int dx, dy;
+        float weight;
+    };
     std::vector<Tap> brush;
     for (int dy = -r; dy <= r; ++dy)
         for (int dx = -r; dx <= r; ++dx) {

@@ -9,11 +9,11 @@ struct SDL_Surface;
 namespace engine {
 
 struct TextStyle {
-    int size = 26;        // em size in pixels
+    int size = 26;  // em size in pixels
     bool bold = false;
-    int wrapWidth = 0;    // 0 = no wrap, else px
-    int align = 0;        // 0 left 1 centre 2 right, for wrapped lines
-    bool outline = false; // a thin dark outline for readability on felt
+    int wrapWidth = 0;     // 0 = no wrap, else px
+    int align = 0;         // 0 left 1 centre 2 right, for wrapped lines
+    bool outline = false;  // a thin dark outline for readability on felt
 };
 
 // Turns UTF-8 text into a WHITE straight-alpha ARGB8888 surface; the caller tints it with
@@ -25,8 +25,7 @@ public:
     static SDL_Surface* Render(const TextStyle& style, const std::string& utf8,
                                FontLibrary& fonts = FontLibrary::Shared());
     // The size Render would give (0 x 0 for none).
-    static Size Measure(const TextStyle& style, const std::string& utf8,
-                        FontLibrary& fonts = FontLibrary::Shared());
+    static Size Measure(const TextStyle& style, const std::string& utf8, FontLibrary& fonts = FontLibrary::Shared());
 
     // Multiply every pixel's colour by a colour running top to bottom / left to right, for the
     // gradient text effect. Alpha is left alone.

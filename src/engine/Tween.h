@@ -16,12 +16,27 @@ class Tween : public std::enable_shared_from_this<Tween> {
 public:
     virtual ~Tween() = default;
 
-    Tween& SetEase(Ease e) { ease = e; return *this; }
-    Tween& SetId(std::string value) { id = std::move(value); return *this; }
-    Tween& OnComplete(std::function<void()> f) { onComplete = std::move(f); return *this; }
+    Tween& SetEase(Ease e) {
+        ease = e;
+        return *this;
+    }
+    Tween& SetId(std::string value) {
+        id = std::move(value);
+        return *this;
+    }
+    Tween& OnComplete(std::function<void()> f) {
+        onComplete = std::move(f);
+        return *this;
+    }
     // -1 loops forever; n > 1 plays n times. A loop restarts from the values taken at the first start.
-    Tween& SetLoops(int n) { loops = n; return *this; }
-    Tween& SetDelay(float seconds) { delay = seconds; return *this; }
+    Tween& SetLoops(int n) {
+        loops = n;
+        return *this;
+    }
+    Tween& SetDelay(float seconds) {
+        delay = seconds;
+        return *this;
+    }
 
     float duration = 0;
     Ease ease = Ease::OutQuad;
@@ -40,8 +55,8 @@ public:
     bool playing = false;  // handed to Tweens::Play or to a sequence (a tween plays once)
 
 protected:
-    virtual void Begin() {}          // take start values (and "by" targets)
-    virtual void Apply(float) {}     // t in 0..1, already eased for property tweens
+    virtual void Begin() {}       // take start values (and "by" targets)
+    virtual void Apply(float) {}  // t in 0..1, already eased for property tweens
     virtual float Length() const { return duration; }
     // One mid-run step of a plain tween: eases the run's fraction and applies it. A property
     // tween picks one compiled for its property and ease, so a step is one call.

@@ -16,10 +16,14 @@ inline double Leftover(double over) { return over > EPS ? over : 0.0; }
 // t already in 0..1.
 inline float Ease01(Ease e, float t) {
     switch (e) {
-        case Ease::Linear: return t;
-        case Ease::OutQuad: return t * (2.0f - t);
-        case Ease::InQuad: return t * t;
-        case Ease::InOutQuad: return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
+        case Ease::Linear:
+            return t;
+        case Ease::OutQuad:
+            return t * (2.0f - t);
+        case Ease::InQuad:
+            return t * t;
+        case Ease::InOutQuad:
+            return t < 0.5f ? 2.0f * t * t : 1.0f - 2.0f * (1.0f - t) * (1.0f - t);
         case Ease::OutBack: {
             constexpr float c1 = 1.70158f, c3 = c1 + 1.0f;
             float u = t - 1.0f;

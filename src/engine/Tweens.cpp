@@ -57,7 +57,7 @@ public:
 protected:
     MidStep PickMidStep() const override {
         // In the order of Ease.
-        static constexpr MidStep BY_EASE[] = {&Mid<Ease::Linear>, &Mid<Ease::OutQuad>,  &Mid<Ease::InQuad>,
+        static constexpr MidStep BY_EASE[] = {&Mid<Ease::Linear>,    &Mid<Ease::OutQuad>, &Mid<Ease::InQuad>,
                                               &Mid<Ease::InOutQuad>, &Mid<Ease::OutBack>, &Mid<Ease::OutCubic>};
         auto i = static_cast<size_t>(ease);
         return i < std::size(BY_EASE) ? BY_EASE[i] : &Mid<Ease::Linear>;
@@ -205,9 +205,7 @@ TweenPtr Tweens::AnchorMoveX(GameObject* obj, float x, float s) {
 TweenPtr Tweens::AnchorMoveY(GameObject* obj, float y, float s) {
     return Make<Prop::AnchorPos, AY>("AnchorMoveY", obj, {0, y, 0}, false, s);
 }
-TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, float s) {
-    return Make<Prop::Scale, ALL>("Scale", obj, to, false, s);
-}
+TweenPtr Tweens::Scale(GameObject* obj, Vec3 to, float s) { return Make<Prop::Scale, ALL>("Scale", obj, to, false, s); }
 TweenPtr Tweens::ScaleX(GameObject* obj, float x, float s) {
     return Make<Prop::Scale, AX>("ScaleX", obj, {x, 0, 0}, false, s);
 }
@@ -218,9 +216,7 @@ TweenPtr Tweens::Rotate(GameObject* obj, Vec3 toEuler, float s) {
     return Make<Prop::Euler, ALL>("Rotate", obj, toEuler, false, s);
 }
 TweenPtr Tweens::Fill(Image* image, float to, float s) { return MakeOnPart<Prop::Fill>("Fill", image, to, s); }
-TweenPtr Tweens::Fade(Text* text, float alpha, float s) {
-    return MakeOnPart<Prop::TextAlpha>("Fade", text, alpha, s);
-}
+TweenPtr Tweens::Fade(Text* text, float alpha, float s) { return MakeOnPart<Prop::TextAlpha>("Fade", text, alpha, s); }
 TweenPtr Tweens::FadeImage(Image* image, float alpha, float s) {
     return MakeOnPart<Prop::ImageAlpha>("FadeImage", image, alpha, s);
 }

@@ -29,7 +29,7 @@ public:
     // Turns the shortest way round on each axis (degrees).
     static TweenPtr Rotate(GameObject* obj, Vec3 toEuler, float seconds);
     static TweenPtr Fill(Image* image, float to, float seconds);
-    static TweenPtr Fade(Text* text, float alpha, float seconds);   // alpha 0..1
+    static TweenPtr Fade(Text* text, float alpha, float seconds);  // alpha 0..1
     static TweenPtr FadeImage(Image* image, float alpha, float seconds);
     static TweenPtr Value(float from, float to, float seconds, std::function<void(float)> set,
                           GameObject* owner = nullptr);

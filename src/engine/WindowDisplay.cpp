@@ -25,11 +25,20 @@ void WakeWindow() {
 // The keys a game may bind. Held arrows repeat; the other keys act once per press.
 void KeyDown(Input& input, SDL_Keycode sym, bool repeat) {
     switch (sym) {
-    case SDLK_LEFT: input.KeyDown(Key::Left); return;
-    case SDLK_RIGHT: input.KeyDown(Key::Right); return;
-    case SDLK_UP: input.KeyDown(Key::Up); return;
-    case SDLK_DOWN: input.KeyDown(Key::Down); return;
-    default: break;
+        case SDLK_LEFT:
+            input.KeyDown(Key::Left);
+            return;
+        case SDLK_RIGHT:
+            input.KeyDown(Key::Right);
+            return;
+        case SDLK_UP:
+            input.KeyDown(Key::Up);
+            return;
+        case SDLK_DOWN:
+            input.KeyDown(Key::Down);
+            return;
+        default:
+            break;
     }
     if (repeat) return;
     if (sym == SDLK_SPACE) input.KeyDown(Key::Space);
@@ -173,65 +182,78 @@ void WindowDisplay::HandleEvent(const SDL_Event& e, Input& input, Engine& engine
         return Vec2{(px - offX) / scale, c.h - (py - offY) / scale};
     };
     switch (e.type) {
-    case SDL_QUIT: open = false; break;
-    case SDL_MOUSEBUTTONDOWN:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-            input.PointerDown(toCanvas(e.button.x, e.button.y));
-        break;
-    case SDL_MOUSEBUTTONUP:
-        if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
-            input.PointerUp(toCanvas(e.button.x, e.button.y));
-        break;
-    case SDL_MOUSEMOTION:
-        if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
-            input.PointerMove(toCanvas(e.motion.x, e.motion.y));
-        break;
-    case SDL_MOUSEWHEEL: {
-        // The wheel scrolls what is under the pointer, pressed or not.
-        int mx = 0, my = 0;
-        SDL_GetMouseState(&mx, &my);
-        input.Wheel(toCanvas(static_cast<float>(mx), static_cast<float>(my)), e.wheel.preciseY);
-        break;
-    }
-    case SDL_FINGERDOWN:
-    case SDL_FINGERUP:
-    case SDL_FINGERMOTION: {
-        int ww = 0, wh = 0;
-        SDL_GetWindowSize(window, &ww, &wh);
-        Vec2 p = toCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
-        if (e.type == SDL_FINGERDOWN) input.PointerDown(p);
-        else if (e.type == SDL_FINGERUP) input.PointerUp(p);
-        else input.PointerMove(p);
-        break;
-    }
-    case SDL_KEYDOWN:
-        if (IsFullscreenKey(e.key)) {
-            if (!e.key.repeat) ToggleFullscreen();
+        case SDL_QUIT:
+            open = false;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                input.PointerDown(toCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.button == SDL_BUTTON_LEFT && e.button.which != SDL_TOUCH_MOUSEID)
+                input.PointerUp(toCanvas(e.button.x, e.button.y));
+            break;
+        case SDL_MOUSEMOTION:
+            if ((e.motion.state & SDL_BUTTON_LMASK) && e.motion.which != SDL_TOUCH_MOUSEID)
+                input.PointerMove(toCanvas(e.motion.x, e.motion.y));
+            break;
+        case SDL_MOUSEWHEEL: {
+            // The wheel scrolls what is under the pointer, pressed or not.
+            int mx = 0, my = 0;
+            SDL_GetMouseState(&mx, &my);
+            input.Wheel(toCanvas(static_cast<float>(mx), static_cast<float>(my)), e.wheel.preciseY);
             break;
         }
-        // A scroll view that is shown moves with the arrows and page keys; the arrows also go
-        // on to the game's own keys below.
-        if (ScrollKey key; IsScrollKey(e.key.keysym.sym, key)) input.Scroll(key);
-        if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
-        else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
-        else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
-        else KeyDown(input, e.key.keysym.sym, e.key.repeat != 0);
-        break;
-    case SDL_TEXTINPUT: input.TypeText(e.text.text); break;
-    case SDL_APP_WILLENTERBACKGROUND: engine.NotifyPause(true); break;
-    case SDL_APP_DIDENTERFOREGROUND: engine.NotifyPause(false); break;
-    case SDL_WINDOWEVENT:
-        if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
-        else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
-        // The window's pixels were lost or changed size: the next frame is drawn whole.
-        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-            e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
-            e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION: {
+            int ww = 0, wh = 0;
+            SDL_GetWindowSize(window, &ww, &wh);
+            Vec2 p = toCanvas(e.tfinger.x * ww, e.tfinger.y * wh);
+            if (e.type == SDL_FINGERDOWN) input.PointerDown(p);
+            else if (e.type == SDL_FINGERUP) input.PointerUp(p);
+            else input.PointerMove(p);
+            break;
+        }
+        case SDL_KEYDOWN:
+            if (IsFullscreenKey(e.key)) {
+                if (!e.key.repeat) ToggleFullscreen();
+                break;
+            }
+            // A scroll view that is shown moves with the arrows and page keys; the arrows also go
+            // on to the game's own keys below.
+            if (ScrollKey key; IsScrollKey(e.key.keysym.sym, key)) input.Scroll(key);
+            if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.Back();
+            else if (e.key.keysym.sym == SDLK_BACKSPACE) input.Backspace();
+            else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) input.Enter();
+            else KeyDown(input, e.key.keysym.sym, e.key.repeat != 0);
+            break;
+        case SDL_TEXTINPUT:
+            input.TypeText(e.text.text);
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+            engine.NotifyPause(true);
+            break;
+        case SDL_APP_DIDENTERFOREGROUND:
+            engine.NotifyPause(false);
+            break;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) engine.NotifyPause(true);
+            else if (e.window.event == SDL_WINDOWEVENT_RESTORED) engine.NotifyPause(false);
+            // The window's pixels were lost or changed size: the next frame is drawn whole.
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                e.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED)
+                engine.InvalidateFrame();
+            break;
+        case SDL_RENDER_TARGETS_RESET:
             engine.InvalidateFrame();
-        break;
-    case SDL_RENDER_TARGETS_RESET: engine.InvalidateFrame(); break;
-    case SDL_RENDER_DEVICE_RESET: engine.DropTextures(); break;
-    default: break;
+            break;
+        case SDL_RENDER_DEVICE_RESET:
+            engine.DropTextures();
+            break;
+        default:
+            break;
     }
 }
 
@@ -242,13 +264,26 @@ bool WindowDisplay::IsFullscreenKey(const SDL_KeyboardEvent& key) {
 
 bool WindowDisplay::IsScrollKey(int sym, ScrollKey& key) {
     switch (sym) {
-    case SDLK_UP: key = ScrollKey::LineUp; return true;
-    case SDLK_DOWN: key = ScrollKey::LineDown; return true;
-    case SDLK_PAGEUP: key = ScrollKey::PageUp; return true;
-    case SDLK_PAGEDOWN: key = ScrollKey::PageDown; return true;
-    case SDLK_HOME: key = ScrollKey::Home; return true;
-    case SDLK_END: key = ScrollKey::End; return true;
-    default: return false;
+        case SDLK_UP:
+            key = ScrollKey::LineUp;
+            return true;
+        case SDLK_DOWN:
+            key = ScrollKey::LineDown;
+            return true;
+        case SDLK_PAGEUP:
+            key = ScrollKey::PageUp;
+            return true;
+        case SDLK_PAGEDOWN:
+            key = ScrollKey::PageDown;
+            return true;
+        case SDLK_HOME:
+            key = ScrollKey::Home;
+            return true;
+        case SDLK_END:
+            key = ScrollKey::End;
+            return true;
+        default:
+            return false;
     }
 }
 

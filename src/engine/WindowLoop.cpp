@@ -52,7 +52,8 @@ bool WindowLoop::Run(Engine& e, std::optional<double> untilTime, const std::func
             int64_t skip = owed - 1;
             double due = Scheduler::NextDueIn();
             if (due >= 0) skip = std::min(skip, static_cast<int64_t>(due / Engine::STEP) - 1);
-            if (untilTime) skip = std::min(skip, static_cast<int64_t>((*untilTime - Engine::Time()) / Engine::STEP) - 1);
+            if (untilTime)
+                skip = std::min(skip, static_cast<int64_t>((*untilTime - Engine::Time()) / Engine::STEP) - 1);
             if (skip > 0) {
                 e.SkipIdleSteps(skip);
                 pending -= skip * Engine::STEP;

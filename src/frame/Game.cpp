@@ -108,8 +108,8 @@ void Game::CreatePlayer() {
         if (!seat) continue;
         const Stranger stranger = DrawStranger(seated);
         const int64_t m = engine::Random::Range(20, 50);
-        seat->SetInfo(static_cast<int32_t>(i), 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0,
-                      0, 0);
+        seat->SetInfo(static_cast<int32_t>(i), 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0, 0,
+                      0);
         seat->_callbackViewNational = show;
         seated.push_back(seat);
     }

@@ -9,7 +9,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class Player;
 
 // The controller of a table screen: a fixed row of seats (seat 0 the local player, the others

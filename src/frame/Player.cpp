@@ -1,8 +1,8 @@
 #include "frame/Player.h"
 
-#include "core/SceneBase.h"
 #include "core/GameStatic.h"
 #include "core/NameText.h"
+#include "core/SceneBase.h"
 #include "core/TavikUtility.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
@@ -120,7 +120,8 @@ void Player::Remaker() {
     isRemaker = true;
     // The stranger is nobody else at the table, by name or by picture.
     const Game* table = dynamic_cast<const Game*>(getScene());
-    const Game::Stranger stranger = Game::DrawStranger(table ? table->OccupiedBesides(this) : std::vector<const Player*>{});
+    const Game::Stranger stranger =
+        Game::DrawStranger(table ? table->OccupiedBesides(this) : std::vector<const Player*>{});
     const int64_t m = engine::Random::Range(500, 1000);
     SetInfo(id, 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0, 0, 0);
     gameObject->anchoredPosition = startPos;

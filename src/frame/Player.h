@@ -13,14 +13,13 @@ namespace engine {
 class Button;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class SceneBase;
 
 // Shows the profile popup for a seat: name, avatar, gold, level, wins, losses, and whether the
 // name may be edited.
-using ShowPersionalInfo = std::function<void(const std::string& userName, const std::string& pathAvatar,
-                                             int64_t gold, int32_t level, int32_t win, int32_t lose,
-                                             bool isEditName)>;
+using ShowPersionalInfo = std::function<void(const std::string& userName, const std::string& pathAvatar, int64_t gold,
+                                             int32_t level, int32_t win, int32_t lose, bool isEditName)>;
 
 // One participant at a table: name, avatar and gold, the floating message over the seat, and for
 // a computer player the walk-out when broke and the stranger who sits down in its place. Seat 0

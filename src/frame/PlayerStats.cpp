@@ -116,8 +116,13 @@ void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, i
 void PlayerStats::Stage(engine::PrefsStore& prefs) {
     const CardGame& t = tienLen;
     prefs.SetRecord(GROUP, "tienlen",
-                    json{{"hands", t.hands}, {"won", t.won}, {"lost", t.lost}, {"fastWins", t.fastWins},
-                         {"net", t.net}, {"bestWin", t.bestWin}, {"streak", t.streak},
+                    json{{"hands", t.hands},
+                         {"won", t.won},
+                         {"lost", t.lost},
+                         {"fastWins", t.fastWins},
+                         {"net", t.net},
+                         {"bestWin", t.bestWin},
+                         {"streak", t.streak},
                          {"longestStreak", t.longestStreak}}
                         .dump());
     prefs.SetRecord(GROUP, "taixiu", BetRow(taiXiu).dump());

@@ -25,9 +25,9 @@ public:
         int64_t WinRatePerMille() const { return hands ? won * 1000 / hands : 0; }
     };
     struct BetGame {
-        int64_t rounds = 0;      // rounds the player had a stake in
-        int64_t net = 0;         // returns minus stakes
-        int64_t biggestWin = 0;  // the best round's returns minus its stakes
+        int64_t rounds = 0;                 // rounds the player had a stake in
+        int64_t net = 0;                    // returns minus stakes
+        int64_t biggestWin = 0;             // the best round's returns minus its stakes
         std::map<int32_t, int64_t> staked;  // door id -> gold staked on it over every round
         // The door with the most gold staked on it (the lower id on a tie); -1 before any bet.
         int32_t FavouriteDoor() const;

@@ -8,7 +8,7 @@ class GameObject;
 class Image;
 class Text;
 struct SceneLoad;
-}
+}  // namespace engine
 
 // The start-up scene: makes sure a profile exists, loads the texts, fills the loading bar
 // for 3 s and then moves to the lobby (or to the scene the command line asked for) while

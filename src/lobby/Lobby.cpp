@@ -16,8 +16,7 @@
 #include "rewards/GiftDay.h"
 #include "rewards/MyAdvertisement.h"
 
-void Lobby::Bind(engine::Binder& b)
-{
+void Lobby::Bind(engine::Binder& b) {
     LobbyBase::Bind(b);
     b.Field("listTable", listTable);
     b.Field("btnNavigator", btnNavigator);
@@ -26,14 +25,12 @@ void Lobby::Bind(engine::Binder& b)
     b.Optional("popupNavigator", popupNavigator);
 }
 
-void Lobby::Start()
-{
+void Lobby::Start() {
     LobbyBase::Start();
     Init();
 }
 
-void Lobby::Init()
-{
+void Lobby::Init() {
     Helper::Init();
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
@@ -52,29 +49,24 @@ void Lobby::Init()
 
 void Lobby::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_NEW_PREFIX); }
 
-void Lobby::SetTableCallback()
-{
+void Lobby::SetTableCallback() {
     SceneBase* scene = SceneBase::Instance;
     for (TableSourthCard* table : listTable) {
-        if (!table)
-            continue;
+        if (!table) continue;
         table->_clickCallback = [scene] {
-            if (SceneBase* target = scene ? scene : SceneBase::Instance)
-                target->LoadScene();
+            if (SceneBase* target = scene ? scene : SceneBase::Instance) target->LoadScene();
         };
     }
 }
 
-void Lobby::SetTableInfo()
-{
+void Lobby::SetTableInfo() {
     // The dearest tables first: tiles 0 and 1 are Vip, 6 and 7 the common folk's.
     const int64_t prices[TABLES] = {LobbyNewTableConfig::Vip::goldPlay,      LobbyNewTableConfig::Vip::goldPlay,
                                     LobbyNewTableConfig::DaiGia::goldPlay,   LobbyNewTableConfig::DaiGia::goldPlay,
                                     LobbyNewTableConfig::ThieuGia::goldPlay, LobbyNewTableConfig::ThieuGia::goldPlay,
                                     LobbyNewTableConfig::BinhDan::goldPlay,  LobbyNewTableConfig::BinhDan::goldPlay};
     for (size_t k = 0; k < TABLES && k < listTable.size(); ++k)
-        if (listTable[k])
-            listTable[k]->SetTableInfo(0, prices[k]);
+        if (listTable[k]) listTable[k]->SetTableInfo(0, prices[k]);
 }
 
 void Lobby::OnMissionClick() { ShowPopup(popupMission); }
@@ -82,28 +74,22 @@ void Lobby::OnGiftClick() { ShowPopup(popupGift); }
 void Lobby::OnLuckyWheelClick() { ShowPopup(popupLuckyWheel); }
 void Lobby::OnHelperClick() { ShowPopup(popupHelp); }
 
-void Lobby::OnExitClick()
-{
+void Lobby::OnExitClick() {
     MyAdvertisement::ShowFullWhenExit();
-    if (!popupExit)
-        return;
+    if (!popupExit) return;
     popupExit->_okCallback = [] { engine::Engine::Get().Quit(); };
     popupExit->Show();
 }
 
-void Lobby::OnNavigatorClick()
-{
+void Lobby::OnNavigatorClick() {
     MyAdvertisement::ShowFullWhenExit();
-    if (!popupExit)
-        return;
+    if (!popupExit) return;
     popupExit->_okCallback = [this] { QuitGame(); };
     popupExit->Show();
 }
 
 // The bar fills once more before the game closes, as it does on the way to a table.
-void Lobby::QuitGame()
-{
-    if (bar.Running())
-        return;
+void Lobby::QuitGame() {
+    if (bar.Running()) return;
     bar.Fill(this, [] { engine::Engine::Get().Quit(); });
 }

@@ -21,8 +21,8 @@ public:
     std::vector<TableSourthCard*> listTable;
     engine::GameObject* btnNavigator = nullptr;
     engine::GameObject* btnHelp = nullptr;
-    DialogHandler* popupHelper = nullptr;      // carried, not used
-    DialogHandler* popupNavigator = nullptr;   // carried, not used
+    DialogHandler* popupHelper = nullptr;     // carried, not used
+    DialogHandler* popupNavigator = nullptr;  // carried, not used
 
     void Init();
     void SetTableCallback();

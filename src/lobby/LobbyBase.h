@@ -32,9 +32,9 @@ public:
     DialogHandler* popupLuckyWheel = nullptr;  // optional: a layout may leave the rewards out
     PopupNotifi* popupNotifi = nullptr;
     PopupExitGame* popupExit = nullptr;
-    DialogHandler* popupGift = nullptr;        // optional: a layout may leave the rewards out
+    DialogHandler* popupGift = nullptr;  // optional: a layout may leave the rewards out
     PopupHelp* popupHelp = nullptr;
-    DialogHandler* popupMission = nullptr;     // optional: a layout may leave the rewards out
+    DialogHandler* popupMission = nullptr;  // optional: a layout may leave the rewards out
     PopupPersional* popupPersional = nullptr;
     engine::GameObject* popupLoadScene = nullptr;
     engine::GameObject* progress = nullptr;

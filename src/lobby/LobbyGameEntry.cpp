@@ -7,14 +7,12 @@
 #include "engine/Scene.h"
 #include "popups/PopupLoading.h"
 
-void LobbyGameEntry::Bind(engine::Binder& b)
-{
+void LobbyGameEntry::Bind(engine::Binder& b) {
     b.Field("sceneName", sceneName);
     b.Field("popupLoading", popupLoading);
 }
 
-void LobbyGameEntry::Start()
-{
+void LobbyGameEntry::Start() {
     if (!engine::Engine::Get().Scenes().Has(sceneName)) {
         gameObject->SetActive(false);
         return;
@@ -22,8 +20,6 @@ void LobbyGameEntry::Start()
     EventListener::AddEvent(gameObject, [this] { OnEntryClick(); });
 }
 
-void LobbyGameEntry::OnEntryClick()
-{
-    if (popupLoading)
-        popupLoading->LoadScene(sceneName);
+void LobbyGameEntry::OnEntryClick() {
+    if (popupLoading) popupLoading->LoadScene(sceneName);
 }

@@ -8,37 +8,29 @@
 #include "engine/Text.h"
 #include "engine/TextRasterizer.h"
 
-void LobbyHeader::Bind(engine::Binder& b)
-{
+void LobbyHeader::Bind(engine::Binder& b) {
     b.Field("logo", logo);
     b.Optional("subtitle", subtitle);
     b.Field("leftEdge", leftEdge);
     b.Field("rightEdge", rightEdge);
 }
 
-void LobbyHeader::Start()
-{
-    if (logo)
-        designX = logo->anchoredPosition.x;
+void LobbyHeader::Start() {
+    if (logo) designX = logo->anchoredPosition.x;
     Fit();
 }
 
-void LobbyHeader::Update()
-{
-    if (engine::Engine::Get().Canvas().w != fittedWidth)
-        Fit();
+void LobbyHeader::Update() {
+    if (engine::Engine::Get().Canvas().w != fittedWidth) Fit();
 }
 
-void LobbyHeader::Fit()
-{
+void LobbyHeader::Fit() {
     fittedWidth = engine::Engine::Get().Canvas().w;
-    if (!logo || !leftEdge || !rightEdge)
-        return;
+    if (!logo || !leftEdge || !rightEdge) return;
     // The right edge's rectangle is its widest part: a round button's caption runs wider than it.
     float right = rightEdge->CanvasRect().x;
     for (const auto& child : rightEdge->Children())
-        if (child->ActiveSelf())
-            right = std::min(right, child->CanvasRect().x);
+        if (child->ActiveSelf()) right = std::min(right, child->CanvasRect().x);
     const engine::Rect panel = leftEdge->CanvasRect();
     const float left = panel.x + panel.w * leftEdge->localScale.x;
     const float room = std::max(0.0f, right - left - 2 * GAP_MARGIN);
@@ -52,8 +44,7 @@ void LobbyHeader::Fit()
         centre = (left + right) * 0.5f - half;
     logo->anchoredPosition.x = centre;
     logo->localScale = {scale, scale, 1};
-    if (!subtitle)
-        return;
+    if (!subtitle) return;
     engine::TextStyle style;
     style.size = subtitle->fontSize;
     style.bold = subtitle->bold;

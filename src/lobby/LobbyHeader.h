@@ -5,7 +5,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The lobby's header on any screen shape: the logo and its line of game names sit in the
 // room left between the player's panel and the header's buttons. Where that room is narrow

@@ -8,12 +8,10 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 
-void LobbyLoadBar::Fill(engine::Component* owner, std::function<void()> then)
-{
+void LobbyLoadBar::Fill(engine::Component* owner, std::function<void()> then) {
     running = true;
     if (panel) {
-        if (engine::GameObject* parent = panel->Parent(); parent && !parent->ActiveSelf())
-            parent->SetActive(true);
+        if (engine::GameObject* parent = panel->Parent(); parent && !parent->ActiveSelf()) parent->SetActive(true);
         panel->SetActive(true);
     }
     if (!progress) {
@@ -24,36 +22,28 @@ void LobbyLoadBar::Fill(engine::Component* owner, std::function<void()> then)
     engine::TweenPtr grow = engine::Tweens::ScaleX(progress, 1.0f, BAR_SECONDS);
     grow->OnComplete([this, then = std::move(then)] {
         SetBar(0);
-        if (then)
-            then();
+        if (then) then();
     });
     engine::Tweens::Play(grow);
 }
 
-bool LobbyLoadBar::Follow(std::shared_ptr<engine::SceneLoad> sceneLoad)
-{
+bool LobbyLoadBar::Follow(std::shared_ptr<engine::SceneLoad> sceneLoad) {
     load = std::move(sceneLoad);
-    if (load)
-        return true;
+    if (load) return true;
     engine::Log("The lobby's loading panel closes: the next scene cannot be loaded.");
     running = false;
-    if (panel)
-        panel->SetActive(false);
+    if (panel) panel->SetActive(false);
     return false;
 }
 
-void LobbyLoadBar::SetBar(float x)
-{
+void LobbyLoadBar::SetBar(float x) {
     if (progress) {
         progress->localScale.x = x;
         progress->localScale.y = 1;
     }
 }
 
-void LobbyLoadBar::Update()
-{
-    if (load && !load->isDone)
-        SetBar(load->progress);
-    if (fill && progress)
-        fill->fillAmount = std::clamp(progress->localScale.x, 0.0f, 1.0f);
+void LobbyLoadBar::Update() {
+    if (load && !load->isDone) SetBar(load->progress);
+    if (fill && progress) fill->fillAmount = std::clamp(progress->localScale.x, 0.0f, 1.0f);
 }

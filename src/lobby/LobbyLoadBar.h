@@ -9,7 +9,7 @@ class Component;
 class GameObject;
 class Image;
 struct SceneLoad;
-}
+}  // namespace engine
 
 // The loading panel a lobby shows when it leaves: the bar fills once over 3 s, empties, and
 // then follows the real load of the next scene until that scene takes over. Both lobby

@@ -17,8 +17,7 @@
 
 namespace {
 
-std::string Number(float value)
-{
+std::string Number(float value) {
     std::ostringstream out;
     out << value;
     return out.str();
@@ -26,8 +25,7 @@ std::string Number(float value)
 
 }  // namespace
 
-void LobbyManager::Bind(engine::Binder& b)
-{
+void LobbyManager::Bind(engine::Binder& b) {
     b.Field("listLobbyTable", listLobbyTable);
     b.Field("btnBinhDan", btnBinhDan);
     b.Field("btnThieuGia", btnThieuGia);
@@ -49,26 +47,21 @@ void LobbyManager::Bind(engine::Binder& b)
     b.Optional("tierMargin", tierMargin);
 }
 
-std::vector<engine::GameObject*> LobbyManager::Buttons() const
-{
+std::vector<engine::GameObject*> LobbyManager::Buttons() const {
     return {btnBinhDan, btnThieuGia, btnDaiGia, btnTaDien, btnDiaChu};
 }
 
-void LobbyManager::Start()
-{
+void LobbyManager::Start() {
     LayoutButtons();
     Init();
 }
 
-void LobbyManager::Update()
-{
+void LobbyManager::Update() {
     // A window dragged wider or narrower gets its tabs spread over the new width.
-    if (engine::Engine::Get().Canvas().w != laidOutWidth)
-        LayoutButtons();
+    if (engine::Engine::Get().Canvas().w != laidOutWidth) LayoutButtons();
 }
 
-void LobbyManager::LayoutButtons()
-{
+void LobbyManager::LayoutButtons() {
     engine::Engine& engine = engine::Engine::Get();
     const float screenHeight = static_cast<float>(engine.GetDisplay().PixelHeight());
     const float ratio = screenHeight > 0 ? screenHeight / DESIGN_HEIGHT : 1.0f;
@@ -80,8 +73,7 @@ void LobbyManager::LayoutButtons()
     engine::Log("............. screenWidth : " + Number(designWidth) + "-" + Number(w) + "-");
     const std::vector<engine::GameObject*> buttons = Buttons();
     for (size_t index = 0; index < buttons.size(); ++index) {
-        if (!buttons[index])
-            continue;
+        if (!buttons[index]) continue;
         buttons[index]->anchoredPosition.x = tierMargin + static_cast<float>(index) * w;
         buttons[index]->sizeDelta.x = w;
     }
@@ -93,8 +85,7 @@ void LobbyManager::LayoutButtons()
     laidOutWidth = designWidth;
 }
 
-void LobbyManager::Init()
-{
+void LobbyManager::Init() {
     EventListener::AddEvent(btnBinhDan, [this] { OnBinhDanClick(); });
     EventListener::AddEvent(btnThieuGia, [this] { OnThieuGiaClick(); });
     EventListener::AddEvent(btnDaiGia, [this] { OnDaiGiaClick(); });
@@ -106,33 +97,26 @@ void LobbyManager::Init()
     Utils::SetText(btnDaiGia, Helper::GetText("dai_gia"));
     Utils::SetText(btnTaDien, Helper::GetText("ta_dien"));
     Utils::SetText(btnDiaChu, Helper::GetText("dia_chu"));
-    if (txtLabMucCuoc)
-        txtLabMucCuoc->SetText(Helper::GetText("the_bet"));
-    if (txtLabCountPlayer)
-        txtLabCountPlayer->SetText(Helper::GetText("count_player"));
-    if (txtLabTienVaoBan)
-        txtLabTienVaoBan->SetText(Helper::GetText("gold_enter_table"));
+    if (txtLabMucCuoc) txtLabMucCuoc->SetText(Helper::GetText("the_bet"));
+    if (txtLabCountPlayer) txtLabCountPlayer->SetText(Helper::GetText("count_player"));
+    if (txtLabTienVaoBan) txtLabTienVaoBan->SetText(Helper::GetText("gold_enter_table"));
     SetTableCallback();
     SetAllButtonSelect(true, false, false, false, false);
     BinhDanConfig();
 }
 
-void LobbyManager::SetTableCallback()
-{
+void LobbyManager::SetTableCallback() {
     // Bound once, to the scene shown now: the lobby that owns these tiles.
     SceneBase* scene = SceneBase::Instance;
     for (TableTaiXiu* table : listLobbyTable) {
-        if (!table)
-            continue;
+        if (!table) continue;
         table->_clickCallback = [scene] {
-            if (SceneBase* target = scene ? scene : SceneBase::Instance)
-                target->LoadScene();
+            if (SceneBase* target = scene ? scene : SceneBase::Instance) target->LoadScene();
         };
     }
 }
 
-void LobbyManager::SetAllButtonSelect(bool isBinhDan, bool isThieuGia, bool isDaiGia, bool isTaDien, bool isDiaChu)
-{
+void LobbyManager::SetAllButtonSelect(bool isBinhDan, bool isThieuGia, bool isDaiGia, bool isTaDien, bool isDiaChu) {
     ButtonSelect(btnBinhDan, isBinhDan);
     ButtonSelect(btnThieuGia, isThieuGia);
     ButtonSelect(btnDaiGia, isDaiGia);
@@ -140,22 +124,18 @@ void LobbyManager::SetAllButtonSelect(bool isBinhDan, bool isThieuGia, bool isDa
     ButtonSelect(btnDiaChu, isDiaChu);
 }
 
-void LobbyManager::ButtonSelect(engine::GameObject* btn, bool isSelect)
-{
-    if (!btn)
-        return;
+void LobbyManager::ButtonSelect(engine::GameObject* btn, bool isSelect) {
+    if (!btn) return;
     if (btn->ChildCount() > 0)
         if (auto* label = btn->Child(0)->GetComponent<engine::Text>())
             label->color = isSelect ? colorSelect : colorNormal;
     // The chosen tab also stands out as a tab, not only by its label.
     const std::string& picture = isSelect ? sprSelect : sprNormal;
     if (!picture.empty())
-        if (auto* image = btn->GetComponent<engine::Image>())
-            image->SetSprite(picture);
+        if (auto* image = btn->GetComponent<engine::Image>()) image->SetSprite(picture);
 }
 
-void LobbyManager::ShowTier(const LobbyTableConfig::TierValues& tables)
-{
+void LobbyManager::ShowTier(const LobbyTableConfig::TierValues& tables) {
     for (size_t k = 0; k < tables.size() && k < listLobbyTable.size(); ++k)
         if (TableTaiXiu* tile = listLobbyTable[k])
             tile->TableConfig(tables[k].id, tables[k].goldCuoc, tables[k].countPlayer, tables[k].goldIntoTable);
@@ -168,32 +148,27 @@ void LobbyManager::TaDienConfig() { ShowTier(LobbyTableConfig::Values<LobbyTable
 void LobbyManager::DiachuConfig() { ShowTier(LobbyTableConfig::Values<LobbyTableConfig::DiaChu>()); }
 
 // The tab's own click sound plays on the tap, before these run.
-void LobbyManager::OnBinhDanClick()
-{
+void LobbyManager::OnBinhDanClick() {
     SetAllButtonSelect(true, false, false, false, false);
     BinhDanConfig();
 }
 
-void LobbyManager::OnThieuGiaClick()
-{
+void LobbyManager::OnThieuGiaClick() {
     SetAllButtonSelect(false, true, false, false, false);
     ThieuGiaConfig();
 }
 
-void LobbyManager::OnDaiGiaClick()
-{
+void LobbyManager::OnDaiGiaClick() {
     SetAllButtonSelect(false, false, true, false, false);
     DaiGiaConfig();
 }
 
-void LobbyManager::OnTaDienClick()
-{
+void LobbyManager::OnTaDienClick() {
     SetAllButtonSelect(false, false, false, true, false);
     TaDienConfig();
 }
 
-void LobbyManager::OnDiaChuClick()
-{
+void LobbyManager::OnDiaChuClick() {
     SetAllButtonSelect(false, false, false, false, true);
     DiachuConfig();
 }

@@ -10,7 +10,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 class TableTaiXiu;
 
 // The lobby's tier bar: five tabs, from Bình Dân to Địa Chủ, spread over the screen's width

@@ -21,8 +21,7 @@
 #include "rewards/GiftDay.h"
 #include "rewards/MyAdvertisement.h"
 
-void LobbyScene::Bind(engine::Binder& b)
-{
+void LobbyScene::Bind(engine::Binder& b) {
     LobbyBase::Bind(b);
     b.Field("btnExit", btnExit);
     b.Optional("btnHelp", btnHelp);
@@ -36,8 +35,7 @@ void LobbyScene::Bind(engine::Binder& b)
 // so it takes the window's shape rather than the tables' fixed 1.6.
 void LobbyScene::ResizeCamera() { engine::Engine::Get().SetFixedAspect(0); }
 
-void LobbyScene::Start()
-{
+void LobbyScene::Start() {
     LobbyBase::Start();
     Init();
     SaveTimeOnline();
@@ -45,8 +43,7 @@ void LobbyScene::Start()
     StoreNotice::ShowOnce(*this);
 }
 
-void LobbyScene::Init()
-{
+void LobbyScene::Init() {
     Helper::Init();
     EventListener::AddEvent(btnAvatar, [this] { OnAvatarClick(); });
     EventListener::AddEvent(btnMission, [this] { OnMissionClick(); });
@@ -60,23 +57,19 @@ void LobbyScene::Init()
     Utils::SetText(btnSetting, Helper::GetText("setting"));
     Utils::SetText(btnGift, Helper::GetText("gift"));
     Utils::SetText(btnHelp, Helper::GetText("help_titler"));
-    if (txtLoad)
-        txtLoad->SetText(Helper::GetText("load_txt"));
+    if (txtLoad) txtLoad->SetText(Helper::GetText("load_txt"));
     PlayerInfoUpdate();
 }
 
 void LobbyScene::SaveTimeOnline() { GiftDay::Start(GiftDay::LOBBY_PREFIX); }
 
-void LobbyScene::Update()
-{
+void LobbyScene::Update() {
     // While the loading panel covers the lobby on its way out, the back key has nothing to close.
-    if (engine::Engine::Get().GetInput().BackPressed() && !bar.Running())
-        ExitEvent();
+    if (engine::Engine::Get().GetInput().BackPressed() && !bar.Running()) ExitEvent();
     LobbyBase::Update();
 }
 
-bool LobbyScene::IsShown(const DialogHandler* popup)
-{
+bool LobbyScene::IsShown(const DialogHandler* popup) {
     return popup && popup->gameObject && popup->gameObject->ActiveInHierarchy();
 }
 
@@ -86,31 +79,27 @@ void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
 
 void LobbyScene::OnHelpClick() { ShowPopup(popupHelp); }
 
-void LobbyScene::OnExitClick()
-{
+void LobbyScene::OnExitClick() {
     MyAdvertisement::ShowFullWhenExit();
     OpenExit();
 }
 
-void LobbyScene::OpenExit()
-{
-    if (!popupExit)
-        return;
+void LobbyScene::OpenExit() {
+    if (!popupExit) return;
     popupExit->_okCallback = [this] { QuitGame(); };
     popupExit->Show();
 }
 
 void LobbyScene::QuitGame() { engine::Engine::Get().Quit(); }
 
-void LobbyScene::ExitEvent()
-{
+void LobbyScene::ExitEvent() {
     if (btnExit)
-        if (auto* button = btnExit->GetComponent<engine::Button>())
-            SoundManager::PlaySound(button->clickSound);
+        if (auto* button = btnExit->GetComponent<engine::Button>()) SoundManager::PlaySound(button->clickSound);
     // The popup on top goes first; the gift, mission and help popups are not among them, so
     // with one of those up the back key asks to quit over it.
-    for (DialogHandler* popup : {static_cast<DialogHandler*>(popupSetting), popupLuckyWheel,
-                                 static_cast<DialogHandler*>(popupNotifi), static_cast<DialogHandler*>(popupPersional)}) {
+    for (DialogHandler* popup :
+         {static_cast<DialogHandler*>(popupSetting), popupLuckyWheel, static_cast<DialogHandler*>(popupNotifi),
+          static_cast<DialogHandler*>(popupPersional)}) {
         if (IsShown(popup)) {
             popup->Close();
             return;

@@ -3,8 +3,7 @@
 #include "engine/Random.h"
 
 template <class Tier>
-void LobbyTableConfig::Redraw(int low, int highExclusive)
-{
+void LobbyTableConfig::Redraw(int low, int highExclusive) {
     Tier::Table1::countPlayer = engine::Random::Range(low, highExclusive);
     Tier::Table2::countPlayer = engine::Random::Range(low, highExclusive);
     Tier::Table3::countPlayer = engine::Random::Range(low, highExclusive);
@@ -12,8 +11,7 @@ void LobbyTableConfig::Redraw(int low, int highExclusive)
 }
 
 template <class Tier>
-void LobbyTableConfig::SetCounts(int32_t count)
-{
+void LobbyTableConfig::SetCounts(int32_t count) {
     Tier::Table1::countPlayer = count;
     Tier::Table2::countPlayer = count;
     Tier::Table3::countPlayer = count;
@@ -28,8 +26,7 @@ void LobbyTableConfig::DaiGia::Config() { Redraw<DaiGia>(2, 3); }
 void LobbyTableConfig::TaDien::Config() { Redraw<TaDien>(2, 4); }
 void LobbyTableConfig::DiaChu::Config() { Redraw<DiaChu>(2, 4); }
 
-void LobbyTableConfig::Reset()
-{
+void LobbyTableConfig::Reset() {
     SetCounts<BinhDan>(3);
     SetCounts<ThieuGia>(3);
     SetCounts<DaiGia>(3);

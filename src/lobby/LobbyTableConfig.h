@@ -12,8 +12,7 @@ template <size_t N>
 struct Id {
     char text[N]{};
     constexpr Id(const char (&s)[N]) {
-        for (size_t k = 0; k < N; ++k)
-            text[k] = s[k];
+        for (size_t k = 0; k < N; ++k) text[k] = s[k];
     }
 };
 

@@ -6,7 +6,7 @@
 namespace engine {
 class Binder;
 class Text;
-}
+}  // namespace engine
 
 // A table tile of the second lobby layout: one amount that is both the stake and the gold
 // needed to sit down. The tile itself is the button.

@@ -11,7 +11,7 @@ class Binder;
 class GameObject;
 class Image;
 class Text;
-}
+}  // namespace engine
 
 // One Tiến lên table tile of the lobby (the name is the tile's, not the game's): what the
 // stake is, what it costs to sit down, how many seats are taken. A tap writes the table into

@@ -10,11 +10,9 @@
 
 void PopupChoosenAvatar::Bind(engine::Binder& b) { b.Field("content", content); }
 
-void PopupChoosenAvatar::Awake()
-{
+void PopupChoosenAvatar::Awake() {
     DialogHandler::Awake();
-    if (!content)
-        return;
+    if (!content) return;
     for (const auto& child : content->Children())
         if (auto* button = child->GetComponent<ButtonAvatar>())
             button->_clickCallback = [this](const std::string& path) { OnLoadAvatar(path); };
@@ -22,17 +20,14 @@ void PopupChoosenAvatar::Awake()
 
 bool PopupChoosenAvatar::IsShown() const { return gameObject->ActiveSelf() && !closing; }
 
-void PopupChoosenAvatar::Open()
-{
+void PopupChoosenAvatar::Open() {
     closing = false;
     MarkCurrentAvatar();
     RunScaleY(1.0f, SCALE_SECONDS);
 }
 
-void PopupChoosenAvatar::Close()
-{
-    if (closing || !gameObject->ActiveSelf())
-        return;
+void PopupChoosenAvatar::Close() {
+    if (closing || !gameObject->ActiveSelf()) return;
     closing = true;
     RunScaleY(0.0f, SCALE_SECONDS, [this] {
         closing = false;
@@ -40,8 +35,7 @@ void PopupChoosenAvatar::Close()
     });
 }
 
-void PopupChoosenAvatar::HideNow()
-{
+void PopupChoosenAvatar::HideNow() {
     // It may never have been shown, and so never have taken its rectangle.
     engine::GameObject* rect = rectTransform ? rectTransform : gameObject;
     engine::Tweens::KillTarget(rect);
@@ -50,26 +44,20 @@ void PopupChoosenAvatar::HideNow()
     Hide(false);
 }
 
-void PopupChoosenAvatar::OnLoadAvatar(const std::string& pathAvatar)
-{
+void PopupChoosenAvatar::OnLoadAvatar(const std::string& pathAvatar) {
     Close();
-    if (pathAvatar.find_first_not_of(" \t\r\n\f\v") == std::string::npos)
-        return;
+    if (pathAvatar.find_first_not_of(" \t\r\n\f\v") == std::string::npos) return;
     // Saved and refreshed even when it is the avatar already set: the player asked for it.
     LoginResult::pathAvatar = pathAvatar;
     LoginResult::Save(0);
-    if (SceneBase::Instance)
-        SceneBase::Instance->PlayerUpdateAvatar();
+    if (SceneBase::Instance) SceneBase::Instance->PlayerUpdateAvatar();
     // The profile popup around us shows the new picture whatever the scene does.
     if (engine::GameObject* parent = gameObject->Parent())
-        if (auto* profile = parent->GetComponentInParent<PopupPersional>())
-            profile->LoadAvatar();
+        if (auto* profile = parent->GetComponentInParent<PopupPersional>()) profile->LoadAvatar();
 }
 
-void PopupChoosenAvatar::MarkCurrentAvatar()
-{
-    if (!content)
-        return;
+void PopupChoosenAvatar::MarkCurrentAvatar() {
+    if (!content) return;
     for (const auto& child : content->Children())
         if (auto* button = child->GetComponent<ButtonAvatar>())
             button->SetSelected(!button->spriteName.empty() && button->spriteName == LoginResult::pathAvatar);

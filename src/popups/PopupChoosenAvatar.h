@@ -6,7 +6,7 @@
 namespace engine {
 class Binder;
 class GameObject;
-}
+}  // namespace engine
 
 // The avatar chooser inside the profile popup: one ButtonAvatar per picture. It unfolds
 // downwards from its top edge; picking a picture saves it in the profile at once.

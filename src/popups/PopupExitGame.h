@@ -4,7 +4,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // "Exit?" with yes and no: the lobby's quit and the Tiến lên table's leave. The opener sets
 // _okCallback before Open(); only a yes on that same opening runs it.

@@ -35,18 +35,19 @@ struct Look {
     float gapBefore;
 };
 
-Look LookOf(RulesSheet::Kind kind, int bodySize)
-{
+Look LookOf(RulesSheet::Kind kind, int bodySize) {
     switch (kind) {
-    case RulesSheet::Kind::Title: return {bodySize + 8, true, GOLD, 34.0f};
-    case RulesSheet::Kind::Heading: return {bodySize + 2, true, GOLD, 20.0f};
-    case RulesSheet::Kind::Bullet: break;
+        case RulesSheet::Kind::Title:
+            return {bodySize + 8, true, GOLD, 34.0f};
+        case RulesSheet::Kind::Heading:
+            return {bodySize + 2, true, GOLD, 20.0f};
+        case RulesSheet::Kind::Bullet:
+            break;
     }
     return {bodySize, false, CREAM, 6.0f};
 }
 
-engine::TextStyle StyleOf(const engine::Text& label)
-{
+engine::TextStyle StyleOf(const engine::Text& label) {
     engine::TextStyle style;
     style.size = label.fontSize;
     style.bold = label.bold;
@@ -56,16 +57,14 @@ engine::TextStyle StyleOf(const engine::Text& label)
 // Breaks the text into lines no wider than `width` at the layout's size, at plain spaces only
 // (a formula's no-break spaces hold). The lines are fixed here, so the screen's own font size
 // never wraps them differently from what was measured.
-std::string BreakLines(const engine::Text& label, float width)
-{
+std::string BreakLines(const engine::Text& label, float width) {
     const engine::TextStyle style = StyleOf(label);
     std::string out, line;
     size_t at = 0;
     const std::string& text = label.text;
     while (at <= text.size()) {
         size_t space = text.find(' ', at);
-        if (space == std::string::npos)
-            space = text.size();
+        if (space == std::string::npos) space = text.size();
         const std::string word = text.substr(at, space - at);
         const std::string tried = line.empty() ? word : line + " " + word;
         if (!line.empty() && engine::TextRasterizer::Measure(style, tried).w > width) {
@@ -79,14 +78,12 @@ std::string BreakLines(const engine::Text& label, float width)
     return out + line;
 }
 
-float Height(const engine::Text& label)
-{
+float Height(const engine::Text& label) {
     return std::ceil(static_cast<float>(engine::TextRasterizer::Measure(StyleOf(label), label.text).h));
 }
 
 // A label hanging from its parent's top, stretched over its width less the insets.
-engine::Text* AddLine(engine::GameObject* parent, const std::string& name, float left, float right, float top)
-{
+engine::Text* AddLine(engine::GameObject* parent, const std::string& name, float left, float right, float top) {
     engine::GameObject* o = parent->CreateChild(name);
     o->anchorMin = {0, 1};
     o->anchorMax = {1, 1};
@@ -100,8 +97,7 @@ engine::Text* AddLine(engine::GameObject* parent, const std::string& name, float
 
 }  // namespace
 
-void PopupHelp::Bind(engine::Binder& b)
-{
+void PopupHelp::Bind(engine::Binder& b) {
     b.Field("txtTitler", txtTitler);
     b.Field("txtContentVN", txtContentVN);
     b.Field("txtContentEn", txtContentEn);
@@ -110,18 +106,15 @@ void PopupHelp::Bind(engine::Binder& b)
     b.Optional("scrollThumb", scrollThumb);
 }
 
-void PopupHelp::Awake()
-{
+void PopupHelp::Awake() {
     DialogHandler::Awake();
     EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
     Helper::Init();
-    if (txtTitler)
-        txtTitler->SetText(Helper::GetText("help_titler"));
+    if (txtTitler) txtTitler->SetText(Helper::GetText("help_titler"));
     const bool vietnamese = Helper::lang == Language::VIET_NAM;
     engine::Text* shown = vietnamese ? txtContentVN : txtContentEn;
     engine::Text* hidden = vietnamese ? txtContentEn : txtContentVN;
-    if (hidden)
-        hidden->gameObject->SetActive(false);
+    if (hidden) hidden->gameObject->SetActive(false);
     if (shown) {
         shown->gameObject->SetActive(true);
         LoadRules(shown, vietnamese ? RULES_VI : RULES_EN);
@@ -130,18 +123,13 @@ void PopupHelp::Awake()
     }
 }
 
-void PopupHelp::LoadRules(engine::Text* label, const char* asset)
-{
-    if (!engine::Engine::Exists())
-        return;
-    if (auto rules = engine::Engine::Get().GetResources().LoadText(asset))
-        label->SetText(*rules);
-    else
-        engine::Log(std::string("The rules text '") + asset + "' is missing; the help popup stays empty.");
+void PopupHelp::LoadRules(engine::Text* label, const char* asset) {
+    if (!engine::Engine::Exists()) return;
+    if (auto rules = engine::Engine::Get().GetResources().LoadText(asset)) label->SetText(*rules);
+    else engine::Log(std::string("The rules text '") + asset + "' is missing; the help popup stays empty.");
 }
 
-void PopupHelp::Typeset(engine::Text* label)
-{
+void PopupHelp::Typeset(engine::Text* label) {
     // The label keeps the whole rules text; its lines are drawn by the blocks set under it.
     engine::GameObject* sheet = label->gameObject;
     label->enabled = false;
@@ -150,8 +138,7 @@ void PopupHelp::Typeset(engine::Text* label)
     int n = 0;
     for (const RulesSheet::Block& block : RulesSheet::Parse(label->text)) {
         const Look look = LookOf(block.kind, label->fontSize);
-        if (n > 0)
-            y += look.gapBefore;
+        if (n > 0) y += look.gapBefore;
         const bool bullet = block.kind == RulesSheet::Kind::Bullet;
         const float indent = bullet ? BULLET_INDENT : 0.0f;
         engine::Text* line = AddLine(sheet, "Line" + std::to_string(n), indent, 0, y);
@@ -177,11 +164,9 @@ void PopupHelp::Typeset(engine::Text* label)
     sheet->sizeDelta.y = std::ceil(y);
 }
 
-void PopupHelp::FitContent(engine::Text* shown)
-{
+void PopupHelp::FitContent(engine::Text* shown) {
     engine::GameObject* label = shown->gameObject;
-    if (!scroll || !scroll->content)
-        return;
+    if (!scroll || !scroll->content) return;
     // The content hangs from the top of the view and reaches just past the label's end.
     engine::GameObject* content = scroll->content;
     const float top = -label->anchoredPosition.y;
@@ -190,17 +175,14 @@ void PopupHelp::FitContent(engine::Text* shown)
     PlaceThumb();
 }
 
-void PopupHelp::PlaceThumb()
-{
-    if (!scrollThumb || !scroll || !scroll->content || !scrollThumb->Parent())
-        return;
+void PopupHelp::PlaceThumb() {
+    if (!scrollThumb || !scroll || !scroll->content || !scrollThumb->Parent()) return;
     const float view = scroll->gameObject->RectSize().h;
     const float extent = scroll->content->RectSize().h;
     engine::GameObject* track = scrollThumb->Parent();
     // Rules that fit the view need no track.
     track->SetActive(extent > view + 1.0f);
-    if (extent <= view + 1.0f)
-        return;
+    if (extent <= view + 1.0f) return;
     const float trackHeight = track->RectSize().h;
     const float thumbHeight = std::max(MIN_THUMB, trackHeight * view / extent);
     const float scrolled = std::clamp(scroll->content->anchoredPosition.y / (extent - view), 0.0f, 1.0f);
@@ -212,19 +194,14 @@ void PopupHelp::Update() { PlaceThumb(); }
 
 bool PopupHelp::IsShown() const { return IsUp(); }
 
-void PopupHelp::Open()
-{
-    if (scroll)
-        scroll->ScrollToTop();
+void PopupHelp::Open() {
+    if (scroll) scroll->ScrollToTop();
     PlaceThumb();
     SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
-void PopupHelp::Close()
-{
-    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
-        Hide(true);
-    });
+void PopupHelp::Close() {
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] { Hide(true); });
 }
 
 void PopupHelp::OnQuitClick() { Close(); }

@@ -7,7 +7,7 @@ class Binder;
 class GameObject;
 class ScrollView;
 class Text;
-}
+}  // namespace engine
 
 // The rules of the games, in the player's language: one label per language, of which only
 // the current one shows, set as titles, headings and bullets in a view that scrolls (drag,

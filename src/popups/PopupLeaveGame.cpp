@@ -5,16 +5,14 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
-void PopupLeaveGame::Bind(engine::Binder& b)
-{
+void PopupLeaveGame::Bind(engine::Binder& b) {
     b.Field("txtTitler", txtTitler);
     b.Field("txtContent", txtContent);
     b.Field("btnYes", btnYes);
     b.Field("btnNo", btnNo);
 }
 
-void PopupLeaveGame::Awake()
-{
+void PopupLeaveGame::Awake() {
     DialogHandler::Awake();
     FillConfirmation(txtTitler, txtContent, btnYes, btnNo);
     EventListener::AddButtonEvent(btnYes, [this] { OnYesClick(); });
@@ -25,14 +23,12 @@ void PopupLeaveGame::Open() { RunAnimationY(REST_Y, SLIDE_SECONDS); }
 
 void PopupLeaveGame::OnYesClick() { Close(); }
 
-void PopupLeaveGame::OnNoClick()
-{
+void PopupLeaveGame::OnNoClick() {
     _okCallback = nullptr;
     Close();
 }
 
-void PopupLeaveGame::Close()
-{
+void PopupLeaveGame::Close() {
     RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
         Hide(true);
         if (_okCallback) {

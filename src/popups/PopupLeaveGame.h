@@ -4,7 +4,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The betting tables' "leave the table?" with yes and no. Yes runs the opener's callback
 // once the popup has gone; no drops it.

@@ -11,35 +11,28 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 
-void PopupLoading::Bind(engine::Binder& b)
-{
+void PopupLoading::Bind(engine::Binder& b) {
     b.Field("progress", progress);
     b.Field("txtLoad", txtLoad);
     b.Optional("fill", fill);
 }
 
-void PopupLoading::Awake()
-{
+void PopupLoading::Awake() {
     Helper::Init();
-    if (txtLoad)
-        txtLoad->SetText(Helper::GetText("load_txt"));
+    if (txtLoad) txtLoad->SetText(Helper::GetText("load_txt"));
 }
 
 bool PopupLoading::IsLoading() const { return load && !load->isDone; }
 
-void PopupLoading::LoadScene(const std::string& sceneName)
-{
+void PopupLoading::LoadScene(const std::string& sceneName) {
     // A second tap while a load runs must not start the load over.
-    if (IsLoading())
-        return;
-    if (engine::GameObject* layer = gameObject->Parent(); layer && !layer->ActiveSelf())
-        layer->SetActive(true);
+    if (IsLoading()) return;
+    if (engine::GameObject* layer = gameObject->Parent(); layer && !layer->ActiveSelf()) layer->SetActive(true);
     gameObject->SetActive(true);
     LoadGame(sceneName);
 }
 
-void PopupLoading::LoadGame(const std::string& sceneName)
-{
+void PopupLoading::LoadGame(const std::string& sceneName) {
     ShowProgress(0);
     load = engine::Engine::Get().Scenes().LoadAsync(sceneName);
     if (!load) {
@@ -49,19 +42,15 @@ void PopupLoading::LoadGame(const std::string& sceneName)
     }
 }
 
-void PopupLoading::ShowProgress(float value)
-{
+void PopupLoading::ShowProgress(float value) {
     const float shown = std::clamp(value, 0.0f, 1.0f);
     if (progress) {
         progress->localScale.x = shown;
         progress->localScale.y = 1;
     }
-    if (fill)
-        fill->fillAmount = shown;
+    if (fill) fill->fillAmount = shown;
 }
 
-void PopupLoading::Update()
-{
-    if (load && !load->isDone)
-        ShowProgress(load->progress);
+void PopupLoading::Update() {
+    if (load && !load->isDone) ShowProgress(load->progress);
 }

@@ -10,7 +10,7 @@ class GameObject;
 class Image;
 class Text;
 struct SceneLoad;
-}
+}  // namespace engine
 
 // The full-screen loading overlay: loads a scene in the background and shows the real
 // progress on its bar until the new scene takes over.

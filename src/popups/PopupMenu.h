@@ -6,7 +6,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The small table menu: leave the table, or close the menu. The opener's `_okCallback`
 // (the leave action) runs after the menu has slid away, unless the player closed it.

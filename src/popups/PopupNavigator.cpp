@@ -8,8 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
-void PopupNavigator::Bind(engine::Binder& b)
-{
+void PopupNavigator::Bind(engine::Binder& b) {
     b.Field("btnLogout", btnLogout);
     b.Field("btnSetting", btnSetting);
     b.Field("btnThongKe", btnThongKe);
@@ -18,16 +17,12 @@ void PopupNavigator::Bind(engine::Binder& b)
     b.Field("txtThongke", txtThongke);
 }
 
-void PopupNavigator::Awake()
-{
+void PopupNavigator::Awake() {
     DialogHandler::Awake();
     Helper::Init();
-    if (txtLogout)
-        txtLogout->SetText(Helper::GetText("exit_lobby"));
-    if (txtSetting)
-        txtSetting->SetText(Helper::GetText("setting"));
-    if (txtThongke)
-        txtThongke->SetText(Helper::GetText("thong_ke"));
+    if (txtLogout) txtLogout->SetText(Helper::GetText("exit_lobby"));
+    if (txtSetting) txtSetting->SetText(Helper::GetText("setting"));
+    if (txtThongke) txtThongke->SetText(Helper::GetText("thong_ke"));
     EventListener::AddEvent(btnLogout, [this] { OnLogoutClick(); });
     EventListener::AddEvent(btnSetting, [this] { OnSettingClick(); });
     EventListener::AddEvent(btnThongKe, [this] { OnThongKeClick(); });
@@ -36,8 +31,7 @@ void PopupNavigator::Awake()
 
 bool PopupNavigator::IsShown() const { return gameObject->ActiveSelf() && !closing; }
 
-void PopupNavigator::Open()
-{
+void PopupNavigator::Open() {
     closing = false;
     // The statistics row is the last one: without statistics the panel ends above it.
     if (btnThongKe) {
@@ -48,16 +42,13 @@ void PopupNavigator::Open()
     RunScaleY(1.0f, SCALE_SECONDS);
 }
 
-void PopupNavigator::Close()
-{
-    if (closing || !gameObject->ActiveSelf())
-        return;
+void PopupNavigator::Close() {
+    if (closing || !gameObject->ActiveSelf()) return;
     closing = true;
     RunScaleY(0.0f, SCALE_SECONDS, [this] { Finish(); });
 }
 
-void PopupNavigator::Finish()
-{
+void PopupNavigator::Finish() {
     closing = false;
     Hide(false);
     if (_okCallback) {
@@ -68,8 +59,7 @@ void PopupNavigator::Finish()
     }
 }
 
-void PopupNavigator::Toggle(std::function<void()> afterSetting)
-{
+void PopupNavigator::Toggle(std::function<void()> afterSetting) {
     if (IsShown()) {
         _okCallback = nullptr;
         Close();
@@ -80,21 +70,18 @@ void PopupNavigator::Toggle(std::function<void()> afterSetting)
     Open();
 }
 
-void PopupNavigator::OnLogoutClick()
-{
+void PopupNavigator::OnLogoutClick() {
     // Bettors stop at once, while the table's own leave sequence runs.
     GameStatic::isStartGame = false;
     _okCallback = [] {
-        if (SceneBase::Instance)
-            SceneBase::Instance->LoadScene();
+        if (SceneBase::Instance) SceneBase::Instance->LoadScene();
     };
     Close();
 }
 
 void PopupNavigator::OnSettingClick() { Close(); }
 
-void PopupNavigator::OnThongKeClick()
-{
+void PopupNavigator::OnThongKeClick() {
     _okCallback = openThongKe;
     Close();
 }

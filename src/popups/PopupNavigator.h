@@ -7,7 +7,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The tables' drop-down navigator: leave the table, settings, statistics. It unfolds from
 // its top edge; whatever the opener or a button set as `_okCallback` runs once it has folded.

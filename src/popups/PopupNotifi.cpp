@@ -5,8 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
-void PopupNotifi::Bind(engine::Binder& b)
-{
+void PopupNotifi::Bind(engine::Binder& b) {
     b.Field("btnOk", btnOk);
     b.Field("btnCancel", btnCancel);
     b.Field("btnSure", btnSure);
@@ -14,57 +13,44 @@ void PopupNotifi::Bind(engine::Binder& b)
     b.Field("txtContent", txtContent);
 }
 
-void PopupNotifi::Awake()
-{
+void PopupNotifi::Awake() {
     DialogHandler::Awake();
     for (engine::GameObject* button : {btnOk, btnCancel, btnSure})
         EventListener::AddButtonEvent(button, [this] { Close(); });
 }
 
 void PopupNotifi::SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,
-                                bool _isCloseParent)
-{
-    if (btnSure)
-        btnSure->SetActive(isOne);
-    if (btnOk)
-        btnOk->SetActive(!isOne);
-    if (btnCancel)
-        btnCancel->SetActive(!isOne);
-    if (txtTitler)
-        txtTitler->SetText(titler);
-    if (txtContent)
-        txtContent->SetText(content);
+                                bool _isCloseParent) {
+    if (btnSure) btnSure->SetActive(isOne);
+    if (btnOk) btnOk->SetActive(!isOne);
+    if (btnCancel) btnCancel->SetActive(!isOne);
+    if (txtTitler) txtTitler->SetText(titler);
+    if (txtContent) txtContent->SetText(content);
     isCloseParent = _isCloseParent;
 }
 
-void PopupNotifi::OpenNotifi(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent)
-{
+void PopupNotifi::OpenNotifi(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent) {
     SetNotifiInfo(titler, content, isOne, _isCloseParent);
     Open();
 }
 
-void PopupNotifi::Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent)
-{
+void PopupNotifi::Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent) {
     if (gameObject->ActiveInHierarchy() && !closing) {
         SetNotifiInfo(titler, content, isOne, _isCloseParent);
         return;
     }
-    if (engine::GameObject* layer = Layer())
-        layer->SetActive(true);
+    if (engine::GameObject* layer = Layer()) layer->SetActive(true);
     gameObject->SetActive(true);
     OpenNotifi(titler, content, isOne, _isCloseParent);
 }
 
-void PopupNotifi::Open()
-{
+void PopupNotifi::Open() {
     closing = false;
     RunAnimationY(REST_Y, SLIDE_SECONDS);
 }
 
-void PopupNotifi::Close()
-{
-    if (closing)
-        return;
+void PopupNotifi::Close() {
+    if (closing) return;
     closing = true;
     RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
         closing = false;
@@ -72,13 +58,10 @@ void PopupNotifi::Close()
     });
 }
 
-bool PopupNotifi::LayerHoldsOthers() const
-{
+bool PopupNotifi::LayerHoldsOthers() const {
     engine::GameObject* layer = Layer();
-    if (!layer)
-        return false;
+    if (!layer) return false;
     for (const auto& child : layer->Children())
-        if (child.get() != gameObject && child->ActiveSelf())
-            return true;
+        if (child.get() != gameObject && child->ActiveSelf()) return true;
     return false;
 }

@@ -6,7 +6,7 @@
 namespace engine {
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The notice popup: a title, a body and either one "ok" button (btnSure) or "ok" and
 // "cancel". Every button only closes it.

@@ -7,22 +7,17 @@
 
 void PopupNotifiSystem::Bind(engine::Binder& b) { b.Field("txtNotifi", txtNotifi); }
 
-void PopupNotifiSystem::ShowNotifySystem(const std::string& msg)
-{
-    if (txtNotifi)
-        txtNotifi->SetText(msg);
+void PopupNotifiSystem::ShowNotifySystem(const std::string& msg) {
+    if (txtNotifi) txtNotifi->SetText(msg);
     Open();
 }
 
-void PopupNotifiSystem::UpdateNotifuSystem(const std::string& msg)
-{
-    if (txtNotifi)
-        txtNotifi->SetText(msg);
+void PopupNotifiSystem::UpdateNotifuSystem(const std::string& msg) {
+    if (txtNotifi) txtNotifi->SetText(msg);
     StartClosingTimer();
 }
 
-void PopupNotifiSystem::Present(const std::string& msg)
-{
+void PopupNotifiSystem::Present(const std::string& msg) {
     if (gameObject->ActiveInHierarchy() && !closing) {
         UpdateNotifuSystem(msg);
         return;
@@ -31,19 +26,16 @@ void PopupNotifiSystem::Present(const std::string& msg)
     ShowNotifySystem(msg);
 }
 
-void PopupNotifiSystem::Open()
-{
+void PopupNotifiSystem::Open() {
     closing = false;
     RunAnimationY(REST_Y, SLIDE_SECONDS, [this] { StartClosingTimer(); });
 }
 
-void PopupNotifiSystem::StartClosingTimer()
-{
+void PopupNotifiSystem::StartClosingTimer() {
     engine::Scheduler::Restart(this, "close", SHOW_SECONDS, [this] { Close(); });
 }
 
-void PopupNotifiSystem::Close()
-{
+void PopupNotifiSystem::Close() {
     closing = true;
     engine::Scheduler::CancelAll(this);
     RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
@@ -52,8 +44,7 @@ void PopupNotifiSystem::Close()
     });
 }
 
-void PopupNotifiSystem::OnDisable()
-{
+void PopupNotifiSystem::OnDisable() {
     // Hidden by whatever means: no late timer may slide a banner nobody sees.
     engine::Scheduler::CancelAll(this);
     closing = false;

@@ -11,7 +11,7 @@ class GameObject;
 class Image;
 class InputField;
 class Text;
-}
+}  // namespace engine
 class PopupChoosenAvatar;
 
 // The profile popup: the local player's name, avatar, gold, level, wins and losses, with
@@ -44,8 +44,8 @@ public:
     // Whether renaming and the avatar choice are allowed.
     bool isEditName = false;
 
-    void SetInfo(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
-                 int32_t win, int32_t lose);
+    void SetInfo(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level, int32_t win,
+                 int32_t lose);
     void SetEditName(bool _isEditName);
     // The picture of the stored profile; scenes call it from PlayerUpdateAvatar.
     void LoadAvatar();

@@ -62,13 +62,20 @@ std::string PopupPlayerStats::DoorName(const std::string& game, int32_t door) {
     if (door < 0) return ExtraText::Get("door_none");
     if (game == "xocdia") {
         switch (door) {
-            case 0: return Helper::GetText("chan");
-            case 1: return Helper::GetText("le");
-            case 2: return ExtraText::Get("door_four_0");
-            case 3: return ExtraText::Get("door_four_1");
-            case 4: return ExtraText::Get("door_one_1");
-            case 5: return ExtraText::Get("door_three_1");
-            default: return ExtraText::Get("door_none");
+            case 0:
+                return Helper::GetText("chan");
+            case 1:
+                return Helper::GetText("le");
+            case 2:
+                return ExtraText::Get("door_four_0");
+            case 3:
+                return ExtraText::Get("door_four_1");
+            case 4:
+                return ExtraText::Get("door_one_1");
+            case 5:
+                return ExtraText::Get("door_three_1");
+            default:
+                return ExtraText::Get("door_none");
         }
     }
     if (door == 0) return Helper::GetText("tai");
@@ -139,7 +146,8 @@ void PopupPlayerStats::DrawChart() {
     auto at = [&](size_t i) {
         const float x = -w / 2 + w * static_cast<float>(i) / static_cast<float>(PlayerStats::CHART_POINTS - 1);
         const double span = static_cast<double>(high) - static_cast<double>(low);
-        const float y = span > 0 ? static_cast<float>(-h / 2 + h * ((static_cast<double>(gold[i]) - low) / span)) : 0.0f;
+        const float y =
+            span > 0 ? static_cast<float>(-h / 2 + h * ((static_cast<double>(gold[i]) - low) / span)) : 0.0f;
         return engine::Vec2{x, y};
     };
     for (size_t i = 0; i < gold.size(); ++i) {

@@ -10,7 +10,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The player's statistics, reached from the lobby's player panel: Tiến lên's hands, wins and
 // gold, each betting table's rounds, gold and favourite door, and a line of the profile's gold

@@ -10,8 +10,7 @@
 #include "engine/Image.h"
 #include "engine/Text.h"
 
-void PopupSetting::Bind(engine::Binder& b)
-{
+void PopupSetting::Bind(engine::Binder& b) {
     b.Field("txtTitler", txtTitler);
     b.Field("txtSound", txtSound);
     b.Field("txtMusic", txtMusic);
@@ -25,96 +24,74 @@ void PopupSetting::Bind(engine::Binder& b)
     b.Optional("txtSpeedValue", txtSpeedValue);
 }
 
-void PopupSetting::Awake()
-{
+void PopupSetting::Awake() {
     DialogHandler::Awake();
     EventListener::AddEvent(btnSound, [this] { OnSoundClick(); });
     EventListener::AddEvent(btnMusic, [this] { OnMusicClick(); });
     EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
-    if (btnSpeed)
-        EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
+    if (btnSpeed) EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
     Helper::Init();
-    if (txtTitler)
-        txtTitler->SetText(Helper::GetText("setting"));
-    if (txtSound)
-        txtSound->SetText(Helper::GetText("sound"));
-    if (txtMusic)
-        txtMusic->SetText(Helper::GetText("music"));
-    if (txtSpeed)
-        txtSpeed->SetText(Helper::GetText("computer_speed"));
+    if (txtTitler) txtTitler->SetText(Helper::GetText("setting"));
+    if (txtSound) txtSound->SetText(Helper::GetText("sound"));
+    if (txtMusic) txtMusic->SetText(Helper::GetText("music"));
+    if (txtSpeed) txtSpeed->SetText(Helper::GetText("computer_speed"));
     ReadStoredSwitches();
 }
 
-void PopupSetting::ReadStoredSwitches()
-{
+void PopupSetting::ReadStoredSwitches() {
     isSound = DataManager::IsSound();
     isMusic = DataManager::GetMusic();
     ShowSwitch(btnSound, isSound);
     ShowSwitch(btnMusic, isMusic);
     speed = ComputerSpeed::Stored();
-    if (txtSpeedValue)
-        txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+    if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
-void PopupSetting::ShowSwitch(engine::GameObject* button, bool on)
-{
+void PopupSetting::ShowSwitch(engine::GameObject* button, bool on) {
     const size_t index = on ? 0 : 1;
-    if (!button || index >= listSprSetting.size())
-        return;
-    if (auto* picture = button->GetComponent<engine::Image>())
-        picture->SetSprite(listSprSetting[index]);
+    if (!button || index >= listSprSetting.size()) return;
+    if (auto* picture = button->GetComponent<engine::Image>()) picture->SetSprite(listSprSetting[index]);
 }
 
 bool PopupSetting::IsShown() const { return IsUp(); }
 
-void PopupSetting::Open()
-{
+void PopupSetting::Open() {
     // Read again at every opening: a switch flipped and then cancelled must not still
     // show as flipped.
     ReadStoredSwitches();
     SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
-void PopupSetting::Close()
-{
-    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
-        Hide(true);
-    });
+void PopupSetting::Close() {
+    SlideOut(PARKED_Y, SLIDE_SECONDS, [this] { Hide(true); });
 }
 
 // Each switch button's click sound has played with the tap, under the switch in force.
-void PopupSetting::OnSoundClick()
-{
+void PopupSetting::OnSoundClick() {
     isSound = !isSound;
     ShowSwitch(btnSound, isSound);
 }
 
-void PopupSetting::OnMusicClick()
-{
+void PopupSetting::OnMusicClick() {
     isMusic = !isMusic;
     ShowSwitch(btnMusic, isMusic);
 }
 
-void PopupSetting::OnSpeedClick()
-{
+void PopupSetting::OnSpeedClick() {
     speed = ComputerSpeed::Next(speed);
-    if (txtSpeedValue)
-        txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+    if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
-void PopupSetting::OnOkClick()
-{
+void PopupSetting::OnOkClick() {
     // The OK click itself sounded before the new switch applies.
-    if (closing)
-        return;
+    if (closing) return;
     DataManager::SaveSound(isSound);
     SoundManager::isSound = isSound;
     DataManager::SaveMusic(isMusic);
     BackgroundMusic::OnOffMusic(isMusic);
     // Only a popup that offers the speed writes it; a table reads it when it opens.
-    if (btnSpeed && speed != ComputerSpeed::Stored())
-        ComputerSpeed::Save(speed);
+    if (btnSpeed && speed != ComputerSpeed::Stored()) ComputerSpeed::Save(speed);
     Close();
 }
 

@@ -9,7 +9,7 @@ namespace engine {
 class Binder;
 class GameObject;
 class Text;
-}
+}  // namespace engine
 
 // The sound and music switches. Flipping a switch only changes what the popup shows; OK
 // stores both and applies them, cancel leaves everything as it was.

@@ -5,9 +5,7 @@
 #include "rules/DoorUtil.h"
 #include "rules/GoldMath.h"
 
-int64_t BetSettlement::Return(int64_t stake, int32_t ratio) {
-    return GoldMath::Mul(stake, GoldMath::Add(1, ratio));
-}
+int64_t BetSettlement::Return(int64_t stake, int32_t ratio) { return GoldMath::Mul(stake, GoldMath::Add(1, ratio)); }
 
 BetSettlement::Outcome BetSettlement::Settle(const std::map<int32_t, int64_t>& stakes,
                                              const std::vector<int32_t>& ratios, const std::vector<int32_t>& winning) {

@@ -19,8 +19,8 @@
 
 class CardId {
 public:
-    static constexpr uint8_t FIRST = 8;             // three of spades, the lowest card
-    static constexpr uint8_t LAST = 59;             // two of hearts, the highest card
+    static constexpr uint8_t FIRST = 8;  // three of spades, the lowest card
+    static constexpr uint8_t LAST = 59;  // two of hearts, the highest card
     static constexpr uint8_t THREE_OF_SPADES = 8;
     static constexpr int RANK_THREE = 2;
     static constexpr int RANK_TWO = 14;

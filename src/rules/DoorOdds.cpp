@@ -33,7 +33,8 @@ std::vector<DoorOdds::Fraction> DoorOdds::TaiXiuReturns() {
 std::vector<DoorOdds::Fraction> DoorOdds::XocDiaReturns() {
     std::vector<int64_t> paid(DoorUtil::XOC_DIA_DOORS, 0);
     for (int32_t fall = 0; fall < 16; ++fall) {
-        const std::array<int32_t, XocDiaDoors::COINS> coins{fall & 1, (fall >> 1) & 1, (fall >> 2) & 1, (fall >> 3) & 1};
+        const std::array<int32_t, XocDiaDoors::COINS> coins{fall & 1, (fall >> 1) & 1, (fall >> 2) & 1,
+                                                            (fall >> 3) & 1};
         for (int32_t door : XocDiaDoors::WinningDoors(XocDiaDoors::CountFace1(coins)))
             paid[static_cast<size_t>(door)] +=
                 1 + DoorUtil::StoredRatio(DoorUtil::RatioAt(DoorUtil::arrRatioXocDia, static_cast<size_t>(door)));

@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
-#include <cstdint>
 #include <cstddef>
+#include <cstdint>
 
 // The payout ratios of the two betting tables, by door id. A ratio r returns a winning stake s
 // as s × (1 + r): the stake back plus r times it.
@@ -14,11 +14,11 @@ struct DoorUtil {
     static constexpr size_t TAI_XIU_DOORS = 29;
     static constexpr size_t XOC_DIA_DOORS = 6;
 
-    static constexpr std::array<int32_t, TAI_XIU_DOORS> arrRatio{
-        1,  50, 50, 50, 50, 50, 50,                          // tài, the six triples
-        1,  24,                                              // xỉu, any triple
-        50, 18, 14, 12, 8,  6,  6,  6,  6,  8,  12, 14, 18, 50,  // sums 4 .. 17
-        1,  1,  1,  1,  1,  1};                              // faces 1 .. 6
+    static constexpr std::array<int32_t, TAI_XIU_DOORS> arrRatio{1,  50, 50, 50, 50, 50, 50,  // tài, the six triples
+                                                                 1,  24,                      // xỉu, any triple
+                                                                 50, 18, 14, 12, 8,  6,  6,
+                                                                 6,  6,  8,  12, 14, 18, 50,  // sums 4 .. 17
+                                                                 1,  1,  1,  1,  1,  1};      // faces 1 .. 6
     static constexpr std::array<int32_t, XOC_DIA_DOORS> arrRatioXocDia{1, 1, 10, 10, 3, 3};
 
     // A door's ratio as the door stores it: anything below 2 pays even money.

@@ -94,7 +94,8 @@ Verdict SelectionCheck::CheckInterceptor(const std::vector<uint8_t>& table, TYPE
             return Send(selection, CardId::IsTwo(s[1]) ? TYPE_CARD::Pair2 : TYPE_CARD::Pair);
         case 3:
             if (s[2] < r[2]) return Notice("card_invalids");
-            if (tableType == TYPE_CARD::ThirdWire && StraightTop(s) > r[2]) return Send(selection, TYPE_CARD::ThirdWire);
+            if (tableType == TYPE_CARD::ThirdWire && StraightTop(s) > r[2])
+                return Send(selection, TYPE_CARD::ThirdWire);
             if (tableType == TYPE_CARD::Triangle && Algorithm::CheckSamCo(s[0], s[1], s[2]) > r[2])
                 return Send(selection, CardId::IsTwo(s[2]) ? TYPE_CARD::Triangle2 : TYPE_CARD::Triangle);
             return Nothing();

@@ -17,8 +17,7 @@ Cards SortedCopy(const Cards& cards) {
 }
 
 bool AllTwos(const Cards& cards) {
-    return !cards.empty() &&
-           std::all_of(cards.begin(), cards.end(), [](uint8_t id) { return CardId::IsTwo(id); });
+    return !cards.empty() && std::all_of(cards.begin(), cards.end(), [](uint8_t id) { return CardId::IsTwo(id); });
 }
 
 bool SameRank(uint8_t a, uint8_t b) { return CardId::Rank(a) == CardId::Rank(b); }

@@ -7,8 +7,7 @@
 
 namespace {
 
-const std::array<const char*, 13> RANK_NAMES = {"3", "4", "5", "6", "7", "8", "9",
-                                                "10", "J", "Q", "K", "A", "2"};
+const std::array<const char*, 13> RANK_NAMES = {"3", "4", "5", "6", "7", "8", "9", "10", "J", "Q", "K", "A", "2"};
 const std::array<const char*, 4> SUIT_SYMBOLS = {"♠", "♣", "♦", "♥"};
 
 std::string Lookup(const SourthCardUtility::TextLookup& getText, const std::string& key) {
@@ -18,9 +17,7 @@ std::string Lookup(const SourthCardUtility::TextLookup& getText, const std::stri
 
 }  // namespace
 
-void SourthCardUtility::SortArray(std::vector<uint8_t>& list) {
-    std::sort(list.begin(), list.end());
-}
+void SourthCardUtility::SortArray(std::vector<uint8_t>& list) { std::sort(list.begin(), list.end()); }
 
 std::string SourthCardUtility::GetNameCard(int value) {
     if (value < CardId::RANK_THREE || value > CardId::RANK_TWO) return "";

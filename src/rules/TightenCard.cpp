@@ -1,7 +1,7 @@
 #include "rules/TightenCard.h"
 
-#include "rules/TavikRatio.h"
 #include "rules/GoldMath.h"
+#include "rules/TavikRatio.h"
 
 using Ratio = TavikRatio::SourthCardRatio;
 
@@ -21,7 +21,8 @@ int64_t TightenCard::GetMoneyFine(int64_t goldEnterTable) const {
         case TYPE_CARD::Single2:
         case TYPE_CARD::Pair2: {
             int64_t money = 0;
-            for (uint8_t id : arrCutCard) money = GoldMath::Add(money, GoldMath::Mul(goldEnterTable, Ratio::TwoWeight(id)));
+            for (uint8_t id : arrCutCard)
+                money = GoldMath::Add(money, GoldMath::Mul(goldEnterTable, Ratio::TwoWeight(id)));
             return money;
         }
         default:

@@ -11,8 +11,8 @@ enum class TYPE_CARD : std::int32_t {
     QuarterQuarter2 = 4,  // four 2s held at the deal: the fast win
     Pair = 5,
     Triangle = 6,
-    QuarterQuarter = 7,   // four of a kind, four 2s played from the hand included
-    Wire = 8,             // a straight of no stated length; only ever captioned
+    QuarterQuarter = 7,  // four of a kind, four 2s played from the hand included
+    Wire = 8,            // a straight of no stated length; only ever captioned
     ThirdWire = 9,
     FourWire = 10,
     FiveWire = 11,
@@ -23,16 +23,12 @@ enum class TYPE_CARD : std::int32_t {
     TenWire = 16,
     ElevenWire = 17,
     TwelveWire = 18,
-    ThirteenWire = 19,    // the dragon straight; ends the hand at once
-    Unknow = 20,          // nothing on the table, or not known yet
+    ThirteenWire = 19,  // the dragon straight; ends the hand at once
+    Unknow = 20,        // nothing on the table, or not known yet
 };
 
 // Straights with a length: ThirdWire to ThirteenWire.
-constexpr bool IsWireType(TYPE_CARD type) {
-    return type >= TYPE_CARD::ThirdWire && type <= TYPE_CARD::ThirteenWire;
-}
+constexpr bool IsWireType(TYPE_CARD type) { return type >= TYPE_CARD::ThirdWire && type <= TYPE_CARD::ThirteenWire; }
 
 // Number of cards of a straight kind; 0 for every other kind.
-constexpr int WireLength(TYPE_CARD type) {
-    return IsWireType(type) ? static_cast<int>(type) - 6 : 0;
-}
+constexpr int WireLength(TYPE_CARD type) { return IsWireType(type) ? static_cast<int>(type) - 6 : 0; }

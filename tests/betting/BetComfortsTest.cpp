@@ -21,7 +21,9 @@ protected:
     bool Tap(const char* button) { return h->Tap(std::string(COMFORTS) + button); }
     int64_t Me(int door) { return Door(door)->GetGoldUserBet(0); }
     // A notice holds the taps of the table while it shows, as for a tap on a door.
-    void UntilNoticeGone() { ASSERT_TRUE(h->AdvanceUntil([&] { return !NoticeShown(); }, 10)); }
+    void UntilNoticeGone() {
+        ASSERT_TRUE(h->AdvanceUntil([&] { return !NoticeShown(); }, 10));
+    }
     void ExpectStored(const std::string& when) {
         EXPECT_EQ(StoredGold(), LoginResult::gold) << when;
         EXPECT_EQ(Seat(0)->Gold(), LoginResult::gold) << when;

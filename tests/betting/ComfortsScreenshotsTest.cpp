@@ -52,9 +52,9 @@ TEST_P(XocDiaComfortsShots, Betting) {
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-const auto PARAMS = ::testing::Combine(::testing::Values("en", "vi"),
-                                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
-                                                         Shape{"tall", 2340, 1080}));
+const auto PARAMS =
+    ::testing::Combine(::testing::Values("en", "vi"),
+                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080}));
 const auto PARAM_NAME = [](const auto& info) {
     return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
 };

@@ -7,9 +7,9 @@
 #include <memory>
 #include <string>
 
+#include "betting/Chips.h"
 #include "betting/DoorBet.h"
 #include "betting/GameTaiXiu.h"
-#include "betting/Chips.h"
 #include "betting/PlayerBetting.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"

@@ -96,7 +96,8 @@ TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     EXPECT_FLOAT_EQ(table->txtTai->gameObject->localScale.x, 1.0f);
     h->Advance(5.0);
     EXPECT_EQ(Notice(), Helper::GetText("game_start_after") + " 5 " + Helper::GetText("second"));
-    ASSERT_TRUE(h->AdvanceUntil([&] { return Notice() == Helper::GetText("game_start_after") + " 0 " + Helper::GetText("second"); }, 5.2));
+    ASSERT_TRUE(h->AdvanceUntil(
+        [&] { return Notice() == Helper::GetText("game_start_after") + " 0 " + Helper::GetText("second"); }, 5.2));
     h->Advance(0.4 - 2 * STEP);
     EXPECT_EQ(table->RoundsStarted(), 1) << "the banner slides out before the next round";
     h->Advance(3 * STEP);

@@ -14,8 +14,7 @@ struct Shape {
     int w, h;
 };
 
-class TaiXiuScreenshots : public TaiXiuFixture,
-                          public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class TaiXiuScreenshots : public TaiXiuFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     void Shot(const std::string& what) {
         const auto& [lang, shape] = GetParam();
@@ -52,12 +51,10 @@ TEST_P(TaiXiuScreenshots, BettingResultAndStatistics) {
     Shot("statistics");
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuScreenshots,
-                         ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
-                                                              Shape{"tall", 2340, 1080})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndShapes, TaiXiuScreenshots,
+    ::testing::Combine(::testing::Values("en", "vi"),
+                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace

@@ -51,7 +51,8 @@ protected:
         strip->txtEvenNumber = evenCount;
         strip->txtOddNumber = oddCount;
         for (size_t i = 0; i < cells; ++i)
-            strip->arrResultItem.push_back(holder->CreateChild("Cell" + std::to_string(i))->AddComponent<engine::Image>());
+            strip->arrResultItem.push_back(
+                holder->CreateChild("Cell" + std::to_string(i))->AddComponent<engine::Image>());
         engine->Step();
         return strip;
     }
@@ -105,7 +106,8 @@ TEST_F(XocDiaResultTest, AFullStripWrapsKeepingItsLastFourResults) {
     EXPECT_EQ(Letters(strip), expected) << "full after 20 rounds";
 
     strip->SetResutlSprite(k(21));
-    EXPECT_EQ(Letters(strip), expected.substr(16) + (k(21) % 2 ? "O" : "E") + std::string(15, '.')) << "rounds 17-20, then 21";
+    EXPECT_EQ(Letters(strip), expected.substr(16) + (k(21) % 2 ? "O" : "E") + std::string(15, '.'))
+        << "rounds 17-20, then 21";
     EXPECT_EQ(strip->totalEven + strip->totalOdd, 21);
     EXPECT_EQ(evenCount->text, std::to_string(strip->totalEven));
     EXPECT_EQ(oddCount->text, std::to_string(strip->totalOdd));

@@ -13,8 +13,7 @@ struct Shape {
     const char* name;
 };
 
-class XocDiaScreenshots : public XocDiaFixture,
-                          public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class XocDiaScreenshots : public XocDiaFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     void Shot(const std::string& what) {
         const auto& [lang, shape] = GetParam();

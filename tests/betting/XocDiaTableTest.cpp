@@ -25,7 +25,8 @@ TEST_F(XocDiaTable, TheClockShows30Then29To01AndPromptingStopsWith5Left) {
     EXPECT_TRUE(engine::Scheduler::IsScheduled(table, "UserAutoBet"));
     for (int shown = 29; shown >= 1; --shown) {
         h->Advance(1.0 - STEP);
-        EXPECT_EQ(h->Label("XocDia/Clock/Timer"), shown == 29 ? "30" : (shown + 1 < 10 ? "0" : "") + std::to_string(shown + 1))
+        EXPECT_EQ(h->Label("XocDia/Clock/Timer"),
+                  shown == 29 ? "30" : (shown + 1 < 10 ? "0" : "") + std::to_string(shown + 1))
             << "just before " << shown;
         h->Steps(1);
         const std::string expected = (shown < 10 ? "0" : "") + std::to_string(shown);
@@ -57,8 +58,11 @@ TEST_F(XocDiaTable, TheCoinCasesLightTheirDoors) {
         std::array<int32_t, 4> coins;
         std::vector<int32_t> doors;
     };
-    const Case cases[] = {{{0, 0, 0, 0}, {0, 2}}, {{1, 1, 1, 1}, {0, 3}}, {{1, 0, 0, 0}, {1, 4}},
-                          {{1, 1, 1, 0}, {1, 5}}, {{1, 1, 0, 0}, {0}}};
+    const Case cases[] = {{{0, 0, 0, 0}, {0, 2}},
+                          {{1, 1, 1, 1}, {0, 3}},
+                          {{1, 0, 0, 0}, {1, 4}},
+                          {{1, 1, 1, 0}, {1, 5}},
+                          {{1, 1, 0, 0}, {0}}};
     Open();
     for (const Case& c : cases) table->stackedCoins.push_back(c.coins);
     for (const Case& c : cases) {
@@ -254,7 +258,8 @@ TEST_F(XocDiaTable, AutoplayKeepsTheStoreEqualToTheSeatAfterEverySettlement) {
 // navigator's leave row with the gold of the visit stored.
 TEST_F(XocDiaTable, FromTheLobbyToARoundAndBack) {
     h = std::make_unique<Harness>();
-    ASSERT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene" && h->IsShown("Lobby/Tables/BtnXocDia"); }, 10));
+    ASSERT_TRUE(
+        h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene" && h->IsShown("Lobby/Tables/BtnXocDia"); }, 10));
     h->Steps(2);
     ASSERT_TRUE(h->Tap("Lobby/Tables/BtnXocDia"));
     EXPECT_TRUE(h->IsShown("Lobby/PopupLoading"));

@@ -116,7 +116,8 @@ TEST_F(NewPlayerTable, TheBackKeyDoesNothingOnceTheTableIsBeingLeft) {
     engine::Engine& e = h->Engine();
     const engine::Size canvas = e.Canvas();
     const float scale = std::min(e.GetDisplay().PixelWidth() / canvas.w, e.GetDisplay().PixelHeight() / canvas.h);
-    const float bandX = (e.GetDisplay().PixelWidth() / scale - canvas.w) / 2, bandY = (e.GetDisplay().PixelHeight() / scale - canvas.h) / 2;
+    const float bandX = (e.GetDisplay().PixelWidth() / scale - canvas.w) / 2,
+                bandY = (e.GetDisplay().PixelHeight() / scale - canvas.h) / 2;
     ASSERT_GT(bandX, 0.0f);
     const engine::Rect cover = h->Find("NorthCard/PopupLoading")->CanvasRect();
     EXPECT_LE(cover.x, -bandX);

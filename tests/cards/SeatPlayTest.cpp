@@ -14,7 +14,9 @@ namespace {
 
 class SeatPlay : public TableFixture {
 protected:
-    class Card* CardOf(int seat, const std::string& text) { return Seat(seat)->listCardStore.at(::Card(text)); }
+    class Card* CardOf(int seat, const std::string& text) {
+        return Seat(seat)->listCardStore.at(::Card(text));
+    }
 };
 
 TEST_F(SeatPlay, SortAndPassAreRefusedBeforeTheGameAndOutOfTurn) {

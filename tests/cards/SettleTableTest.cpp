@@ -8,9 +8,8 @@
 #include <string>
 
 #include "TableFixture.h"
-#include "rules/TavikRatio.h"
-#include "rules/GoldMath.h"
 #include "engine/Text.h"
+#include "rules/GoldMath.h"
 #include "rules/TavikRatio.h"
 
 namespace {

@@ -116,7 +116,8 @@ TEST_F(TableFlow, ThreeDistinctPassesEndTheRoundAndTheOneWhoPlayedLeads) {
     EXPECT_EQ(table->countPlayerQuitInnings, 2);
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 1), 0);
     h->Tap("NorthCard/BtnQuitInnings");
-    ASSERT_GE(SecondsUntil([&] { return table->countPlayerQuitInnings == 0; }, 3), 0) << "the third pass ends the round";
+    ASSERT_GE(SecondsUntil([&] { return table->countPlayerQuitInnings == 0; }, 3), 0)
+        << "the third pass ends the round";
     for (int s = 0; s < 4; ++s) EXPECT_FALSE(Seat(s)->IsQuitInnings()) << "seat " << s;
     EXPECT_EQ(Caption(), "");
     EXPECT_DOUBLE_EQ(SecondsUntil([&] { return Seat(1)->IsTurnRunning(); }, 1), 0.1) << "seat 1 leads 0.1 s later";

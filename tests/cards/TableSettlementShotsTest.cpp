@@ -16,8 +16,7 @@ struct Shape {
     int w, h;
 };
 
-class TableSettlementShots : public TableFixture,
-                             public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class TableSettlementShots : public TableFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     void SetUp() override {
         width = std::get<1>(GetParam()).w;
@@ -54,7 +53,8 @@ protected:
                                  parts[j].first.find("/State") != std::string::npos ||
                                  parts[j].first.find("/Notify") != std::string::npos;
                 if (tag) {
-                    EXPECT_FALSE(Overlap(parts[i].second, parts[j].second)) << parts[i].first << " / " << parts[j].first;
+                    EXPECT_FALSE(Overlap(parts[i].second, parts[j].second))
+                        << parts[i].first << " / " << parts[j].first;
                 }
             }
         const engine::Size canvas = h->Engine().Canvas();
@@ -67,7 +67,8 @@ protected:
                 const engine::Rect r{c.x - sz.w * k.x / 2, c.y - sz.h * k.y / 2, sz.w * k.x, sz.h * k.y};
                 EXPECT_GE(r.x, 0.0f) << "seat " << s;
                 EXPECT_LE(r.x + r.w, canvas.w) << "seat " << s;
-                for (const auto& [path, rect] : parts) EXPECT_FALSE(Overlap(r, rect)) << "seat " << s << "'s cards over " << path;
+                for (const auto& [path, rect] : parts)
+                    EXPECT_FALSE(Overlap(r, rect)) << "seat " << s << "'s cards over " << path;
             }
     }
 };

@@ -48,8 +48,7 @@ protected:
         // After a hand, a computer that walks out takes its cards off its books (they stay on
         // the felt until the table is cleared).
         bool someoneLeft = false;
-        for (int s = 1; s < 4; ++s)
-            someoneLeft |= Seat(s)->listIdCard.empty() && Seat(s)->listCardPlayed.empty();
+        for (int s = 1; s < 4; ++s) someoneLeft |= Seat(s)->listIdCard.empty() && Seat(s)->listCardPlayed.empty();
         if (count != 0 && count != 52 && !(table->IsSettled() && someoneLeft))
             return std::to_string(count) + " cards in play";
         return "";
@@ -89,7 +88,8 @@ protected:
                 }
                 held[s] = size;
                 const auto& passed = table->listPlayerQuitInnings;
-                if (seat->IsSending() && std::find(passed.begin(), passed.end(), s) != passed.end()) ++totals.askedAgain;
+                if (seat->IsSending() && std::find(passed.begin(), passed.end(), s) != passed.end())
+                    ++totals.askedAgain;
             }
             ASSERT_EQ(static_cast<size_t>(table->countPlayerQuitInnings), table->listPlayerQuitInnings.size());
             if (table->IsSettled() && !settled) {

@@ -17,15 +17,13 @@
 class CoreTest : public ::testing::Test {
 protected:
     void SetUp() override { Start({}); }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         ResetRecords();
     }
 
     // Restarts the engine with this device language and asset folder ("" = the game's).
-    void Start(const std::string& language, const std::string& assetDir = "")
-    {
+    void Start(const std::string& language, const std::string& assetDir = "") {
         engine.reset();
         ResetRecords();
         engine::EngineOptions o;
@@ -39,8 +37,7 @@ protected:
         engine->Scenes().LoadNow("Empty");
     }
 
-    static void ResetRecords()
-    {
+    static void ResetRecords() {
         Helper::Reset();
         GameStatic::Reset();
         SoundManager::isSound = true;

@@ -13,23 +13,19 @@
 
 namespace {
 
-void CollectUnknownTypes(const nlohmann::json& node, const std::string& layout, std::vector<std::string>& out)
-{
-    if (!node.is_object())
-        return;
+void CollectUnknownTypes(const nlohmann::json& node, const std::string& layout, std::vector<std::string>& out) {
+    if (!node.is_object()) return;
     if (node.contains("components") && node["components"].is_array())
         for (const auto& c : node["components"])
             if (!engine::Layout::HasComponentType(c.value("type", "")))
                 out.push_back(layout + ": " + c.value("type", "<no type>"));
     if (node.contains("children") && node["children"].is_array())
-        for (const auto& child : node["children"])
-            CollectUnknownTypes(child, layout, out);
+        for (const auto& child : node["children"]) CollectUnknownTypes(child, layout, out);
 }
 
 // Every layout of the game builds, names only registered components, and gives each
 // component every field it binds: a renamed object or a forgotten field shows up here.
-TEST(Layouts, EveryLayoutBuildsWithAllItsFieldsBound)
-{
+TEST(Layouts, EveryLayoutBuildsWithAllItsFieldsBound) {
     Harness h;
     const std::vector<std::string> names = engine::Layout::AvailableLayouts();
     ASSERT_FALSE(names.empty());
@@ -45,10 +41,8 @@ TEST(Layouts, EveryLayoutBuildsWithAllItsFieldsBound)
         EXPECT_NE(engine::Layout::Build(name, bench), nullptr);
     }
     std::string problems;
-    for (const auto& p : engine::Binder::AllProblems())
-        problems += "\n  " + p;
-    for (const auto& u : unknown)
-        problems += "\n  unknown component " + u;
+    for (const auto& p : engine::Binder::AllProblems()) problems += "\n  " + p;
+    for (const auto& u : unknown) problems += "\n  unknown component " + u;
     EXPECT_TRUE(problems.empty()) << problems;
 }
 

@@ -18,8 +18,7 @@ struct LanguageCase {
     const char* chosen;
 };
 
-TEST_F(Localisation, OnlyAVietnameseDeviceGetsVietnameseTexts)
-{
+TEST_F(Localisation, OnlyAVietnameseDeviceGetsVietnameseTexts) {
     const std::vector<LanguageCase> cases = {
         {"Vietnamese device", "vi", "vi"},
         {"English device", "en", "en"},
@@ -39,8 +38,7 @@ TEST_F(Localisation, OnlyAVietnameseDeviceGetsVietnameseTexts)
     }
 }
 
-TEST_F(Localisation, NoPlatformMeansErrorAndEnglish)
-{
+TEST_F(Localisation, NoPlatformMeansErrorAndEnglish) {
     engine.reset();
     Helper::Reset();
     EXPECT_EQ(Lang::GetLanguage(), "Error");
@@ -50,8 +48,7 @@ TEST_F(Localisation, NoPlatformMeansErrorAndEnglish)
     EXPECT_EQ(Helper::GetText("ok"), "OK");
 }
 
-TEST_F(Localisation, VietnameseAndEnglishTextsOfTheSameKeyDiffer)
-{
+TEST_F(Localisation, VietnameseAndEnglishTextsOfTheSameKeyDiffer) {
     Start("vi");
     Helper::Init();
     EXPECT_EQ(Helper::GetText("load_txt"), Helper::GetText("vi", "load_txt"));
@@ -59,8 +56,7 @@ TEST_F(Localisation, VietnameseAndEnglishTextsOfTheSameKeyDiffer)
     EXPECT_EQ(Lang::GetISO3Language(), "vie");
 }
 
-TEST_F(Localisation, MissesGiveNoText)
-{
+TEST_F(Localisation, MissesGiveNoText) {
     EXPECT_EQ(Helper::GetText("ok"), "") << "before Init";
     Helper::Init();
     EXPECT_EQ(Helper::GetText("no_such_key"), "");
@@ -76,8 +72,7 @@ TEST_F(Localisation, MissesGiveNoText)
     EXPECT_EQ(Helper::GetText("broken", "a"), "");
 }
 
-TEST_F(Localisation, InitLoadsTheTableOnceAndKeepsItsLanguage)
-{
+TEST_F(Localisation, InitLoadsTheTableOnceAndKeepsItsLanguage) {
     Start("vi");
     Helper::Init();
     Helper::Node["vi"]["load_txt"] = "marker";
@@ -86,8 +81,7 @@ TEST_F(Localisation, InitLoadsTheTableOnceAndKeepsItsLanguage)
     EXPECT_EQ(Helper::lang, "vi");
 }
 
-TEST_F(Localisation, AMissingTableLeavesEveryTextEmpty)
-{
+TEST_F(Localisation, AMissingTableLeavesEveryTextEmpty) {
     const std::string emptyAssets = Harness::MakeTempDir();
     Start("en", emptyAssets);
     ::testing::internal::CaptureStderr();

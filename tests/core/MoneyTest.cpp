@@ -40,8 +40,7 @@ protected:
 
 }  // namespace
 
-TEST(MoneyTest, ShortMoneyText)
-{
+TEST(MoneyTest, ShortMoneyText) {
     const std::vector<MoneyCase> cases = {
         {"zero", 0, "0"},
         {"top of plain range", 999, "999"},
@@ -70,15 +69,13 @@ TEST(MoneyTest, ShortMoneyText)
     }
 }
 
-TEST(MoneyTest, ShortMoneyTextOfTheLargestAmountHasNoExponent)
-{
+TEST(MoneyTest, ShortMoneyTextOfTheLargestAmountHasNoExponent) {
     const std::string text = TavikUtility::ConvertMoney(std::numeric_limits<int64_t>::max());
     EXPECT_EQ(text.back(), 'T');
     EXPECT_EQ(text.find_first_not_of("0123456789."), text.size() - 1) << text;
 }
 
-TEST(MoneyTest, GiftMoneyText)
-{
+TEST(MoneyTest, GiftMoneyText) {
     const std::vector<MoneyCase> cases = {
         {"round ten thousand in full", 10000, "10000"},
         {"first thousands value", 10001, "10.001 K"},
@@ -101,18 +98,15 @@ TEST(MoneyTest, GiftMoneyText)
     }
 }
 
-TEST(MoneyTest, FloatTextUsesSevenSignificantDigits)
-{
+TEST(MoneyTest, FloatTextUsesSevenSignificantDigits) {
     EXPECT_EQ(MoneyText::FloatText(1.5f), "1.5");
     EXPECT_EQ(MoneyText::FloatText(10.0f / 60.0f), "0.1666667");
     EXPECT_EQ(MoneyText::FloatText(20000.0f), "20000");
     EXPECT_EQ(MoneyText::FloatText(0.5f * 3.0f), "1.5");
 }
 
-TEST(MoneyTest, TextsKeepThePointUnderACommaLocale)
-{
-    const std::locale previous = std::locale::global(std::locale(std::locale::classic(),
-                                                                 new CommaDecimal));
+TEST(MoneyTest, TextsKeepThePointUnderACommaLocale) {
+    const std::locale previous = std::locale::global(std::locale(std::locale::classic(), new CommaDecimal));
     EXPECT_EQ(TavikUtility::ConvertMoney(1500), "1.5K");
     EXPECT_EQ(MoneyText::GiftMoney(12345), "12.345 K");
     EXPECT_FLOAT_EQ(NumberParse::GetFloat("12.5"), 12.5f);
@@ -120,8 +114,7 @@ TEST(MoneyTest, TextsKeepThePointUnderACommaLocale)
     std::locale::global(previous);
 }
 
-TEST(MoneyTest, GetLongIsLenient)
-{
+TEST(MoneyTest, GetLongIsLenient) {
     const std::vector<ParseLongCase> cases = {
         {"plain", "42", 42},
         {"blanks around", "  42  ", 42},
@@ -151,8 +144,7 @@ TEST(MoneyTest, GetLongIsLenient)
     }
 }
 
-TEST(MoneyTest, GetFloatIsLenient)
-{
+TEST(MoneyTest, GetFloatIsLenient) {
     const std::vector<ParseFloatCase> cases = {
         {"fraction", "12.5", 12.5f},
         {"whole negative", "-3", -3.0f},

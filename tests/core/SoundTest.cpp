@@ -21,8 +21,7 @@
 namespace {
 
 // A short silent WAV, enough for the engine to know the clip and its length.
-void WriteWav(const std::string& path, double seconds)
-{
+void WriteWav(const std::string& path, double seconds) {
     const uint32_t rate = 8000;
     const uint32_t samples = static_cast<uint32_t>(rate * seconds);
     const uint32_t dataBytes = samples * 2;
@@ -48,22 +47,19 @@ void WriteWav(const std::string& path, double seconds)
 // An engine whose asset folder holds one half-second clip, "click".
 class Sound : public CoreTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         assets = Harness::MakeTempDir();
         std::filesystem::create_directories(assets + "/sounds");
         WriteWav(assets + "/sounds/click.wav", 0.5);
         Start("en", assets);
         engine::Button::ClickSoundHook() = [](engine::AudioSource* a) { SoundManager::PlaySound(a); };
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         CoreTest::TearDown();
         std::filesystem::remove_all(assets);
     }
 
-    engine::Button* MakeButton(const std::string& name)
-    {
+    engine::Button* MakeButton(const std::string& name) {
         engine::GameObject* obj = Root()->CreateChild(name);
         auto* button = obj->AddComponent<engine::Button>();
         button->clickSound = obj->AddComponent<engine::AudioSource>();
@@ -71,23 +67,19 @@ protected:
         return button;
     }
 
-    int Plays()
-    {
-        return engine->Audio().PlayCount(engine->GetResources().Clip("click", engine->Audio()));
-    }
+    int Plays() { return engine->Audio().PlayCount(engine->GetResources().Clip("click", engine->Audio())); }
 
     std::string assets;
 };
 
 struct SwitchCase {
     const char* name;
-    bool store;            // false: the key is left absent
+    bool store;  // false: the key is left absent
     std::string text;
     bool expected;
 };
 
-TEST_F(Sound, StoredSwitchReadsAsBooleanTextAndOtherwiseOn)
-{
+TEST_F(Sound, StoredSwitchReadsAsBooleanTextAndOtherwiseOn) {
     const std::vector<SwitchCase> cases = {
         {"absent", false, "", true},
         {"written off", true, "False", false},
@@ -114,8 +106,7 @@ TEST_F(Sound, StoredSwitchReadsAsBooleanTextAndOtherwiseOn)
     EXPECT_TRUE(DataManager::IsSound()) << "a switch stored as an integer";
 }
 
-TEST_F(Sound, SavingWritesTheTextAndFlushes)
-{
+TEST_F(Sound, SavingWritesTheTextAndFlushes) {
     DataManager::SaveSound(false);
     DataManager::SaveMusic(true);
     EXPECT_EQ(Prefs().FindString("SOUND"), "False");
@@ -124,8 +115,7 @@ TEST_F(Sound, SavingWritesTheTextAndFlushes)
     EXPECT_FALSE(DataManager::IsSound());
 }
 
-TEST_F(Sound, AnEffectPlaysOnlyWhenAllowedAndNotAlreadySounding)
-{
+TEST_F(Sound, AnEffectPlaysOnlyWhenAllowedAndNotAlreadySounding) {
     engine::Button* button = MakeButton("Button");
     SoundManager::PlaySound(nullptr);
 
@@ -145,8 +135,7 @@ TEST_F(Sound, AnEffectPlaysOnlyWhenAllowedAndNotAlreadySounding)
 
 // The settings' OK stores "sound off": its own click has already sounded, every later one
 // is silent.
-TEST_F(Sound, TheOkThatSwitchesSoundOffStillClicks)
-{
+TEST_F(Sound, TheOkThatSwitchesSoundOffStillClicks) {
     engine::Button* ok = MakeButton("Ok");
     engine::Button* other = MakeButton("Other");
     ok->AddListener([] {
@@ -165,11 +154,9 @@ TEST_F(Sound, TheOkThatSwitchesSoundOffStillClicks)
 // A scene controller in its simplest form, to see the creation step and the leave.
 class PlainScene : public SceneBase {};
 
-TEST_F(Sound, EffectsAreOffFromTheLeaveUntilTheNextSceneReadsTheSwitch)
-{
-    engine->Scenes().Register("Plain", [](engine::Scene& s) {
-        s.Root()->CreateChild("Controller")->AddComponent<PlainScene>();
-    });
+TEST_F(Sound, EffectsAreOffFromTheLeaveUntilTheNextSceneReadsTheSwitch) {
+    engine->Scenes().Register(
+        "Plain", [](engine::Scene& s) { s.Root()->CreateChild("Controller")->AddComponent<PlainScene>(); });
     engine->Scenes().LoadNow("Plain");
     ASSERT_NE(SceneBase::Instance, nullptr);
     EXPECT_TRUE(SoundManager::isSound);
@@ -188,8 +175,7 @@ TEST_F(Sound, EffectsAreOffFromTheLeaveUntilTheNextSceneReadsTheSwitch)
     EXPECT_FALSE(SoundManager::isSound) << "the stored switch is off";
 }
 
-TEST_F(Sound, OneMusicPlayerSurvivesScenesAndFollowsTheStoredSwitch)
-{
+TEST_F(Sound, OneMusicPlayerSurvivesScenesAndFollowsTheStoredSwitch) {
     auto build = [](engine::Scene& s) {
         engine::GameObject* music = s.Root()->CreateChild("Music");
         music->SetActive(false);

@@ -14,86 +14,138 @@ const std::string TEXT_DIR = std::string(DADE_ASSET_DIR) + "/texts/";
 
 // Every key a screen looks up, spelled as the screens spell it.
 const std::set<std::string> EXPECTED_KEYS = {
-    "an_trang", "binh_dan", "bo_day", "cancel", "card_doi", "card_invalids", "chan", "coin",
-    "count_player", "dai_gia", "dia_chu", "dialog_pause", "dice", "enought_money_bet",
-    "enought_not_enter_table", "enought_spin", "event_online_noti", "exit_game", "exit_lobby",
-    "game_start_after", "get_gift", "gift", "giftonline_titler", "gold", "gold_enter_table",
-    "good_luck", "help_titler", "homedesk_cancua", "homedesk_startbet", "input_name_hint",
-    "kick_advertisement", "le", "left_turn", "level", "load_txt", "lose", "lost_turn",
-    "lucky_wheel", "menu_titler", "mission", "mission_titler", "music", "must_choosen_card",
-    "must_choosen_cards_have_3_spades", "must_play_big_card", "next_good_luck", "no",
-    "not_bet_game_pause", "not_time_bet", "notifi", "ok", "play_card", "play_same_card",
-    "profile_titler", "ready", "sam_co", "sanh_rong", "second", "setting", "sort_card", "sound",
-    "ta_dien", "tai", "the_bet", "thieu_gia", "thong_ke", "thong_ke_titler", "time_online",
-    "total", "tu_quy", "unselect_card", "user_lenght", "video_not_ready", "wait_for_game_start",
-    "wait_for_your_turn", "wait_full_player", "watch_video", "watch_video_complete", "win",
-    "xiu", "yes",
+    "an_trang",
+    "binh_dan",
+    "bo_day",
+    "cancel",
+    "card_doi",
+    "card_invalids",
+    "chan",
+    "coin",
+    "count_player",
+    "dai_gia",
+    "dia_chu",
+    "dialog_pause",
+    "dice",
+    "enought_money_bet",
+    "enought_not_enter_table",
+    "enought_spin",
+    "event_online_noti",
+    "exit_game",
+    "exit_lobby",
+    "game_start_after",
+    "get_gift",
+    "gift",
+    "giftonline_titler",
+    "gold",
+    "gold_enter_table",
+    "good_luck",
+    "help_titler",
+    "homedesk_cancua",
+    "homedesk_startbet",
+    "input_name_hint",
+    "kick_advertisement",
+    "le",
+    "left_turn",
+    "level",
+    "load_txt",
+    "lose",
+    "lost_turn",
+    "lucky_wheel",
+    "menu_titler",
+    "mission",
+    "mission_titler",
+    "music",
+    "must_choosen_card",
+    "must_choosen_cards_have_3_spades",
+    "must_play_big_card",
+    "next_good_luck",
+    "no",
+    "not_bet_game_pause",
+    "not_time_bet",
+    "notifi",
+    "ok",
+    "play_card",
+    "play_same_card",
+    "profile_titler",
+    "ready",
+    "sam_co",
+    "sanh_rong",
+    "second",
+    "setting",
+    "sort_card",
+    "sound",
+    "ta_dien",
+    "tai",
+    "the_bet",
+    "thieu_gia",
+    "thong_ke",
+    "thong_ke_titler",
+    "time_online",
+    "total",
+    "tu_quy",
+    "unselect_card",
+    "user_lenght",
+    "video_not_ready",
+    "wait_for_game_start",
+    "wait_for_your_turn",
+    "wait_full_player",
+    "watch_video",
+    "watch_video_complete",
+    "win",
+    "xiu",
+    "yes",
 };
 
 // The card table's helpers (hint, computer speed, last-hand review), beside the screens' keys.
 const std::set<std::string> HELPER_KEYS = {
-    "computer_speed", "hint", "review", "review_cut", "review_fine", "review_paid", "review_round",
-    "review_titler", "review_won", "speed_fast", "speed_instant", "speed_normal",
+    "computer_speed", "hint",          "review",     "review_cut", "review_fine",   "review_paid",
+    "review_round",   "review_titler", "review_won", "speed_fast", "speed_instant", "speed_normal",
 };
 
-std::string ReadFile(const std::string& path)
-{
+std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream out;
     out << in.rdbuf();
     return out.str();
 }
 
-bool IsValidUtf8(const std::string& text)
-{
+bool IsValidUtf8(const std::string& text) {
     size_t i = 0;
     while (i < text.size()) {
         const auto lead = static_cast<unsigned char>(text[i]);
         size_t extra = 0;
-        if (lead < 0x80)
-            extra = 0;
-        else if (lead >= 0xC2 && lead <= 0xDF)
-            extra = 1;
-        else if (lead >= 0xE0 && lead <= 0xEF)
-            extra = 2;
-        else if (lead >= 0xF0 && lead <= 0xF4)
-            extra = 3;
-        else
-            return false;
-        if (i + extra >= text.size())
-            return false;
+        if (lead < 0x80) extra = 0;
+        else if (lead >= 0xC2 && lead <= 0xDF) extra = 1;
+        else if (lead >= 0xE0 && lead <= 0xEF) extra = 2;
+        else if (lead >= 0xF0 && lead <= 0xF4) extra = 3;
+        else return false;
+        if (i + extra >= text.size()) return false;
         for (size_t k = 1; k <= extra; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
+            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
         i += extra + 1;
     }
     return true;
 }
 
-size_t CountOf(const std::string& text, const std::string& piece)
-{
+size_t CountOf(const std::string& text, const std::string& piece) {
     size_t count = 0;
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
-        ++count;
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
     return count;
 }
 
-std::string Without(std::string text, const std::string& piece)
-{
-    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece))
-        text.erase(at, piece.size());
+std::string Without(std::string text, const std::string& piece) {
+    for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece)) text.erase(at, piece.size());
     return text;
 }
 
-bool HasDigit(const std::string& text)
-{
+bool HasDigit(const std::string& text) {
     return std::any_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 class TextsTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         const std::string raw = ReadFile(TEXT_DIR + "cod_strings.json");
         ASSERT_FALSE(raw.empty()) << "missing " << TEXT_DIR << "cod_strings.json";
         table = nlohmann::json::parse(raw, nullptr, false);
@@ -101,8 +153,7 @@ protected:
         ASSERT_TRUE(table.is_object());
     }
 
-    std::string Text(const std::string& lang, const std::string& key) const
-    {
+    std::string Text(const std::string& lang, const std::string& key) const {
         return table.at(lang).at(key).get<std::string>();
     }
 
@@ -112,8 +163,7 @@ protected:
 
 }  // namespace
 
-TEST_F(TextsTest, BothLanguagesHoldExactlyTheScreensKeys)
-{
+TEST_F(TextsTest, BothLanguagesHoldExactlyTheScreensKeys) {
     EXPECT_EQ(EXPECTED_KEYS.size(), 81u);
     ASSERT_EQ(table.size(), 2u);
     for (const auto& lang : languages) {
@@ -130,14 +180,11 @@ TEST_F(TextsTest, BothLanguagesHoldExactlyTheScreensKeys)
         std::string missing;
         std::string extra;
         for (const auto& key : EXPECTED_KEYS)
-            if (!keys.count(key))
-                missing += " " + key;
+            if (!keys.count(key)) missing += " " + key;
         for (const auto& key : HELPER_KEYS)
-            if (!keys.count(key))
-                missing += " " + key;
+            if (!keys.count(key)) missing += " " + key;
         for (const auto& key : keys)
-            if (!EXPECTED_KEYS.count(key) && !HELPER_KEYS.count(key))
-                extra += " " + key;
+            if (!EXPECTED_KEYS.count(key) && !HELPER_KEYS.count(key)) extra += " " + key;
         EXPECT_TRUE(missing.empty()) << "missing:" << missing;
         EXPECT_TRUE(extra.empty()) << "not used by any screen:" << extra;
     }
@@ -145,8 +192,7 @@ TEST_F(TextsTest, BothLanguagesHoldExactlyTheScreensKeys)
 
 // The reward screens swap a fixed number in these texts for the amount actually paid, so
 // the number must be there once and no other digits may be caught by the swap.
-TEST_F(TextsTest, NumbersTheScreensReplaceAppearOnce)
-{
+TEST_F(TextsTest, NumbersTheScreensReplaceAppearOnce) {
     struct Rule {
         const char* key;
         std::vector<std::string> numbers;
@@ -170,8 +216,7 @@ TEST_F(TextsTest, NumbersTheScreensReplaceAppearOnce)
     }
 }
 
-TEST(HelpTextTest, BothHelpTextsArePresent)
-{
+TEST(HelpTextTest, BothHelpTextsArePresent) {
     for (const char* name : {"help_vi.txt", "help_en.txt"}) {
         SCOPED_TRACE(name);
         const std::string text = ReadFile(TEXT_DIR + name);

@@ -16,13 +16,11 @@ namespace {
 
 using UtilsTest = CoreTest;
 
-std::string Rgba(engine::Color c)
-{
+std::string Rgba(engine::Color c) {
     return std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b) + "," + std::to_string(c.a);
 }
 
-TEST_F(UtilsTest, SetTextChangesOnlyTheFirstChildsLabel)
-{
+TEST_F(UtilsTest, SetTextChangesOnlyTheFirstChildsLabel) {
     engine::GameObject* bare = Root()->CreateChild("Bare");
     auto* own = bare->AddComponent<engine::Text>();
     own->text = "keep";
@@ -34,8 +32,7 @@ TEST_F(UtilsTest, SetTextChangesOnlyTheFirstChildsLabel)
     button->CreateChild("Icon");
     button->CreateChild("Label")->AddComponent<engine::Text>()->text = "old";
     Utils::SetText(button, "new");
-    EXPECT_EQ(button->Find("Label")->GetComponent<engine::Text>()->text, "old")
-        << "the first child has no label";
+    EXPECT_EQ(button->Find("Label")->GetComponent<engine::Text>()->text, "old") << "the first child has no label";
 
     engine::GameObject* other = Root()->CreateChild("Other");
     auto* label = other->CreateChild("Label")->AddComponent<engine::Text>();
@@ -43,8 +40,7 @@ TEST_F(UtilsTest, SetTextChangesOnlyTheFirstChildsLabel)
     EXPECT_EQ(label->text, "Có");
 }
 
-TEST_F(UtilsTest, LoadSpriteNamesOnlyPicturesThatExist)
-{
+TEST_F(UtilsTest, LoadSpriteNamesOnlyPicturesThatExist) {
     EXPECT_EQ(Utils::LoadSprite("avatar3"), "avatar3");
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(Utils::LoadSprite("avatar99"), "");
@@ -52,8 +48,7 @@ TEST_F(UtilsTest, LoadSpriteNamesOnlyPicturesThatExist)
     EXPECT_EQ(Utils::LoadSprite(""), "");
 }
 
-TEST_F(UtilsTest, ACopyLandsOnTheCanvasPointUnderAScaledParent)
-{
+TEST_F(UtilsTest, ACopyLandsOnTheCanvasPointUnderAScaledParent) {
     engine::GameObject* parent = Root()->CreateChild("Parent");
     parent->anchoredPosition = {100, -50};
     parent->localScale = {2, 2, 1};
@@ -73,8 +68,7 @@ TEST_F(UtilsTest, ACopyLandsOnTheCanvasPointUnderAScaledParent)
     EXPECT_EQ(Utils::CreateObjectFromPrefab(engine::Prefab(), Root(), 0, 0), nullptr);
 }
 
-TEST_F(UtilsTest, MoveByTakesItsTargetWhenItStarts)
-{
+TEST_F(UtilsTest, MoveByTakesItsTargetWhenItStarts) {
     engine::GameObject* card = Root()->CreateChild("Card");
     card->SetLocalPosition({10, 20, 0});
     int done = 0;
@@ -92,13 +86,11 @@ TEST_F(UtilsTest, MoveByTakesItsTargetWhenItStarts)
     EXPECT_NEAR(card->LocalPosition().y, 7, 0.01);
 }
 
-TEST(GradientProTest, EndColourAtTheBottomStartColourAtTheTopOffsetShiftsDown)
-{
+TEST(GradientProTest, EndColourAtTheBottomStartColourAtTheTopOffsetShiftsDown) {
     GradientPro g;
     g.StartColor = {255, 0, 0, 255};
     g.EndColor = {0, 0, 255, 255};
-    std::vector<GradientPro::Vertex> quad = {
-        {{0, 0}, {}}, {{10, 0}, {}}, {{0, 20}, {}}, {{10, 10}, {}}};
+    std::vector<GradientPro::Vertex> quad = {{{0, 0}, {}}, {{10, 0}, {}}, {{0, 20}, {}}, {{10, 10}, {}}};
     g.ModifyMesh(quad);
     EXPECT_EQ(Rgba(quad[0].color), Rgba(g.EndColor));
     EXPECT_EQ(Rgba(quad[2].color), Rgba(g.StartColor));
@@ -124,8 +116,7 @@ TEST(GradientProTest, EndColourAtTheBottomStartColourAtTheTopOffsetShiftsDown)
 
 class History : public Singleton<History> {};
 
-TEST_F(UtilsTest, SingletonFindsOrMakesOneThatOutlivesTheScene)
-{
+TEST_F(UtilsTest, SingletonFindsOrMakesOneThatOutlivesTheScene) {
     History* made = History::Instance();
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->gameObject->name, "(singleton) (anonymous namespace)::History");

@@ -18,7 +18,8 @@ const std::string MARKER = "texts/cod_strings.json";
 class AssetFolderTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() / ("dade-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        root = fs::temp_directory_path() /
+               ("dade-assets-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root);
         fs::create_directories(root / "usr/games");
     }
@@ -39,21 +40,28 @@ TEST_F(AssetFolderTest, FirstPlaceHoldingTheTextsWins) {
         const char* name;
         std::vector<std::string> present;  // folders that hold assets
         bool useOverride;
-        std::string expected;              // empty: none found
+        std::string expected;  // empty: none found
     };
     const std::vector<Case> cases = {
-        {"beside the program beats share", {"usr/games/assets", "usr/share/dade", "src/assets"}, false, "usr/games/assets"},
+        {"beside the program beats share",
+         {"usr/games/assets", "usr/share/dade", "src/assets"},
+         false,
+         "usr/games/assets"},
         {"share beats the build tree", {"usr/share/dade", "src/assets"}, false, "usr/share/dade"},
         {"build tree as the last resort", {"src/assets"}, false, "src/assets"},
         {"nothing anywhere", {}, false, ""},
-        {"override beats every other place", {"override", "usr/games/assets", "usr/share/dade", "src/assets"}, true, "override"},
+        {"override beats every other place",
+         {"override", "usr/games/assets", "usr/share/dade", "src/assets"},
+         true,
+         "override"},
         {"an empty override does not fall back", {"usr/share/dade", "src/assets"}, true, ""},
     };
     for (const Case& c : cases) {
         fs::remove_all(root);
         fs::create_directories(root / "usr/games");
         for (const std::string& folder : c.present) Make(folder);
-        auto places = AssetFolder::Places(c.useOverride ? At("override") : "", At("usr/games") + "/", "dade", At("src/assets"));
+        auto places =
+            AssetFolder::Places(c.useOverride ? At("override") : "", At("usr/games") + "/", "dade", At("src/assets"));
         auto search = AssetFolder::Find(places, MARKER);
         EXPECT_EQ(search.found, c.expected.empty() ? "" : At(c.expected)) << c.name;
     }
@@ -68,7 +76,8 @@ TEST_F(AssetFolderTest, SaysEveryPlaceItLookedWhenNoneHoldsTheAssets) {
 
 TEST_F(AssetFolderTest, AnOverrideIsTheOnlyPlaceAsked) {
     Make("usr/share/dade");
-    auto search = AssetFolder::Find(AssetFolder::Places(At("nowhere"), At("usr/games"), "dade", At("src/assets")), MARKER);
+    auto search =
+        AssetFolder::Find(AssetFolder::Places(At("nowhere"), At("usr/games"), "dade", At("src/assets")), MARKER);
     EXPECT_TRUE(search.found.empty());
     EXPECT_EQ(search.Tried(), At("nowhere"));
 }

@@ -9,8 +9,8 @@
 #include "engine/Input.h"
 #include "engine/InputField.h"
 #include "engine/ScrollView.h"
-#include "engine/WindowDisplay.h"
 #include "engine/Text.h"
+#include "engine/WindowDisplay.h"
 
 namespace {
 
@@ -95,7 +95,6 @@ TEST_F(InputDispatch, TextFieldLimitCountsCharactersNotBytes) {
     EXPECT_FALSE(field->IsFocused());
 }
 
-
 // Two scroll views, one over the other as a popup's rules over a list: the keys move the one
 // drawn on top, a line, a page (less a line) or to either end; the wheel moves the one under
 // the pointer, and the top one when the pointer is over no view at all.
@@ -172,7 +171,6 @@ TEST_F(InputDispatch, AFieldAtItsLimitRefusesTheRestAndSaysSo) {
     EXPECT_TRUE(hint->gameObject->ActiveSelf()) << "emptied again: the hint is back";
 }
 
-
 // The window's keys: F11 or Alt with Enter switch the full screen (Enter alone submits a
 // field); the arrows, page keys, Home and End scroll.
 TEST(WindowKeys, FullScreenAndScrollKeys) {
@@ -181,12 +179,14 @@ TEST(WindowKeys, FullScreenAndScrollKeys) {
         Uint16 mod;
         bool fullscreen;
     };
-    for (Case c : {Case{SDLK_F11, KMOD_NONE, true}, Case{SDLK_RETURN, KMOD_LALT, true}, Case{SDLK_KP_ENTER, KMOD_RALT, true},
-                   Case{SDLK_RETURN, KMOD_NONE, false}, Case{SDLK_ESCAPE, KMOD_LALT, false}}) {
+    for (Case c :
+         {Case{SDLK_F11, KMOD_NONE, true}, Case{SDLK_RETURN, KMOD_LALT, true}, Case{SDLK_KP_ENTER, KMOD_RALT, true},
+          Case{SDLK_RETURN, KMOD_NONE, false}, Case{SDLK_ESCAPE, KMOD_LALT, false}}) {
         SDL_KeyboardEvent key{};
         key.keysym.sym = c.sym;
         key.keysym.mod = c.mod;
-        EXPECT_EQ(engine::WindowDisplay::IsFullscreenKey(key), c.fullscreen) << SDL_GetKeyName(c.sym) << " mod " << c.mod;
+        EXPECT_EQ(engine::WindowDisplay::IsFullscreenKey(key), c.fullscreen)
+            << SDL_GetKeyName(c.sym) << " mod " << c.mod;
     }
     engine::ScrollKey k{};
     const std::pair<SDL_Keycode, engine::ScrollKey> scrolls[] = {

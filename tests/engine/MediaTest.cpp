@@ -67,11 +67,26 @@ protected:
         auto frames = static_cast<uint32_t>(seconds * rate);
         auto claimed = static_cast<uint32_t>((claimedSeconds > 0 ? claimedSeconds : seconds) * rate) * 2;
         std::string b;
-        auto u32 = [&b](uint32_t v) { for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF); };
-        auto u16 = [&b](uint16_t v) { b += char(v & 0xFF); b += char(v >> 8); };
-        b += "RIFF"; u32(36 + claimed); b += "WAVE";
-        b += "fmt "; u32(16); u16(1); u16(1); u32(rate); u32(rate * 2); u16(2); u16(16);
-        b += "data"; u32(claimed);
+        auto u32 = [&b](uint32_t v) {
+            for (int i = 0; i < 4; ++i) b += char((v >> (8 * i)) & 0xFF);
+        };
+        auto u16 = [&b](uint16_t v) {
+            b += char(v & 0xFF);
+            b += char(v >> 8);
+        };
+        b += "RIFF";
+        u32(36 + claimed);
+        b += "WAVE";
+        b += "fmt ";
+        u32(16);
+        u16(1);
+        u16(1);
+        u32(rate);
+        u32(rate * 2);
+        u16(2);
+        u16(16);
+        b += "data";
+        u32(claimed);
         for (uint32_t i = 0; i < frames; ++i)
             u16(static_cast<uint16_t>(static_cast<int16_t>(8000 * std::sin(i * 0.06))));
         return Write(name, b);
@@ -111,7 +126,7 @@ TEST_F(SvgTest, CardThemeHasEveryCardAndRendersItAtTheRequestedSize) {
 
 TEST_F(SvgTest, HalfTransparentPixelsComeOutWithStraightAlpha) {
     auto doc = SvgDocument::Load(Write("half.svg",
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
+                                       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4">
              <rect width="4" height="4" fill="#ff8040" fill-opacity="0.5"/></svg>)svg"));
     ASSERT_TRUE(doc);
     Surface s(doc->Render(4, 4));
@@ -125,7 +140,8 @@ TEST_F(SvgTest, HalfTransparentPixelsComeOutWithStraightAlpha) {
 }
 
 TEST_F(SvgTest, RenderStretchesOverTheWholeSurface) {
-    auto doc = SvgDocument::Load(Write("wide.svg",
+    auto doc = SvgDocument::Load(Write(
+        "wide.svg",
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 200 100"><rect width="200" height="100"/></svg>)svg"));
     ASSERT_TRUE(doc);
     EXPECT_FLOAT_EQ(doc->NaturalSize().w, 200);
@@ -143,7 +159,7 @@ TEST_F(SvgTest, RenderStretchesOverTheWholeSurface) {
 // the group's origin; the court cards of the card themes have such strokes.
 TEST_F(SvgTest, StrayEmptyStrokesDoNotWidenTheFrame) {
     auto doc = SvgDocument::Load(Write("stray.svg",
-        R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
+                                       R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="200">
              <g id="card"><rect x="100" y="50" width="60" height="90" fill="white" stroke="black" stroke-width="2"/>
                <g transform="matrix(0.25,0,0,0.25,300,10)"><path d="M-700,300C-700,300 -700,300 -700,300z"
                   style="fill:none;stroke:#000;stroke-width:1"/></g>
@@ -169,7 +185,8 @@ TEST_F(MediaFiles, MissingOrBrokenFilesGiveNothing) {
     EXPECT_EQ(ImageLoader::LoadPng(fakePng), nullptr);
     EXPECT_FALSE(ImageLoader::SavePng(nullptr, (dir / "none.png").string()));
 
-    auto doc = SvgDocument::Load(Write("dot.svg",
+    auto doc = SvgDocument::Load(Write(
+        "dot.svg",
         R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><circle id="dot" cx="4" cy="4" r="3"/></svg>)svg"));
     ASSERT_TRUE(doc);
     EXPECT_FALSE(doc->HasElement(""));
@@ -243,7 +260,11 @@ TEST(TextRasterizerTest, MeasureMatchesRender) {
     boldWrapped.bold = true;
     boldWrapped.size = 40;
     boldWrapped.wrapWidth = 150;
-    struct Case { const char* name; TextStyle style; std::string text; } cases[] = {
+    struct Case {
+        const char* name;
+        TextStyle style;
+        std::string text;
+    } cases[] = {
         {"plain", {}, "Tài Xỉu"},
         {"outlined", outlined, "Xóc Đĩa"},
         {"bold wrapped", boldWrapped, "Chơi ngay hôm nay"},

@@ -62,9 +62,30 @@ const TypeCase TYPE_CASES[] = {
     {"Int", [](PrefsStore& s) { s.SetInt("k", 7); }, 7, {}, {}},
     {"Float", [](PrefsStore& s) { s.SetFloat("k", 2.5f); }, {}, 2.5f, {}},
     {"TextOfDigits", [](PrefsStore& s) { s.SetString("k", "5000"); }, {}, {}, "5000"},
-    {"IntOverwrittenByText", [](PrefsStore& s) { s.SetInt("k", 3); s.SetString("k", "3"); }, {}, {}, "3"},
-    {"TextOverwrittenByInt", [](PrefsStore& s) { s.SetString("k", "x"); s.SetInt("k", 9); }, 9, {}, {}},
-    {"IntOverwrittenByFloat", [](PrefsStore& s) { s.SetInt("k", 1); s.SetFloat("k", 1.0f); }, {}, 1.0f, {}},
+    {"IntOverwrittenByText",
+     [](PrefsStore& s) {
+         s.SetInt("k", 3);
+         s.SetString("k", "3");
+     },
+     {},
+     {},
+     "3"},
+    {"TextOverwrittenByInt",
+     [](PrefsStore& s) {
+         s.SetString("k", "x");
+         s.SetInt("k", 9);
+     },
+     9,
+     {},
+     {}},
+    {"IntOverwrittenByFloat",
+     [](PrefsStore& s) {
+         s.SetInt("k", 1);
+         s.SetFloat("k", 1.0f);
+     },
+     {},
+     1.0f,
+     {}},
 };
 
 class PrefsTypeTest : public PrefsFileTest, public ::testing::WithParamInterface<TypeCase> {};
@@ -189,15 +210,38 @@ const std::map<std::string, PrefValue> SAVED = {{"gold0", std::string("5000")}, 
 const char* const KNOWN_KEYS[] = {"gold0", "win0", "lose0", "new"};
 
 const ChangeCase CHANGE_CASES[] = {
-    {"DeleteKeyFlushed", [](PrefsStore& s) { s.DeleteKey("win0"); }, true,
+    {"DeleteKeyFlushed",
+     [](PrefsStore& s) { s.DeleteKey("win0"); },
+     true,
      {{"gold0", std::string("5000")}, {"lose0", 1}}},
     {"DeleteAllFlushed", [](PrefsStore& s) { s.DeleteAll(); }, true, {}},
-    {"DeleteAllThenWriteFlushed", [](PrefsStore& s) { s.DeleteAll(); s.SetInt("new", 1); s.SetInt("win0", 4); }, true,
+    {"DeleteAllThenWriteFlushed",
+     [](PrefsStore& s) {
+         s.DeleteAll();
+         s.SetInt("new", 1);
+         s.SetInt("win0", 4);
+     },
+     true,
      {{"new", 1}, {"win0", 4}}},
-    {"DeleteThenWriteAnotherType", [](PrefsStore& s) { s.DeleteKey("gold0"); s.SetInt("gold0", 7); }, true,
+    {"DeleteThenWriteAnotherType",
+     [](PrefsStore& s) {
+         s.DeleteKey("gold0");
+         s.SetInt("gold0", 7);
+     },
+     true,
      {{"gold0", 7}, {"win0", 3}, {"lose0", 1}}},
-    {"WriteThenDelete", [](PrefsStore& s) { s.SetInt("new", 5); s.DeleteKey("new"); }, true, SAVED},
-    {"WritesNotFlushed", [](PrefsStore& s) { s.SetString("gold0", "9"); s.SetInt("new", 2); }, false, SAVED},
+    {"WriteThenDelete",
+     [](PrefsStore& s) {
+         s.SetInt("new", 5);
+         s.DeleteKey("new");
+     },
+     true, SAVED},
+    {"WritesNotFlushed",
+     [](PrefsStore& s) {
+         s.SetString("gold0", "9");
+         s.SetInt("new", 2);
+     },
+     false, SAVED},
     {"DeleteAllNotFlushed", [](PrefsStore& s) { s.DeleteAll(); }, false, SAVED},
 };
 

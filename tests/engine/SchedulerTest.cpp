@@ -42,15 +42,9 @@ struct WaitCase {
 
 TEST_F(SchedulerTest, AWaitFiresInTheFirstStepAtOrAfterItsDueTime) {
     const WaitCase cases[] = {
-        {"0 s: next step", 0, 0, 1},
-        {"one step", 0, STEP, 1},
-        {"0.1 s", 0, 0.1, 6},
-        {"0.5 s", 0, 0.5, 30},
-        {"turn timer 30 s", 0, 30, 1800},
-        {"clock 59 s added at 1 s", 60, 59, 3600},
-        {"0 s added later", 77, 0, 78},
-        {"between steps", 0, 0.11, 7},
-        {"negative is now", 10, -3, 11},
+        {"0 s: next step", 0, 0, 1},    {"one step", 0, STEP, 1},         {"0.1 s", 0, 0.1, 6},
+        {"0.5 s", 0, 0.5, 30},          {"turn timer 30 s", 0, 30, 1800}, {"clock 59 s added at 1 s", 60, 59, 3600},
+        {"0 s added later", 77, 0, 78}, {"between steps", 0, 0.11, 7},    {"negative is now", 10, -3, 11},
     };
     for (const WaitCase& c : cases) {
         SCOPED_TRACE(c.name);

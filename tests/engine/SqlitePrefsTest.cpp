@@ -185,9 +185,10 @@ TEST_F(SqlitePrefsTest, ReadOnlyFolderStillShowsTheStoredProfile) {
 // line; the rest of the profile loads.
 TEST_F(SqlitePrefsTest, RowsThatDoNotFitTheirKindAreLeftOut) {
     MakeOwnStore(path, 2);
-    RawExec(path, "INSERT INTO prefs VALUES('odd kind', 9, 1, NULL, NULL);"
-                  "INSERT INTO prefs VALUES('int as text', 1, NULL, NULL, 'x');"
-                  "INSERT INTO prefs VALUES('too big', 1, 5000000000, NULL, NULL);");
+    RawExec(path,
+            "INSERT INTO prefs VALUES('odd kind', 9, 1, NULL, NULL);"
+            "INSERT INTO prefs VALUES('int as text', 1, NULL, NULL, 'x');"
+            "INSERT INTO prefs VALUES('too big', 1, 5000000000, NULL, NULL);");
     testing::internal::CaptureStderr();
     auto store = Open();
     EXPECT_EQ(LogLines(testing::internal::GetCapturedStderr()), 1);

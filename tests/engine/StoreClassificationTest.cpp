@@ -87,9 +87,9 @@ struct HoldCase {
     const char* name;
     std::function<void(const std::string& dir, const std::string& path)> make;  // after the profile is saved
     std::function<void()> inChild;
-    const char* said;          // the log line says what happened
-    bool keepsProfile;         // the stored profile is still shown this run
-    bool needsRoot = false;    // the case is built by handing files to another user
+    const char* said;        // the log line says what happened
+    bool keepsProfile;       // the stored profile is still shown this run
+    bool needsRoot = false;  // the case is built by handing files to another user
 };
 
 void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
@@ -97,8 +97,11 @@ void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
 void Chmod(const std::string& path, mode_t mode) { ASSERT_EQ(chmod(path.c_str(), mode), 0) << path; }
 
 const HoldCase HOLD_CASES[] = {
-    {"NewerFormat", [](const std::string&, const std::string& p) { RawExec(p, "PRAGMA user_version = 2;"); }, {},
-     "newer version", false},
+    {"NewerFormat",
+     [](const std::string&, const std::string& p) { RawExec(p, "PRAGMA user_version = 2;"); },
+     {},
+     "newer version",
+     false},
     {"UnreadableFile",
      [](const std::string& d, const std::string& p) {
          Chmod(d, 0777);

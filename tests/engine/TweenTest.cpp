@@ -43,14 +43,10 @@ struct TimingCase {
 
 TEST_F(TweenTest, EndsInTheStepItsTimeIsUp) {
     const TimingCase cases[] = {
-        {"0.3 s is 18 steps", 0.3f, 0, 18},
-        {"0.5 s is 30 steps", 0.5f, 0, 30},
-        {"1 s is 60 steps", 1.0f, 0, 60},
-        {"0.35 s is 21 steps", 0.35f, 0, 21},
-        {"just over a step", 0.02f, 0, 2},
-        {"duration 0 ends at the first step", 0.0f, 0, 1},
-        {"0.5 s delay then 0.3 s", 0.3f, 0.5f, 48},
-        {"delay only", 0.0f, 0.25f, 15},
+        {"0.3 s is 18 steps", 0.3f, 0, 18},         {"0.5 s is 30 steps", 0.5f, 0, 30},
+        {"1 s is 60 steps", 1.0f, 0, 60},           {"0.35 s is 21 steps", 0.35f, 0, 21},
+        {"just over a step", 0.02f, 0, 2},          {"duration 0 ends at the first step", 0.0f, 0, 1},
+        {"0.5 s delay then 0.3 s", 0.3f, 0.5f, 48}, {"delay only", 0.0f, 0.25f, 15},
     };
     for (const TimingCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -58,10 +54,10 @@ TEST_F(TweenTest, EndsInTheStepItsTimeIsUp) {
         step = 0;
         obj.anchoredPosition = {0, 0};
         int done = 0;
-        Tweens::Play(Tweens::AnchorMoveX(&obj, 100, c.duration)
-                         ->SetEase(Ease::Linear)
-                         .SetDelay(c.delay)
-                         .OnComplete([&] { ++done; }));
+        Tweens::Play(
+            Tweens::AnchorMoveX(&obj, 100, c.duration)->SetEase(Ease::Linear).SetDelay(c.delay).OnComplete([&] {
+                ++done;
+            }));
         StepTo(c.endStep - 1);
         EXPECT_EQ(done, 0) << "not yet";
         EXPECT_LT(obj.anchoredPosition.x, 100);
@@ -121,8 +117,8 @@ TEST_F(TweenTest, KillByIdOrHandleWithAndWithoutCompleting) {
         Tweens::Clear();
         obj.anchoredPosition = {0, 0};
         int done = 0;
-        TweenHandle h = Tweens::Play(
-            Tweens::AnchorMoveX(&obj, 100, 1.0f)->SetId("deal").SetLoops(-1).OnComplete([&] { ++done; }));
+        TweenHandle h =
+            Tweens::Play(Tweens::AnchorMoveX(&obj, 100, 1.0f)->SetId("deal").SetLoops(-1).OnComplete([&] { ++done; }));
         StepTo(step + 30);
         float mid = obj.anchoredPosition.x;
         ASSERT_TRUE(h.IsActive());
@@ -158,8 +154,7 @@ TEST_F(TweenTest, CallbacksMayKillThemselvesAndOthersByIdAndReplaceTheirId) {
         ++pulses;
         Tweens::Kill("pulse", true);  // itself: already ended, must not call back again
         Tweens::Kill("glow", false);
-        if (pulses < 3)
-            Tweens::Play(Tweens::ScaleX(&obj, 1.0f + pulses, 0.1f)->SetId("pulse").OnComplete(pulse));
+        if (pulses < 3) Tweens::Play(Tweens::ScaleX(&obj, 1.0f + pulses, 0.1f)->SetId("pulse").OnComplete(pulse));
     };
     Tweens::Play(Tweens::ScaleX(&obj, 1.5f, 0.1f)->SetId("pulse").OnComplete(pulse));
     StepTo(6);
@@ -174,8 +169,7 @@ TEST_F(TweenTest, CallbacksMayKillThemselvesAndOthersByIdAndReplaceTheirId) {
 TEST_F(TweenTest, ByTargetsAreTakenWhenTheTweenStarts) {
     obj.SetLocalPosition({10, 0, 0});
     auto seq = Tweens::NewSequence();
-    seq->Append(Tweens::LocalMoveBy(&obj, {100, 0, 0}, 0.25f))
-        .Append(Tweens::LocalMoveBy(&obj, {0, 50, 0}, 0.25f));
+    seq->Append(Tweens::LocalMoveBy(&obj, {100, 0, 0}, 0.25f)).Append(Tweens::LocalMoveBy(&obj, {0, 50, 0}, 0.25f));
     Tweens::Play(seq);
     obj.SetLocalPosition({20, 0, 0});  // after building and playing, before the start
     StepTo(15);
@@ -316,8 +310,7 @@ TEST_F(TweenTest, KillingASequenceWithCompletingPlaysItsRestAtOnce) {
 TEST_F(TweenTest, EndlessLoopsRestartFromTheFirstStartAndNeverDrift) {
     obj.anchoredPosition = {0, 0};
     int done = 0;
-    Tweens::Play(
-        Tweens::AnchorMoveX(&obj, 100, 0.5f)->SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; }));
+    Tweens::Play(Tweens::AnchorMoveX(&obj, 100, 0.5f)->SetEase(Ease::Linear).SetLoops(-1).OnComplete([&] { ++done; }));
     for (int loop = 1; loop <= 2000; ++loop) {
         StepTo(30 * loop - 1);
         ASSERT_NEAR(obj.anchoredPosition.x, 100 * 29.0f / 30, 1e-2) << "loop " << loop;

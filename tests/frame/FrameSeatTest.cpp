@@ -13,11 +13,14 @@ namespace {
 class FrameSeat : public TableFixture {
 protected:
     void OpenAt(int64_t goldBet, int64_t goldEnterTable, const std::string& tableId, const std::string& lang = "en") {
-        Open(false, 3, [&] {
-            GameStatic::goldBet = goldBet;
-            GameStatic::goldEnterTable = goldEnterTable;
-            GameStatic::tableId = tableId;
-        }, lang);
+        Open(
+            false, 3,
+            [&] {
+                GameStatic::goldBet = goldBet;
+                GameStatic::goldEnterTable = goldEnterTable;
+                GameStatic::tableId = tableId;
+            },
+            lang);
     }
 };
 

@@ -2,8 +2,8 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <cctype>
+#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
@@ -23,8 +23,7 @@ namespace {
 // An engine with an in-memory store, and the profile at its class defaults.
 class Profile : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         LoginResult::Reset();
         engine::EngineOptions o;
         o.headless = true;
@@ -32,8 +31,7 @@ protected:
         o.prefs = std::make_unique<engine::MemoryPrefs>();
         engine = std::make_unique<engine::Engine>(std::move(o));
     }
-    void TearDown() override
-    {
+    void TearDown() override {
         engine.reset();
         LoginResult::Reset();
     }
@@ -42,19 +40,15 @@ protected:
     std::unique_ptr<engine::Engine> engine;
 };
 
-bool IsGeneratedName(const std::string& name)
-{
-    if (name.size() != 10 || name.rfind("Player", 0) != 0)
-        return false;
+bool IsGeneratedName(const std::string& name) {
+    if (name.size() != 10 || name.rfind("Player", 0) != 0) return false;
     for (size_t i = 6; i < name.size(); ++i)
-        if (!std::isdigit(static_cast<unsigned char>(name[i])))
-            return false;
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return false;
     const int n = std::stoi(name.substr(6));
     return n >= 1000 && n <= 9998;
 }
 
-TEST_F(Profile, SaveWritesGoldAsTextAndTheCountersAsIntegersInOneFlush)
-{
+TEST_F(Profile, SaveWritesGoldAsTextAndTheCountersAsIntegersInOneFlush) {
     LoginResult::gold = -250;
     LoginResult::userName = "Ngọc Ánh";
     LoginResult::pathAvatar = "avatar4";
@@ -78,8 +72,7 @@ struct GoldCase {
     bool logged;  // a text that is no number leaves one line naming the key
 };
 
-TEST_F(Profile, StoredGoldIsReadLeniently)
-{
+TEST_F(Profile, StoredGoldIsReadLeniently) {
     const std::vector<GoldCase> cases = {
         {"plain", "5000", 5000, false},
         {"blanks on both sides", "  250 ", 250, false},
@@ -105,8 +98,7 @@ TEST_F(Profile, StoredGoldIsReadLeniently)
     }
 }
 
-TEST_F(Profile, GoldBeyond32BitsSurvivesARoundTrip)
-{
+TEST_F(Profile, GoldBeyond32BitsSurvivesARoundTrip) {
     LoginResult::gold = 5000000000LL;
     LoginResult::userName = "Player1234";
     LoginResult::Save(0);
@@ -116,8 +108,7 @@ TEST_F(Profile, GoldBeyond32BitsSurvivesARoundTrip)
     EXPECT_EQ(Prefs().FindString("gold0"), "5000000000");
 }
 
-TEST_F(Profile, LoadLeavesLevelAtOneAndTakesAbsentKeysAsDefaults)
-{
+TEST_F(Profile, LoadLeavesLevelAtOneAndTakesAbsentKeysAsDefaults) {
     LoginResult::level = 9;
     LoginResult::win = 4;
     LoginResult::Load(0);
@@ -130,8 +121,7 @@ TEST_F(Profile, LoadLeavesLevelAtOneAndTakesAbsentKeysAsDefaults)
 }
 
 // A store written by hand or by an old build with the other value types loses nothing.
-TEST_F(Profile, KeysOfTheOtherTypeStillGiveTheirNumbers)
-{
+TEST_F(Profile, KeysOfTheOtherTypeStillGiveTheirNumbers) {
     Prefs().SetInt("gold0", 1200);
     Prefs().SetString("win0", " 7 ");
     Prefs().SetString("lose0", "many");
@@ -144,8 +134,7 @@ TEST_F(Profile, KeysOfTheOtherTypeStillGiveTheirNumbers)
 // A counter beyond 32 bits reads as 0 with one line naming it, and the next save leaves it as it
 // was: the count is never written back smaller. A counter that is no number at all holds nothing
 // to lose and is overwritten.
-TEST_F(Profile, CountersThatCannotBeReadAreLoggedAndNeverShrunk)
-{
+TEST_F(Profile, CountersThatCannotBeReadAreLoggedAndNeverShrunk) {
     Prefs().SetString("username0", "Player1234");
     Prefs().SetString("win0", "5000000000");
     Prefs().SetString("lose0", "many");
@@ -164,8 +153,7 @@ TEST_F(Profile, CountersThatCannotBeReadAreLoggedAndNeverShrunk)
 }
 
 // The same for a counter row another tool filled with a 64-bit integer.
-TEST(ProfileFile, ACounterRowBeyond32BitsIsLeftAsStored)
-{
+TEST(ProfileFile, ACounterRowBeyond32BitsIsLeftAsStored) {
     const std::string dir = ::testing::TempDir() + "dade-profile-wide";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
@@ -177,8 +165,9 @@ TEST(ProfileFile, ACounterRowBeyond32BitsIsLeftAsStored)
     }
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "INSERT INTO prefs VALUES('win0', 1, 5000000000, NULL, NULL)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "INSERT INTO prefs VALUES('win0', 1, 5000000000, NULL, NULL)", nullptr, nullptr, nullptr),
+        SQLITE_OK);
     sqlite3_close(db);
     {
         LoginResult::Reset();
@@ -207,8 +196,7 @@ TEST(ProfileFile, ACounterRowBeyond32BitsIsLeftAsStored)
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(Profile, EmptyStoreGetsTheFirstProfile)
-{
+TEST_F(Profile, EmptyStoreGetsTheFirstProfile) {
     SplashScene::CreatePlayerMe();
     EXPECT_TRUE(IsGeneratedName(LoginResult::userName)) << LoginResult::userName;
     EXPECT_EQ(Prefs().FindString("gold0"), "5000");
@@ -220,8 +208,7 @@ TEST_F(Profile, EmptyStoreGetsTheFirstProfile)
     EXPECT_EQ(Prefs().FindInt("lose0"), 0);
 }
 
-TEST_F(Profile, ANameMissingMeansNoProfileWhateverTheGold)
-{
+TEST_F(Profile, ANameMissingMeansNoProfileWhateverTheGold) {
     Prefs().SetString("username0", "");
     Prefs().SetString("gold0", "123456");
     Prefs().SetInt("win0", 5);
@@ -234,8 +221,7 @@ TEST_F(Profile, ANameMissingMeansNoProfileWhateverTheGold)
     EXPECT_EQ(LoginResult::lose, 2);
 }
 
-TEST_F(Profile, AStoredProfileIsUsedUnchanged)
-{
+TEST_F(Profile, AStoredProfileIsUsedUnchanged) {
     Prefs().SetString("username0", "Tuấn");
     Prefs().SetString("gold0", "5000000000");
     Prefs().SetString("avatar0", "avatar6");
@@ -249,8 +235,7 @@ TEST_F(Profile, AStoredProfileIsUsedUnchanged)
     EXPECT_FALSE(Prefs().HasPendingChanges()) << "nothing was written";
 }
 
-TEST_F(Profile, FirstProfilesDrawEveryAvatarAndNamesInRange)
-{
+TEST_F(Profile, FirstProfilesDrawEveryAvatarAndNamesInRange) {
     std::set<std::string> avatars;
     for (int i = 0; i < 300; ++i) {
         Prefs().DeleteAll();
@@ -261,8 +246,7 @@ TEST_F(Profile, FirstProfilesDrawEveryAvatarAndNamesInRange)
     EXPECT_EQ(avatars.size(), 7u);
 }
 
-TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLetters)
-{
+TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLetters) {
     std::set<std::string> seen;
     int withDigits = 0;
     int lowerCase = 0;

@@ -17,8 +17,7 @@
 
 namespace {
 
-Harness::Config RunIn(const std::string& dataDir, const std::string& lang = "en")
-{
+Harness::Config RunIn(const std::string& dataDir, const std::string& lang = "en") {
     Harness::Config c;
     c.dataDir = dataDir;
     c.lang = lang;
@@ -34,8 +33,7 @@ protected:
     std::string dataDir;
 };
 
-TEST_F(Startup, FirstRunCreatesTheProfileAndASecondRunKeepsIt)
-{
+TEST_F(Startup, FirstRunCreatesTheProfileAndASecondRunKeepsIt) {
     std::string name, avatar;
     {
         Harness h(RunIn(dataDir));
@@ -65,8 +63,7 @@ TEST_F(Startup, FirstRunCreatesTheProfileAndASecondRunKeepsIt)
     }
 }
 
-TEST_F(Startup, TheBarFillsForThreeSecondsThenTheLobbyLoads)
-{
+TEST_F(Startup, TheBarFillsForThreeSecondsThenTheLobbyLoads) {
     Harness h(RunIn(dataDir, "vi"));
     EXPECT_EQ(h.SceneName(), "SplashScene");
     h.Advance(0.05);
@@ -93,8 +90,7 @@ TEST_F(Startup, TheBarFillsForThreeSecondsThenTheLobbyLoads)
     h.Screenshot("lobby_placeholder");
 }
 
-TEST_F(Startup, TheBarEmptiesAndShowsTheRealLoadAfterThreeSeconds)
-{
+TEST_F(Startup, TheBarEmptiesAndShowsTheRealLoadAfterThreeSeconds) {
     Harness h(RunIn(dataDir));
     h.Advance(2.95);
     EXPECT_EQ(h.SceneName(), "SplashScene");
@@ -104,8 +100,7 @@ TEST_F(Startup, TheBarEmptiesAndShowsTheRealLoadAfterThreeSeconds)
     EXPECT_LT(BarScale(h), 0.9f) << "emptied, then following the load";
 }
 
-TEST_F(Startup, TheCommandLinesSceneFollowsTheSplashWhenItExists)
-{
+TEST_F(Startup, TheCommandLinesSceneFollowsTheSplashWhenItExists) {
     Harness::Config c = RunIn(dataDir);
     c.scene = "Demo";
     {
@@ -124,8 +119,7 @@ TEST_F(Startup, TheCommandLinesSceneFollowsTheSplashWhenItExists)
     }
 }
 
-TEST_F(Startup, AStoredSoundOffKeepsTheLobbySilent)
-{
+TEST_F(Startup, AStoredSoundOffKeepsTheLobbySilent) {
     {
         Harness h(RunIn(dataDir));
         h.Store().SetString("SOUND", "False");

@@ -29,8 +29,7 @@ protected:
     TableSourthCard* AltTile(size_t k) const { return lobby->listTable.at(k); }
 };
 
-TEST_F(LobbyAlt, EightTilesPricedDearestFirst)
-{
+TEST_F(LobbyAlt, EightTilesPricedDearestFirst) {
     OpenAlt();
     ASSERT_EQ(lobby->listTable.size(), Lobby::TABLES);
     const char* prices[] = {"$2M", "$2M", "$500", "$500", "$200", "$200", "$50", "$50"};
@@ -47,8 +46,7 @@ TEST_F(LobbyAlt, EightTilesPricedDearestFirst)
 
 // A tile writes its amount as stake and sit-down gold, leaves the table id alone, and the
 // way to the table is the main lobby's: the check, the 3-second bar, the load.
-TEST_F(LobbyAlt, ATileLeadsToTheTableTheSameWay)
-{
+TEST_F(LobbyAlt, ATileLeadsToTheTableTheSameWay) {
     OpenAlt();
     ASSERT_TRUE(h->TapObject(AltTile(0)->gameObject));
     EXPECT_EQ(GameStatic::goldEnterTable, 2'000'000);
@@ -71,8 +69,7 @@ TEST_F(LobbyAlt, ATileLeadsToTheTableTheSameWay)
 }
 
 // Its exit button asks first, then fills the bar once more before the game closes.
-TEST_F(LobbyAlt, TheExitButtonQuitsAfterTheBar)
-{
+TEST_F(LobbyAlt, TheExitButtonQuitsAfterTheBar) {
     OpenAlt();
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnNavigator"));
     h->Advance(SLIDE);
@@ -85,8 +82,7 @@ TEST_F(LobbyAlt, TheExitButtonQuitsAfterTheBar)
     EXPECT_TRUE(h->Engine().QuitRequested());
 }
 
-TEST_F(LobbyAlt, TheRulesButtonOpensTheRules)
-{
+TEST_F(LobbyAlt, TheRulesButtonOpensTheRules) {
     OpenAlt();
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnHelp"));
     h->Advance(SLIDE);

@@ -27,8 +27,7 @@ struct EntryCase {
 
 // The sit-down gold is enough; one gold less is not. The landlord's two hundred million is
 // compared in 64 bits like every other amount.
-TEST_F(LobbyEntry, TheEntryCheckLetsInExactlyTheSitDownGold)
-{
+TEST_F(LobbyEntry, TheEntryCheckLetsInExactlyTheSitDownGold) {
     const EntryCase cases[] = {
         {"common folk, exactly 200", "BtnBinhDan", 200, true},
         {"common folk, 199", "BtnBinhDan", 199, false},
@@ -65,8 +64,7 @@ TEST_F(LobbyEntry, TheEntryCheckLetsInExactlyTheSitDownGold)
 
 // The bar fills for three seconds before the table starts loading, effects are off from the
 // tap on, and a second tap while the bar runs changes nothing.
-TEST_F(LobbyEntry, TheBarRunsThreeSecondsThenTheTableLoads)
-{
+TEST_F(LobbyEntry, TheBarRunsThreeSecondsThenTheTableLoads) {
     Open();
     ASSERT_TRUE(TapTile(1));
     ASSERT_TRUE(Scene()->popupLoadScene->ActiveInHierarchy());
@@ -87,8 +85,7 @@ TEST_F(LobbyEntry, TheBarRunsThreeSecondsThenTheTableLoads)
 
 // The whole way: start-up, a tier, a tile, the table with its caption, a hand played, back to
 // the lobby showing the gold the table paid out, and the tier bar back on the common folk.
-TEST_F(LobbyEntry, FromTheLobbyToATableAndBackWithTheNewGold)
-{
+TEST_F(LobbyEntry, FromTheLobbyToATableAndBackWithTheNewGold) {
     Harness::Config c;
     c.autoplay = true;
     c.seed = 11;
@@ -126,8 +123,7 @@ TEST_F(LobbyEntry, FromTheLobbyToATableAndBackWithTheNewGold)
 }
 
 // A tile whose way out is not wired only writes the stake and the sit-down gold.
-TEST_F(LobbyEntry, ATileWithoutCallbackOnlyWritesTheSettings)
-{
+TEST_F(LobbyEntry, ATileWithoutCallbackOnlyWritesTheSettings) {
     Open();
     ASSERT_TRUE(TapTier("BtnTaDien"));
     Tile(3)->_clickCallback = nullptr;

@@ -12,11 +12,9 @@ namespace {
 
 class LobbyLongName : public LobbyFixture {};
 
-TEST_F(LobbyLongName, LabelsDrawTheFieldsLengthAndTheStoreKeepsTheName)
-{
+TEST_F(LobbyLongName, LabelsDrawTheFieldsLengthAndTheStoreKeepsTheName) {
     std::string name;
-    for (int i = 0; i < 25'000; ++i)
-        name += "Ánh ";  // 4 characters, 5 bytes
+    for (int i = 0; i < 25'000; ++i) name += "Ánh ";  // 4 characters, 5 bytes
     Harness::Config c;
     c.dataDir = Harness::MakeTempDir();
     {

@@ -20,8 +20,7 @@ namespace {
 
 using LobbyBackKey = LobbyFixture;
 
-TEST_F(LobbyBackKey, ClosesTheTopPopupFirstThenAsksToQuitThenThinksBetterOfIt)
-{
+TEST_F(LobbyBackKey, ClosesTheTopPopupFirstThenAsksToQuitThenThinksBetterOfIt) {
     Open();
     LobbyScene* lobby = Scene();
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnSetting"));
@@ -54,8 +53,7 @@ TEST_F(LobbyBackKey, ClosesTheTopPopupFirstThenAsksToQuitThenThinksBetterOfIt)
 }
 
 // The rules are not among the popups the back key closes: it asks to quit over them.
-TEST_F(LobbyBackKey, WithTheRulesShownItAsksToQuitOverThem)
-{
+TEST_F(LobbyBackKey, WithTheRulesShownItAsksToQuitOverThem) {
     Open();
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnHelp"));
     h->Advance(SLIDE);
@@ -68,8 +66,7 @@ TEST_F(LobbyBackKey, WithTheRulesShownItAsksToQuitOverThem)
 
 using LobbyButtons = LobbyFixture;
 
-TEST_F(LobbyButtons, TheExitButtonQuitsOnlyOnYes)
-{
+TEST_F(LobbyButtons, TheExitButtonQuitsOnlyOnYes) {
     Open();
     PopupExitGame* exit = Scene()->popupExit;
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnExit"));
@@ -87,8 +84,7 @@ TEST_F(LobbyButtons, TheExitButtonQuitsOnlyOnYes)
     EXPECT_TRUE(h->Engine().QuitRequested());
 }
 
-TEST_F(LobbyButtons, ThePlayersPanelOpensTheProfileAndFollowsItsChanges)
-{
+TEST_F(LobbyButtons, ThePlayersPanelOpensTheProfileAndFollowsItsChanges) {
     Open();
     ASSERT_TRUE(h->Tap("Lobby/PlayerPanel"));
     h->Advance(SLIDE);
@@ -113,8 +109,7 @@ TEST_F(LobbyButtons, ThePlayersPanelOpensTheProfileAndFollowsItsChanges)
     EXPECT_TRUE(Shown(profile));
 }
 
-TEST_F(LobbyButtons, SettingsAndRulesOpen)
-{
+TEST_F(LobbyButtons, SettingsAndRulesOpen) {
     Open();
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnSetting"));
     h->Advance(SLIDE);
@@ -127,8 +122,7 @@ TEST_F(LobbyButtons, SettingsAndRulesOpen)
 }
 
 // The reward buttons are on the dock and labelled; each opens its own popup, and that one only.
-TEST_F(LobbyButtons, TheRewardButtonsOpenTheirPopups)
-{
+TEST_F(LobbyButtons, TheRewardButtonsOpenTheirPopups) {
     Harness::Config c;
     c.lang = "vi";
     Open(c);
@@ -146,12 +140,10 @@ TEST_F(LobbyButtons, TheRewardButtonsOpenTheirPopups)
         h->Advance(SLIDE);
         std::vector<DialogHandler*> popups;
         h->Find("Lobby")->GetComponentsInChildren(popups);
-        for (DialogHandler* p : popups)
-            EXPECT_EQ(Shown(p), p->gameObject->name == b.popup) << p->gameObject->name;
+        for (DialogHandler* p : popups) EXPECT_EQ(Shown(p), p->gameObject->name == b.popup) << p->gameObject->name;
         EXPECT_FALSE(Scene()->IsLeaving());
         for (DialogHandler* p : popups)
-            if (Shown(p))
-                p->Close();
+            if (Shown(p)) p->Close();
         h->Advance(SLIDE);
     }
     EXPECT_EQ(h->Label("Lobby/Header/BtnSetting"), Helper::GetText("vi", "setting"));
@@ -159,8 +151,7 @@ TEST_F(LobbyButtons, TheRewardButtonsOpenTheirPopups)
 
 // The betting tables are entered through the loading overlay, with no bar before it; a game
 // the program does not carry shows no button.
-TEST_F(LobbyButtons, TheBettingTablesAreEnteredThroughTheLoadingOverlay)
-{
+TEST_F(LobbyButtons, TheBettingTablesAreEnteredThroughTheLoadingOverlay) {
     h = std::make_unique<Harness>();
     engine::SceneManager& scenes = h->Engine().Scenes();
     const bool taiXiuThere = scenes.Has("DiskShakeScene");

@@ -12,8 +12,7 @@ class LobbyScreenshots : public LobbyFixture, public ::testing::WithParamInterfa
 
 // Pictures of the lobby on every tier in the language of the run, for a person to look at;
 // the checks are elsewhere.
-TEST_P(LobbyScreenshots, EveryTier)
-{
+TEST_P(LobbyScreenshots, EveryTier) {
     const std::string lang = GetParam();
     Harness::Config c;
     c.lang = lang;
@@ -35,8 +34,7 @@ TEST_P(LobbyScreenshots, EveryTier)
     h->Screenshot("lobby_" + lang + "_loading");
 }
 
-TEST_P(LobbyScreenshots, TheSecondLayout)
-{
+TEST_P(LobbyScreenshots, TheSecondLayout) {
     const std::string lang = GetParam();
     Harness::Config c;
     c.lang = lang;
@@ -48,8 +46,7 @@ TEST_P(LobbyScreenshots, TheSecondLayout)
 }
 
 // With the two betting tables in the program, their buttons flank the Tiến lên ribbon.
-TEST_P(LobbyScreenshots, WithTheBettingTables)
-{
+TEST_P(LobbyScreenshots, WithTheBettingTables) {
     Harness::Config c;
     c.lang = GetParam();
     h = std::make_unique<Harness>(c);

@@ -13,8 +13,7 @@ namespace {
 
 class LobbyStoreNotice : public LobbyFixture, public ::testing::WithParamInterface<const char*> {};
 
-TEST_P(LobbyStoreNotice, ASecondCopySaysTheSaveIsInUse)
-{
+TEST_P(LobbyStoreNotice, ASecondCopySaysTheSaveIsInUse) {
     const std::string lang = GetParam();
     Harness::Config c;
     c.lang = lang;
@@ -26,9 +25,9 @@ TEST_P(LobbyStoreNotice, ASecondCopySaysTheSaveIsInUse)
     Open(c);
     PopupNotifi* notice = Scene()->popupNotifi;
     ASSERT_TRUE(Shown(notice));
-    EXPECT_EQ(Text(notice->txtContent), lang == "en"
-                                            ? "Your save is in use by another copy of Dade. Nothing from this session will be saved."
-                                            : "Dữ liệu của bạn đang được một cửa sổ Dade khác sử dụng. Lần chơi này sẽ không được lưu.");
+    EXPECT_EQ(Text(notice->txtContent),
+              lang == "en" ? "Your save is in use by another copy of Dade. Nothing from this session will be saved."
+                           : "Dữ liệu của bạn đang được một cửa sổ Dade khác sử dụng. Lần chơi này sẽ không được lưu.");
     EXPECT_EQ(LoginResult::userName, "Player4242") << "the profile is shown, only not kept";
     h->Advance(SLIDE);
     h->Screenshot("lobby_" + lang + "_save_in_use");
@@ -36,8 +35,7 @@ TEST_P(LobbyStoreNotice, ASecondCopySaysTheSaveIsInUse)
 
 INSTANTIATE_TEST_SUITE_P(Languages, LobbyStoreNotice, ::testing::Values("en", "vi"));
 
-TEST_F(LobbyFixture, AUsableSaveShowsNoNotice)
-{
+TEST_F(LobbyFixture, AUsableSaveShowsNoNotice) {
     Open();
     EXPECT_FALSE(Shown(Scene()->popupNotifi));
 }

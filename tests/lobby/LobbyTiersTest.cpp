@@ -36,8 +36,7 @@ class LobbyTiers : public LobbyFixture, public ::testing::WithParamInterface<con
 
 // Every tier re-labels all four tiles with its amounts and ids, in the player's language; the
 // seats stay "3/4" with the bar three quarters full, and only the chosen tab is lit.
-TEST_P(LobbyTiers, EachTierLabelsTheFourTilesWithItsPrices)
-{
+TEST_P(LobbyTiers, EachTierLabelsTheFourTilesWithItsPrices) {
     const std::string lang = GetParam();
     Harness::Config c;
     c.lang = lang;
@@ -61,8 +60,10 @@ TEST_P(LobbyTiers, EachTierLabelsTheFourTilesWithItsPrices)
         EXPECT_EQ(Tile(0)->id, firstId);
         EXPECT_EQ(Tile(3)->id, firstId.substr(0, 3) + "4");
         for (const char* tab : TABS) {
-            const engine::Color want = std::string(tab) == tier.button ? Manager()->colorSelect : Manager()->colorNormal;
-            const engine::Color got = h->Find("Lobby/Tiers/" + std::string(tab))->Child(0)->GetComponent<engine::Text>()->color;
+            const engine::Color want =
+                std::string(tab) == tier.button ? Manager()->colorSelect : Manager()->colorNormal;
+            const engine::Color got =
+                h->Find("Lobby/Tiers/" + std::string(tab))->Child(0)->GetComponent<engine::Text>()->color;
             EXPECT_TRUE(got.r == want.r && got.g == want.g && got.b == want.b) << tab;
         }
     }
@@ -74,8 +75,7 @@ INSTANTIATE_TEST_SUITE_P(BothLanguages, LobbyTiers, ::testing::Values("en", "vi"
 
 using LobbyLayout = LobbyFixture;
 
-TEST_F(LobbyLayout, TheLobbyOpensOnTheCommonFolksTier)
-{
+TEST_F(LobbyLayout, TheLobbyOpensOnTheCommonFolksTier) {
     Open();
     EXPECT_EQ(Tile(0)->id, "A001");
     EXPECT_EQ(Tile(0)->GoldEnterTable(), 200);
@@ -85,8 +85,7 @@ TEST_F(LobbyLayout, TheLobbyOpensOnTheCommonFolksTier)
 
 // The five tabs fill the design width inside the lobby's margin in equal fifths, on a wide
 // phone as on a 4:3 tablet, and the lobby says how it measured the screen.
-TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths)
-{
+TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths) {
     struct Screen {
         int w, h;
         const char* ratio;
@@ -117,7 +116,8 @@ TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths)
         ASSERT_TRUE(lobby);
         const float width = engine->Canvas().w;
         EXPECT_NEAR(width, 720.0f * screen.w / screen.h, 0.5f);
-        const float margin = engine->Scenes().Current()->Root()->Find("Lobby")->GetComponent<LobbyManager>()->tierMargin;
+        const float margin =
+            engine->Scenes().Current()->Root()->Find("Lobby")->GetComponent<LobbyManager>()->tierMargin;
         EXPECT_GT(margin, 0.0f) << "no tab meets the screen's edge";
         const float fifth = (width - 2 * margin) / 5;
         for (int i = 0; i < 5; ++i) {
@@ -139,8 +139,7 @@ TEST(LobbyTabs, TheFiveTabsFillTheScreenWidthInFifths)
     }
 }
 
-TEST(LobbyTableConfig, ConfigDrawsTheSeatsTakenWithTheTopLeftOut)
-{
+TEST(LobbyTableConfig, ConfigDrawsTheSeatsTakenWithTheTopLeftOut) {
     engine::Random::Seed(7);
     std::set<int32_t> cheap, dear;
     for (int round = 0; round < 200; ++round) {

@@ -75,7 +75,8 @@ struct Shape {
     const char* name;
     int w, h;
 };
-class PlayerStatsShots : public PlayerStatsPopup, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
+class PlayerStatsShots : public PlayerStatsPopup,
+                         public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
 
 TEST_P(PlayerStatsShots, Popup) {
     const auto& [lang, shape] = GetParam();
@@ -92,12 +93,10 @@ TEST_P(PlayerStatsShots, Popup) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, PlayerStatsShots,
-                         ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
-                                                              Shape{"tall", 2340, 1080})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndShapes, PlayerStatsShots,
+    ::testing::Combine(::testing::Values("en", "vi"),
+                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace

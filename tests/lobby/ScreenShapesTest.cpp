@@ -44,7 +44,8 @@ protected:
         engine::GameObject* games = h->Find("Lobby/Header/Games");
         if (games->ActiveSelf()) {
             EXPECT_GE(games->CanvasRect().x, panel.x + panel.w);
-            EXPECT_LE(games->CanvasRect().x + games->CanvasRect().w, h->Find("Lobby/Header/BtnHelp/Label")->CanvasRect().x);
+            EXPECT_LE(games->CanvasRect().x + games->CanvasRect().w,
+                      h->Find("Lobby/Header/BtnHelp/Label")->CanvasRect().x);
         }
     }
 };

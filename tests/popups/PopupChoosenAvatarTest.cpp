@@ -14,23 +14,20 @@ const std::string CHOOSER = PROFILE + "Info/PopupChoosenAvatar";
 
 class PopupChoosenAvatarTest : public PopupsTest {
 protected:
-    void SetUp() override
-    {
+    void SetUp() override {
         PopupsTest::SetUp();
         Popup<PopupPersional>()->ShowProfile();
         H().Advance(PopupPersional::SLIDE_SECONDS + 0.1);
     }
 
-    void OpenChooser()
-    {
+    void OpenChooser() {
         ASSERT_TRUE(Tap(PROFILE + "AvatarBox/Avatar"));
         H().Advance(PopupChoosenAvatar::SCALE_SECONDS + 0.05);
         ASSERT_TRUE(Shown(CHOOSER));
     }
 };
 
-TEST_F(PopupChoosenAvatarTest, AvatarTappedTwiceQuicklyOpensThenCloses)
-{
+TEST_F(PopupChoosenAvatarTest, AvatarTappedTwiceQuicklyOpensThenCloses) {
     ASSERT_TRUE(Tap(PROFILE + "AvatarBox/Avatar"));
     EXPECT_TRUE(Shown(CHOOSER));
     ASSERT_TRUE(Tap(PROFILE + "AvatarBox/Avatar"));
@@ -43,8 +40,7 @@ TEST_F(PopupChoosenAvatarTest, AvatarTappedTwiceQuicklyOpensThenCloses)
     EXPECT_FLOAT_EQ(Find(CHOOSER)->localScale.y, 1.0f);
 }
 
-TEST_F(PopupChoosenAvatarTest, ChosenAvatarIsSavedAndShown)
-{
+TEST_F(PopupChoosenAvatarTest, ChosenAvatarIsSavedAndShown) {
     OpenChooser();
     EXPECT_TRUE(Shown(CHOOSER + "/Content/Avatar2/Selected"));
     EXPECT_FALSE(Shown(CHOOSER + "/Content/Avatar5/Selected"));
@@ -59,8 +55,7 @@ TEST_F(PopupChoosenAvatarTest, ChosenAvatarIsSavedAndShown)
     EXPECT_TRUE(Shown(PROFILE));
 }
 
-TEST_F(PopupChoosenAvatarTest, SameAvatarAgainStillSavesAndRefreshes)
-{
+TEST_F(PopupChoosenAvatarTest, SameAvatarAgainStillSavesAndRefreshes) {
     // Gold won at a betting table waits in memory for the next save.
     LoginResult::gold = 777;
     OpenChooser();
@@ -71,8 +66,7 @@ TEST_F(PopupChoosenAvatarTest, SameAvatarAgainStillSavesAndRefreshes)
     EXPECT_EQ(scene->avatarUpdates, 1);
 }
 
-TEST_F(PopupChoosenAvatarTest, BlankPictureNameChangesNothing)
-{
+TEST_F(PopupChoosenAvatarTest, BlankPictureNameChangesNothing) {
     OpenChooser();
     Popup<PopupChoosenAvatar>()->OnLoadAvatar("  ");
     H().Advance(PopupChoosenAvatar::SCALE_SECONDS + 0.05);
@@ -81,8 +75,7 @@ TEST_F(PopupChoosenAvatarTest, BlankPictureNameChangesNothing)
     EXPECT_FALSE(Shown(CHOOSER));
 }
 
-TEST_F(PopupChoosenAvatarTest, ClosingTheProfileFoldsTheChooserAway)
-{
+TEST_F(PopupChoosenAvatarTest, ClosingTheProfileFoldsTheChooserAway) {
     OpenChooser();
     ASSERT_TRUE(Tap(PROFILE + "BtnQuit"));
     H().Advance(PopupPersional::SLIDE_SECONDS + 0.1);

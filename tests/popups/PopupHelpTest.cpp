@@ -25,8 +25,7 @@ protected:
     void SetUp() override { Start(GetParam().lang); }
 };
 
-TEST_P(PopupHelpTest, ShowsOnlyTheRulesOfTheCurrentLanguageAndScrollsThem)
-{
+TEST_P(PopupHelpTest, ShowsOnlyTheRulesOfTheCurrentLanguageAndScrollsThem) {
     const HelpCase& c = GetParam();
     Popup<PopupHelp>()->Show();
     H().Advance(PopupHelp::SLIDE_SECONDS + 0.1);

@@ -5,8 +5,7 @@
 #include "engine/Image.h"
 #include "popups/PopupLoading.h"
 
-TEST_F(PopupsTest, LoadingOverlayShowsTheLoadAndReachesTheNamedScene)
-{
+TEST_F(PopupsTest, LoadingOverlayShowsTheLoadAndReachesTheNamedScene) {
     PopupLoading* loading = Popup<PopupLoading>();
     loading->LoadScene(TARGET_SCENE);
     EXPECT_TRUE(Shown("PopupLoading"));
@@ -15,8 +14,7 @@ TEST_F(PopupsTest, LoadingOverlayShowsTheLoadAndReachesTheNamedScene)
     float shownMost = 0;
     const bool arrived = H().AdvanceUntil(
         [&] {
-            if (H().SceneName() == TARGET_SCENE)
-                return true;
+            if (H().SceneName() == TARGET_SCENE) return true;
             shownMost = std::max(shownMost, Find("PopupLoading/Bar/Fill")->GetComponent<engine::Image>()->fillAmount);
             return false;
         },
@@ -25,8 +23,7 @@ TEST_F(PopupsTest, LoadingOverlayShowsTheLoadAndReachesTheNamedScene)
     EXPECT_GT(shownMost, 0.0f);
 }
 
-TEST_F(PopupsTest, LoadingOverlayGivesTheScreenBackForAnUnknownScene)
-{
+TEST_F(PopupsTest, LoadingOverlayGivesTheScreenBackForAnUnknownScene) {
     Popup<PopupLoading>()->LoadScene("NoSuchScene");
     H().Advance(1.0);
     EXPECT_EQ(H().SceneName(), "PopupsTestScene");

@@ -8,8 +8,7 @@ class PopupMenuTest : public PopupsTest {
 protected:
     static constexpr double SLIDE = PopupMenu::SLIDE_SECONDS + 0.1;
 
-    void OpenMenu()
-    {
+    void OpenMenu() {
         PopupMenu* menu = Popup<PopupMenu>();
         menu->_okCallback = [this] { ++leaves; };
         menu->Show();
@@ -18,8 +17,7 @@ protected:
     int leaves = 0;
 };
 
-TEST_F(PopupMenuTest, LeaveRunsTheOpenersActionAfterTheSlide)
-{
+TEST_F(PopupMenuTest, LeaveRunsTheOpenersActionAfterTheSlide) {
     OpenMenu();
     EXPECT_EQ(Label("LayerMenu/PopupMenu/Titler"), Helper::GetText("menu_titler"));
     EXPECT_EQ(Label("LayerMenu/PopupMenu/BtnLogOut/Label"), Helper::GetText("exit_lobby"));
@@ -30,8 +28,7 @@ TEST_F(PopupMenuTest, LeaveRunsTheOpenersActionAfterTheSlide)
     EXPECT_FALSE(Shown("LayerMenu"));
 }
 
-TEST_F(PopupMenuTest, QuitOnlyCloses)
-{
+TEST_F(PopupMenuTest, QuitOnlyCloses) {
     OpenMenu();
     ASSERT_TRUE(Tap("LayerMenu/PopupMenu/BtnQuit"));
     H().Advance(SLIDE);

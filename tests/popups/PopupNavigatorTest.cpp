@@ -11,15 +11,13 @@ protected:
 
     PopupNavigator* Navigator() { return Popup<PopupNavigator>(); }
     // What a betting table's option control does.
-    void ToggleAsBettingTable()
-    {
+    void ToggleAsBettingTable() {
         Navigator()->Toggle([this] { Popup<PopupSetting>()->Show(); });
         H().Steps(1);
     }
 };
 
-TEST_F(PopupNavigatorTest, ToggledTwiceClosesWithoutOpeningSettings)
-{
+TEST_F(PopupNavigatorTest, ToggledTwiceClosesWithoutOpeningSettings) {
     ToggleAsBettingTable();
     EXPECT_TRUE(Shown("PopupNavigator"));
     ToggleAsBettingTable();
@@ -33,8 +31,7 @@ TEST_F(PopupNavigatorTest, ToggledTwiceClosesWithoutOpeningSettings)
     EXPECT_FLOAT_EQ(Find("PopupNavigator")->localScale.y, 1.0f);
 }
 
-TEST_F(PopupNavigatorTest, SettingsRowFoldsTheNavigatorThenOpensSettings)
-{
+TEST_F(PopupNavigatorTest, SettingsRowFoldsTheNavigatorThenOpensSettings) {
     ToggleAsBettingTable();
     H().Advance(FOLD);
     ASSERT_TRUE(Tap("PopupNavigator/BtnSetting"));
@@ -45,8 +42,7 @@ TEST_F(PopupNavigatorTest, SettingsRowFoldsTheNavigatorThenOpensSettings)
     EXPECT_TRUE(Shown("LayerSetting/PopupSetting"));
 }
 
-TEST_F(PopupNavigatorTest, LeaveStopsTheRoundAtOnceAndLeavesOnceFolded)
-{
+TEST_F(PopupNavigatorTest, LeaveStopsTheRoundAtOnceAndLeavesOnceFolded) {
     GameStatic::isStartGame = true;
     ToggleAsBettingTable();
     H().Advance(FOLD);
@@ -58,8 +54,7 @@ TEST_F(PopupNavigatorTest, LeaveStopsTheRoundAtOnceAndLeavesOnceFolded)
     EXPECT_FALSE(Shown("LayerSetting"));
 }
 
-TEST_F(PopupNavigatorTest, StatisticsRowOnlyWhereTheTableHasStatistics)
-{
+TEST_F(PopupNavigatorTest, StatisticsRowOnlyWhereTheTableHasStatistics) {
     ToggleAsBettingTable();
     H().Advance(FOLD);
     EXPECT_FALSE(Shown("PopupNavigator/BtnThongKe"));

@@ -37,8 +37,7 @@ const NameCase NAME_CASES[] = {
 
 }  // namespace
 
-TEST(PopupPersionalName, CountsLettersWithoutTheBlanksAround)
-{
+TEST(PopupPersionalName, CountsLettersWithoutTheBlanksAround) {
     for (const NameCase& c : NAME_CASES)
         EXPECT_EQ(PopupPersional::IsNameLongEnough(c.name), c.accepted) << c.what << ": '" << c.name << "'";
 }
@@ -48,16 +47,14 @@ protected:
     PopupPersional* Profile() { return Popup<PopupPersional>(); }
     bool TapObject(engine::GameObject* obj) { return H().TapObject(obj); }
 
-    void OpenProfile()
-    {
+    void OpenProfile() {
         Profile()->ShowProfile();
         H().Advance(PopupPersional::SLIDE_SECONDS + 0.1);
     }
 
     // Opens the name field, clears it as the player would and types `name`, then Enter
     // (or a tap on the confirm button).
-    void Rename(const std::string& name, bool byConfirmButton = false)
-    {
+    void Rename(const std::string& name, bool byConfirmButton = false) {
         ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnEdit"));
         engine::InputField* field = Profile()->inputFileName;
         ASSERT_TRUE(field->IsFocused());
@@ -73,8 +70,7 @@ protected:
     }
 };
 
-TEST_F(PopupPersionalTest, ShowsTheProfileAndSlidesToRest)
-{
+TEST_F(PopupPersionalTest, ShowsTheProfileAndSlidesToRest) {
     OpenProfile();
     EXPECT_TRUE(Shown(PROFILE));
     EXPECT_FLOAT_EQ(Find(PROFILE)->anchoredPosition.y, PopupPersional::REST_Y);
@@ -93,8 +89,7 @@ TEST_F(PopupPersionalTest, ShowsTheProfileAndSlidesToRest)
     EXPECT_FALSE(Find(PROFILE)->ActiveSelf());
 }
 
-TEST_F(PopupPersionalTest, AcceptedNameIsStoredExactlyAsTyped)
-{
+TEST_F(PopupPersionalTest, AcceptedNameIsStoredExactlyAsTyped) {
     OpenProfile();
     const std::string typed = "  Nguyễn Văn  ";
     Rename(typed);
@@ -108,8 +103,7 @@ TEST_F(PopupPersionalTest, AcceptedNameIsStoredExactlyAsTyped)
     EXPECT_TRUE(scene->notices.empty());
 }
 
-TEST_F(PopupPersionalTest, ShortNameIsRefusedWithANoticeOverTheProfile)
-{
+TEST_F(PopupPersionalTest, ShortNameIsRefusedWithANoticeOverTheProfile) {
     OpenProfile();
     Rename("ab    ");
 
@@ -143,8 +137,7 @@ TEST_F(PopupPersionalTest, ShortNameIsRefusedWithANoticeOverTheProfile)
     EXPECT_EQ(LoginResult::userName, "ab    cdef");
 }
 
-TEST_F(PopupPersionalTest, ConfirmButtonSendsTheName)
-{
+TEST_F(PopupPersionalTest, ConfirmButtonSendsTheName) {
     // Only the request for the notice counts here, not the notice popup itself.
     scene->popupNotifi = nullptr;
     OpenProfile();
@@ -165,8 +158,7 @@ TEST_F(PopupPersionalTest, ConfirmButtonSendsTheName)
     EXPECT_TRUE(Shown(PROFILE + "Info/NameRow/BtnEdit"));
 }
 
-TEST_F(PopupPersionalTest, NameFieldTakesTwentyFourLettersAtMost)
-{
+TEST_F(PopupPersionalTest, NameFieldTakesTwentyFourLettersAtMost) {
     OpenProfile();
     Rename("ĐặngĐặngĐặngĐặngĐặngĐặngĐặng");  // 28 letters
 
@@ -176,8 +168,7 @@ TEST_F(PopupPersionalTest, NameFieldTakesTwentyFourLettersAtMost)
 
 // An emptied field shows its hint; a name at the field's cap stops taking letters and says
 // why, and the notice goes once a letter is taken back.
-TEST_F(PopupPersionalTest, TheNameFieldShowsItsHintWhenEmptyAndSaysWhyItStopsAtItsCap)
-{
+TEST_F(PopupPersionalTest, TheNameFieldShowsItsHintWhenEmptyAndSaysWhyItStopsAtItsCap) {
     OpenProfile();
     ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnEdit"));
     engine::InputField* field = Profile()->inputFileName;
@@ -198,8 +189,7 @@ TEST_F(PopupPersionalTest, TheNameFieldShowsItsHintWhenEmptyAndSaysWhyItStopsAtI
     EXPECT_FALSE(Shown(PROFILE + "Info/NameLimit"));
 }
 
-TEST_F(PopupPersionalTest, WithoutEditingNeitherNameNorAvatarOpens)
-{
+TEST_F(PopupPersionalTest, WithoutEditingNeitherNameNorAvatarOpens) {
     OpenProfile();
     Profile()->SetEditName(false);
     ASSERT_TRUE(Tap(PROFILE + "Info/NameRow/BtnEdit"));

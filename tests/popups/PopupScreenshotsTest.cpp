@@ -16,15 +16,13 @@
 class PopupScreenshotsTest : public PopupsTest, public ::testing::WithParamInterface<const char*> {
 protected:
     void SetUp() override { Start(GetParam()); }
-    void Shot(const std::string& what)
-    {
+    void Shot(const std::string& what) {
         const std::string path = H().Screenshot("popup_" + what + "_" + GetParam());
         EXPECT_TRUE(std::filesystem::exists(path)) << path;
     }
 };
 
-TEST_P(PopupScreenshotsTest, EveryPopupAtRest)
-{
+TEST_P(PopupScreenshotsTest, EveryPopupAtRest) {
     auto* profile = Popup<PopupPersional>();
     profile->ShowProfile();
     H().Advance(0.5);
@@ -37,8 +35,7 @@ TEST_P(PopupScreenshotsTest, EveryPopupAtRest)
     ASSERT_TRUE(Tap("LayerPersional/PopupPersional/Info/NameRow/BtnEdit"));
     H().Advance(0.3);
     Shot("persional_rename");
-    for (int n = 0; n < 12; ++n)
-        H().Engine().GetInput().Backspace();
+    for (int n = 0; n < 12; ++n) H().Engine().GetInput().Backspace();
     H().Steps(1);
     Shot("persional_name_hint");
     H().Type("Nguyễn Thị Minh Khai Hà Nội");
@@ -61,8 +58,7 @@ TEST_P(PopupScreenshotsTest, EveryPopupAtRest)
     EXPECT_FLOAT_EQ(help->gameObject->anchoredPosition.y, PopupHelp::REST_Y);
     Shot("help");
     // Four pages on by the keyboard: the fines and payments, formulas whole on their lines.
-    for (int page = 0; page < 4; ++page)
-        H().Engine().GetInput().Scroll(engine::ScrollKey::PageDown);
+    for (int page = 0; page < 4; ++page) H().Engine().GetInput().Scroll(engine::ScrollKey::PageDown);
     H().Steps(2);
     Shot("help_fines");
     help->Close();

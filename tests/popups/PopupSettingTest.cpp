@@ -16,26 +16,22 @@ const std::string SETTING = "LayerSetting/PopupSetting/";
 
 class PopupSettingTest : public PopupsTest {
 protected:
-    void OpenSetting()
-    {
+    void OpenSetting() {
         Popup<PopupSetting>()->Show();
         H().Advance(PopupSetting::SLIDE_SECONDS + 0.1);
         ASSERT_TRUE(Shown(SETTING));
     }
-    void CloseWith(const std::string& button)
-    {
+    void CloseWith(const std::string& button) {
         ASSERT_TRUE(Tap(SETTING + button));
         H().Advance(PopupSetting::SLIDE_SECONDS + 0.1);
     }
-    int Clicks()
-    {
+    int Clicks() {
         auto& audio = H().Engine().Audio();
         return audio.PlayCount(H().Engine().GetResources().Clip("click", audio));
     }
 };
 
-TEST_F(PopupSettingTest, OkStoresAndAppliesBothSwitches)
-{
+TEST_F(PopupSettingTest, OkStoresAndAppliesBothSwitches) {
     OpenSetting();
     EXPECT_EQ(Sprite(SETTING + "SoundRow/BtnSound"), "switch_on");
     ASSERT_TRUE(Tap(SETTING + "SoundRow/BtnSound"));
@@ -63,8 +59,7 @@ TEST_F(PopupSettingTest, OkStoresAndAppliesBothSwitches)
     EXPECT_EQ(Clicks(), before + 1);
 }
 
-TEST_F(PopupSettingTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredSwitches)
-{
+TEST_F(PopupSettingTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredSwitches) {
     OpenSetting();
     ASSERT_TRUE(Tap(SETTING + "SoundRow/BtnSound"));
     ASSERT_TRUE(Tap(SETTING + "MusicRow/BtnMusic"));
@@ -82,8 +77,7 @@ TEST_F(PopupSettingTest, CancelStoresNothingAndTheNextOpeningShowsTheStoredSwitc
     EXPECT_TRUE(Popup<PopupSetting>()->isMusic);
 }
 
-TEST_F(PopupSettingTest, OpensWithTheStoredSwitches)
-{
+TEST_F(PopupSettingTest, OpensWithTheStoredSwitches) {
     DataManager::SaveSound(true);
     DataManager::SaveMusic(false);
     OpenSetting();

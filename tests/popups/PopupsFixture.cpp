@@ -42,15 +42,12 @@ const char* const TEST_LAYOUT = R"({
 }  // namespace
 
 void PopupsTestScene::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
-                                      bool isCloseParent)
-{
+                                      bool isCloseParent) {
     notices.push_back({titler, content, isOne, isCloseParent});
-    if (popupNotifi)
-        popupNotifi->Present(titler, content, isOne, isCloseParent);
+    if (popupNotifi) popupNotifi->Present(titler, content, isOne, isCloseParent);
 }
 
-void PopupsTestScene::LoadScene()
-{
+void PopupsTestScene::LoadScene() {
     ++sceneLeaves;
     SceneBase::LoadScene();
 }
@@ -59,8 +56,7 @@ void PopupsTestScene::ResizeCamera() { engine::Engine::Get().SetFixedAspect(1.6f
 
 void PopupsTestScene::Bind(engine::Binder& b) { b.Optional("popupNotifi", popupNotifi); }
 
-void PopupsTest::Start(const std::string& lang)
-{
+void PopupsTest::Start(const std::string& lang) {
     harness.reset();
     Harness::Config config;
     config.lang = lang;
@@ -68,8 +64,8 @@ void PopupsTest::Start(const std::string& lang)
     engine::Layout::RegisterComponent<PopupsTestScene>("PopupsTestScene");
     auto& scenes = H().Engine().Scenes();
     scenes.Register("PopupsTestScene", [](engine::Scene& s) {
-        auto node = std::make_shared<engine::LayoutNode>(
-            engine::LayoutNode{nlohmann::json::parse(TEST_LAYOUT), "popups_test"});
+        auto node =
+            std::make_shared<engine::LayoutNode>(engine::LayoutNode{nlohmann::json::parse(TEST_LAYOUT), "popups_test"});
         engine::Layout::BuildNode(node, s.Root());
     });
     scenes.Register(TARGET_SCENE, [](engine::Scene& s) { s.Root()->CreateChild("Target"); });
@@ -97,15 +93,13 @@ bool PopupsTest::Tap(const std::string& path) { return harness->Tap(ROOT + path)
 
 std::string PopupsTest::Label(const std::string& path) const { return harness->Label(ROOT + path); }
 
-std::string PopupsTest::Sprite(const std::string& path) const
-{
+std::string PopupsTest::Sprite(const std::string& path) const {
     engine::GameObject* o = Find(path);
     auto* img = o ? o->GetComponent<engine::Image>() : nullptr;
     return img ? img->Sprite() : "<no image at " + path + ">";
 }
 
-std::string PopupsTest::Stored(const std::string& key)
-{
+std::string PopupsTest::Stored(const std::string& key) {
     auto text = H().Store().FindString(key);
     return text ? *text : "<none>";
 }

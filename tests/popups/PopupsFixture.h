@@ -56,8 +56,7 @@ protected:
     std::string Stored(const std::string& key);
     // The scene's one popup of this type, shown or not.
     template <class T>
-    T* Popup() const
-    {
+    T* Popup() const {
         engine::GameObject* root = harness->Find("PopupsTest");
         return root ? root->GetComponentInChildren<T>(true) : nullptr;
     }

@@ -24,8 +24,7 @@ class Popups : public ::testing::Test {
 protected:
     void SetUp() override { Boot("en"); }
 
-    void Boot(const std::string& lang)
-    {
+    void Boot(const std::string& lang) {
         harness.reset();
         Harness::Config c;
         c.lang = lang;
@@ -40,7 +39,8 @@ protected:
                   { "prefab": "popup_messanger" },
                   { "prefab": "popup_exit_game" },
                   { "prefab": "popup_leave_game" }
-                ] })"), "popup_bench"});
+                ] })"),
+                                                                                      "popup_bench"});
             engine::Layout::BuildNode(node, s.Root());
         });
         harness->Engine().Scenes().LoadNow("PopupBench");
@@ -48,8 +48,7 @@ protected:
     }
 
     template <class T>
-    T* Popup(const std::string& path)
-    {
+    T* Popup(const std::string& path) {
         engine::GameObject* obj = harness->Find("Bench/" + path);
         return obj ? obj->GetComponent<T>() : nullptr;
     }
@@ -68,8 +67,7 @@ const char* const BANNER = "LayerMessanger/PopupMessanger";
 const char* const EXIT = "LayerExitGame/PopupExitGame";
 const char* const LEAVE = "LayerLeaveGame/PopupLeaveGame";
 
-TEST_F(Popups, ANoticeShowsOneOkOrOkAndCancel)
-{
+TEST_F(Popups, ANoticeShowsOneOkOrOkAndCancel) {
     auto* notifi = Popup<PopupNotifi>(NOTIFI);
     ASSERT_NE(notifi, nullptr);
     EXPECT_FALSE(Shown("LayerNotifi"));
@@ -100,8 +98,7 @@ TEST_F(Popups, ANoticeShowsOneOkOrOkAndCancel)
     EXPECT_FALSE(Shown("LayerNotifi"));
 }
 
-TEST_F(Popups, ANoticeOverAnotherPopupLeavesThatPopupsLayerUp)
-{
+TEST_F(Popups, ANoticeOverAnotherPopupLeavesThatPopupsLayerUp) {
     auto* notifi = Popup<PopupNotifi>(NOTIFI);
     // The layer is shared with a popup shown beneath the notice.
     harness->Find("Bench/LayerNotifi")->CreateChild("Profile")->SetSiblingIndex(0);
@@ -119,8 +116,7 @@ TEST_F(Popups, ANoticeOverAnotherPopupLeavesThatPopupsLayerUp)
     EXPECT_FALSE(Shown("LayerNotifi")) << "asked to close the parent";
 }
 
-TEST_F(Popups, ANoticeAloneInItsLayerNeverLeavesItBehind)
-{
+TEST_F(Popups, ANoticeAloneInItsLayerNeverLeavesItBehind) {
     auto* notifi = Popup<PopupNotifi>(NOTIFI);
     notifi->Present("notice", "name too short", true, false);
     Advance(0.4);
@@ -130,8 +126,7 @@ TEST_F(Popups, ANoticeAloneInItsLayerNeverLeavesItBehind)
     EXPECT_FALSE(Shown("LayerNotifi")) << "an empty dimming layer would block every tap";
 }
 
-TEST_F(Popups, ANoticeAskedForWhileSlidingOutComesBack)
-{
+TEST_F(Popups, ANoticeAskedForWhileSlidingOutComesBack) {
     auto* notifi = Popup<PopupNotifi>(NOTIFI);
     notifi->Present("a", "first", true, true);
     Advance(0.4);
@@ -145,8 +140,7 @@ TEST_F(Popups, ANoticeAskedForWhileSlidingOutComesBack)
 }
 
 // Two notices 2 s apart: the banner stays until 3 s after the second, then slides out.
-TEST_F(Popups, SystemNoticeStaysThreeSecondsAfterTheLastOne)
-{
+TEST_F(Popups, SystemNoticeStaysThreeSecondsAfterTheLastOne) {
     auto* system = Popup<PopupNotifiSystem>(SYSTEM);
     ASSERT_NE(system, nullptr);
     system->Present(Helper::GetText("wait_for_your_turn"));
@@ -167,8 +161,7 @@ TEST_F(Popups, SystemNoticeStaysThreeSecondsAfterTheLastOne)
     EXPECT_FLOAT_EQ(Y(SYSTEM), PopupNotifiSystem::PARKED_Y);
 }
 
-TEST_F(Popups, SystemNoticeAloneLeavesThreeSecondsAfterItArrived)
-{
+TEST_F(Popups, SystemNoticeAloneLeavesThreeSecondsAfterItArrived) {
     auto* system = Popup<PopupNotifiSystem>(SYSTEM);
     system->Present("alone");
     Advance(3.45);
@@ -179,8 +172,7 @@ TEST_F(Popups, SystemNoticeAloneLeavesThreeSecondsAfterItArrived)
     EXPECT_FALSE(Shown(SYSTEM));
 }
 
-TEST_F(Popups, BannerFinishesByItselfAndRunsItsCallbackOnce)
-{
+TEST_F(Popups, BannerFinishesByItselfAndRunsItsCallbackOnce) {
     auto* banner = Popup<PopupMessanger>(BANNER);
     ASSERT_NE(banner, nullptr);
     int done = 0;
@@ -218,8 +210,7 @@ struct Confirmation {
 class Confirmations : public Popups, public ::testing::WithParamInterface<Confirmation> {
 protected:
     DialogHandler* Dialog() { return Popup<DialogHandler>(GetParam().popup); }
-    void OpenWith(std::function<void()> callback)
-    {
+    void OpenWith(std::function<void()> callback) {
         DialogHandler* dialog = Dialog();
         dialog->_okCallback = std::move(callback);
         dialog->Show();
@@ -228,8 +219,7 @@ protected:
     std::string Button(const char* which) { return std::string(GetParam().popup) + "/" + which; }
 };
 
-TEST_P(Confirmations, NoNeverRunsTheActionAndALaterYesRunsOnlyItsOwn)
-{
+TEST_P(Confirmations, NoNeverRunsTheActionAndALaterYesRunsOnlyItsOwn) {
     int quits = 0;
     int leaves = 0;
     OpenWith([&] { ++quits; });
@@ -248,8 +238,7 @@ TEST_P(Confirmations, NoNeverRunsTheActionAndALaterYesRunsOnlyItsOwn)
     EXPECT_FLOAT_EQ(Y(GetParam().popup), 2000);
 }
 
-TEST_P(Confirmations, ANoDuringTheSlideOfANewOpeningDoesNotTakeItsCallback)
-{
+TEST_P(Confirmations, ANoDuringTheSlideOfANewOpeningDoesNotTakeItsCallback) {
     int first = 0;
     int second = 0;
     OpenWith([&] { ++first; });
@@ -262,8 +251,7 @@ TEST_P(Confirmations, ANoDuringTheSlideOfANewOpeningDoesNotTakeItsCallback)
     EXPECT_EQ(second, 1);
 }
 
-TEST_P(Confirmations, TitleBodyAndCaptionsComeFromTheTexts)
-{
+TEST_P(Confirmations, TitleBodyAndCaptionsComeFromTheTexts) {
     OpenWith(nullptr);
     const std::string base = std::string("Bench/") + GetParam().popup;
     EXPECT_EQ(harness->Label(base + "/Title"), Helper::GetText("exit_game"));
@@ -278,11 +266,11 @@ TEST_P(Confirmations, TitleBodyAndCaptionsComeFromTheTexts)
 
 INSTANTIATE_TEST_SUITE_P(BothKinds, Confirmations,
                          ::testing::Values(Confirmation{"popup_exit_game", "LayerExitGame", EXIT, "BtnOk", "BtnCancel"},
-                                           Confirmation{"popup_leave_game", "LayerLeaveGame", LEAVE, "BtnYes", "BtnNo"}),
+                                           Confirmation{"popup_leave_game", "LayerLeaveGame", LEAVE, "BtnYes",
+                                                        "BtnNo"}),
                          [](const auto& info) { return std::string(info.param.layer); });
 
-TEST_F(Popups, VietnameseConfirmationFitsItsFrame)
-{
+TEST_F(Popups, VietnameseConfirmationFitsItsFrame) {
     Boot("vi");
     auto* exit = Popup<PopupExitGame>(EXIT);
     exit->Show();

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "RewardsFixture.h"
-#include "cards/GameNorthCard.h"
 #include "betting/GameBetting.h"
+#include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
 #include "core/GameConfig.h"
 #include "core/Helper.h"
@@ -164,8 +164,7 @@ TEST_F(MissionTest, AMissingServiceOrAnUnknownRow) {
 
 // A reward that arrives while a table is shown appears in that table's own message: the card
 // table's notice popup, a betting table's message banner; the seat shows the new gold.
-TEST_F(MissionTest, AVideoCompletedWhileATableIsShown)
-{
+TEST_F(MissionTest, AVideoCompletedWhileATableIsShown) {
     for (const std::string& scene : {GameConfig::GameNorthCard, GameConfig::GameTaiXiu, GameConfig::GameXocDia}) {
         SCOPED_TRACE(scene);
         Open();

@@ -15,7 +15,8 @@ std::vector<int32_t> TaiXiuRatios() { return {DoorUtil::arrRatio.begin(), DoorUt
 
 TEST(DoorUtil, RatiosAreSymmetricAroundTenAndAHalf) {
     for (int32_t sum = 4; sum <= 17; ++sum)
-        EXPECT_EQ(DoorUtil::arrRatio[static_cast<size_t>(sum + 5)], DoorUtil::arrRatio[static_cast<size_t>(21 - sum + 5)])
+        EXPECT_EQ(DoorUtil::arrRatio[static_cast<size_t>(sum + 5)],
+                  DoorUtil::arrRatio[static_cast<size_t>(21 - sum + 5)])
             << "sum " << sum;
     EXPECT_EQ(DoorUtil::arrRatio[0], 1);
     EXPECT_EQ(DoorUtil::arrRatio[7], 1);

@@ -26,12 +26,8 @@ struct PairCase {
 
 TEST(Algorithm, CheckDoiGivesTheRankOfASingleColourPair) {
     const PairCase cases[] = {
-        {"black and red sevens", "7♠ 7♦", 0},
-        {"red sevens", "7♦ 7♥", 6},
-        {"black sevens", "7♠ 7♣", 6},
-        {"order does not matter", "7♣ 7♠", 6},
-        {"black twos", "2♠ 2♣", 14},
-        {"different ranks", "7♠ 8♠", 0},
+        {"black and red sevens", "7♠ 7♦", 0},  {"red sevens", "7♦ 7♥", 6},  {"black sevens", "7♠ 7♣", 6},
+        {"order does not matter", "7♣ 7♠", 6}, {"black twos", "2♠ 2♣", 14}, {"different ranks", "7♠ 8♠", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -22,8 +22,8 @@ TEST(SourthCardComputer, FindAnswerFollowsTheDispatchTable) {
     const DispatchCase cases[] = {
         {"single answered", T::Single, "5♥", "3♠ 6♦ 8♥ K♠", false, MoveKind::Play, "8♥", T::Single},
         {"single not answered", T::Single, "K♥", "3♠ 6♦ 8♥ K♠", false, MoveKind::Pass, "", T::Unknow},
-        {"a two is cut first", T::Single2, "2♠", "3♠ 7♠ 7♣ 7♦ 7♥ 9♣ 2♥", false, MoveKind::Play,
-         "7♠ 7♣ 7♦ 7♥", T::QuarterQuarter},
+        {"a two is cut first", T::Single2, "2♠", "3♠ 7♠ 7♣ 7♦ 7♥ 9♣ 2♥", false, MoveKind::Play, "7♠ 7♣ 7♦ 7♥",
+         T::QuarterQuarter},
         {"a computer's two is let go", T::Single2, "2♠", "3♠ 6♦ 8♥ K♠ 2♥", false, MoveKind::Pass, "", T::Unknow},
         {"the player's two is topped", T::Single2, "2♠", "3♠ 6♦ 8♥ K♠ 2♥", true, MoveKind::Play, "2♥", T::Single2},
         {"with two cards left any two is topped", T::Single2, "2♠", "5♠ 2♥", false, MoveKind::Play, "2♥", T::Single2},

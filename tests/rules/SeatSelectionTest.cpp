@@ -17,16 +17,20 @@ struct Case {
     TYPE_CARD tableType;
     const char* selection;  // in the order raised
     Verdict::Kind kind;
-    TYPE_CARD type;       // when sent
-    const char* notice;   // when refused with a notice
+    TYPE_CARD type;      // when sent
+    const char* notice;  // when refused with a notice
 };
 
 std::string KindName(Verdict::Kind k) {
     switch (k) {
-        case Verdict::Send: return "send";
-        case Verdict::Notice: return "notice";
-        case Verdict::Pass: return "pass";
-        case Verdict::Nothing: return "nothing";
+        case Verdict::Send:
+            return "send";
+        case Verdict::Notice:
+            return "notice";
+        case Verdict::Pass:
+            return "pass";
+        case Verdict::Nothing:
+            return "nothing";
     }
     return "?";
 }
@@ -66,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"four 5s answered with four 9s", "5s 5c 5d 5h", TYPE_CARD::QuarterQuarter, "9s 9c 9d 9h", S,
              TYPE_CARD::QuarterQuarter, ""},
         Case{"a 2 cut with four 7s", "2h", TYPE_CARD::Single2, "7s 7c 7d 7h", S, TYPE_CARD::QuarterQuarter, ""},
-        Case{"a pair of 2s cut with four 7s", "2s 2c", TYPE_CARD::Pair2, "7s 7c 7d 7h", S, TYPE_CARD::QuarterQuarter, ""},
+        Case{"a pair of 2s cut with four 7s", "2s 2c", TYPE_CARD::Pair2, "7s 7c 7d 7h", S, TYPE_CARD::QuarterQuarter,
+             ""},
         Case{"four 7s and a king are no cut", "2h", TYPE_CARD::Single2, "7s 7c 7d 7h Ks", X, U, ""},
         Case{"an ordinary single is not cut", "Ah", TYPE_CARD::Single, "7s 7c 7d 7h", X, U, ""},
         Case{"straight raised top first", "9s 10s Js", TYPE_CARD::ThirdWire, "Qh Jh 10h", S, TYPE_CARD::ThirdWire, ""},
@@ -79,19 +84,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 INSTANTIATE_TEST_SUITE_P(
     Leads, Selection,
-    ::testing::Values(
-        Case{"nothing raised", "", U, "", N, U, "must_choosen_card"},
-        Case{"a single", "", U, "Kd", S, TYPE_CARD::Single, ""},
-        Case{"a single 2", "", U, "2d", S, TYPE_CARD::Single2, ""},
-        Case{"a pair by colour", "", U, "8c 8s", S, TYPE_CARD::Pair, ""},
-        Case{"no pair across colours", "", U, "8c 8h", N, U, "card_invalids"},
-        Case{"three 2s", "", U, "2s 2d 2h", S, TYPE_CARD::Triangle2, ""},
-        Case{"a four", "", U, "Qs Qc Qd Qh", S, TYPE_CARD::QuarterQuarter, ""},
-        Case{"a straight up to the 2", "", U, "Kh Ah 2h", S, TYPE_CARD::ThirdWire, ""},
-        Case{"twelve in a straight", "", U, "3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac", S, TYPE_CARD::TwelveWire, ""},
-        Case{"the dragon straight ends the hand", "", U, "3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2h", S,
-             TYPE_CARD::ThirteenWire, ""},
-        Case{"a broken run", "", U, "3c 4c 6c", N, U, "card_invalids"}));
+    ::testing::Values(Case{"nothing raised", "", U, "", N, U, "must_choosen_card"},
+                      Case{"a single", "", U, "Kd", S, TYPE_CARD::Single, ""},
+                      Case{"a single 2", "", U, "2d", S, TYPE_CARD::Single2, ""},
+                      Case{"a pair by colour", "", U, "8c 8s", S, TYPE_CARD::Pair, ""},
+                      Case{"no pair across colours", "", U, "8c 8h", N, U, "card_invalids"},
+                      Case{"three 2s", "", U, "2s 2d 2h", S, TYPE_CARD::Triangle2, ""},
+                      Case{"a four", "", U, "Qs Qc Qd Qh", S, TYPE_CARD::QuarterQuarter, ""},
+                      Case{"a straight up to the 2", "", U, "Kh Ah 2h", S, TYPE_CARD::ThirdWire, ""},
+                      Case{"twelve in a straight", "", U, "3c 4c 5c 6c 7c 8c 9c 10c Jc Qc Kc Ac", S,
+                           TYPE_CARD::TwelveWire, ""},
+                      Case{"the dragon straight ends the hand", "", U, "3h 4h 5h 6h 7h 8h 9h 10h Jh Qh Kh Ah 2h", S,
+                           TYPE_CARD::ThirteenWire, ""},
+                      Case{"a broken run", "", U, "3c 4c 6c", N, U, "card_invalids"}));
 
 TEST(Selection, AnAnswerGoesOutInTheOrderRaised) {
     const Verdict v = SelectionCheck::CheckInterceptor(Hand("9s 10s Js"), TYPE_CARD::ThirdWire, Hand("Qh Jh 10h"));

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "HandNotation.h"
+#include "rules/GoldMath.h"
 #include "rules/TavikRatio.h"
 #include "rules/TightenCard.h"
-#include "rules/GoldMath.h"
 
 namespace {
 
@@ -33,8 +33,7 @@ INSTANTIATE_TEST_SUITE_P(
         PaymentCase{"caught with all thirteen (thua cong)", "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As 2s", 6500},
         PaymentCase{"thirteen with 2s is still thua cong", "3s 4c 5d 6h 7s 8c 9d Jd Qs 2s 2c 2d 2h", 6500},
         PaymentCase{"five ordinary cards and the 2 of hearts", "3s 5d 7h 9c Jd 2h", 1500},
-        PaymentCase{"two ordinary cards", "4c 9h", 200},
-        PaymentCase{"the 2 of spades alone", "2s", 400},
+        PaymentCase{"two ordinary cards", "4c 9h", 200}, PaymentCase{"the 2 of spades alone", "2s", 400},
         PaymentCase{"one 2 of each suit weighs 4, 6, 8, 10", "2s 2c 2d 2h", 2800},
         PaymentCase{"twelve cards, no 2", "3s 4s 5s 6s 7s 8s 9s 10s Js Qs Ks As", 1200},
         PaymentCase{"many 2s in a long hand: the formula as written", "3s 4s 5s 2s 2c 2d 2h", 3100},
@@ -79,21 +78,45 @@ TEST_P(RoundFine, FinesOnlyTheLastCutOfTheRound) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, RoundFine,
     ::testing::Values(
-        FineCase{"2 of hearts cut by a four", {{1, TYPE_CARD::Single2, "2h"}, {2, TYPE_CARD::QuarterQuarter, "7s 7c 7d 7h"}},
-                 true, 2, 1, 5000},
+        FineCase{"2 of hearts cut by a four",
+                 {{1, TYPE_CARD::Single2, "2h"}, {2, TYPE_CARD::QuarterQuarter, "7s 7c 7d 7h"}},
+                 true,
+                 2,
+                 1,
+                 5000},
         FineCase{"black pair of 2s cut",
-                 {{3, TYPE_CARD::Pair2, "2s 2c"}, {0, TYPE_CARD::QuarterQuarter, "9s 9c 9d 9h"}}, true, 0, 3, 5000},
+                 {{3, TYPE_CARD::Pair2, "2s 2c"}, {0, TYPE_CARD::QuarterQuarter, "9s 9c 9d 9h"}},
+                 true,
+                 0,
+                 3,
+                 5000},
         FineCase{"a four cut by a higher four",
-                 {{1, TYPE_CARD::QuarterQuarter, "5s 5c 5d 5h"}, {2, TYPE_CARD::QuarterQuarter, "Js Jc Jd Jh"}}, true, 2,
-                 1, 4000},
-        FineCase{"a 2 beaten by a higher 2 is no cut", {{1, TYPE_CARD::Single2, "2s"}, {2, TYPE_CARD::Single2, "2h"}},
-                 false, 0, 0, 0},
+                 {{1, TYPE_CARD::QuarterQuarter, "5s 5c 5d 5h"}, {2, TYPE_CARD::QuarterQuarter, "Js Jc Jd Jh"}},
+                 true,
+                 2,
+                 1,
+                 4000},
+        FineCase{"a 2 beaten by a higher 2 is no cut",
+                 {{1, TYPE_CARD::Single2, "2s"}, {2, TYPE_CARD::Single2, "2h"}},
+                 false,
+                 0,
+                 0,
+                 0},
         FineCase{"2 over 2, then a four: the higher 2 pays",
-                 {{1, TYPE_CARD::Single2, "2s"}, {2, TYPE_CARD::Single2, "2d"}, {3, TYPE_CARD::QuarterQuarter, "8s 8c 8d 8h"}},
-                 true, 3, 2, 4000},
+                 {{1, TYPE_CARD::Single2, "2s"},
+                  {2, TYPE_CARD::Single2, "2d"},
+                  {3, TYPE_CARD::QuarterQuarter, "8s 8c 8d 8h"}},
+                 true,
+                 3,
+                 2,
+                 4000},
         FineCase{"a four led alone cuts nobody", {{2, TYPE_CARD::QuarterQuarter, "6s 6c 6d 6h"}}, false, 0, 0, 0},
         FineCase{"a seat cutting itself pays nothing",
-                 {{1, TYPE_CARD::Single2, "2c"}, {1, TYPE_CARD::QuarterQuarter, "Ks Kc Kd Kh"}}, false, 0, 0, 0}),
+                 {{1, TYPE_CARD::Single2, "2c"}, {1, TYPE_CARD::QuarterQuarter, "Ks Kc Kd Kh"}},
+                 false,
+                 0,
+                 0,
+                 0}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
 // A stake near the top of the gold range charges the most gold there is, never a wrapped debt.

@@ -30,8 +30,8 @@ TEST(SourthCardComputer, OpeningWithTheThreeOfSpades) {
         {"black pair of 3s", "3♠ 3♣ 7♥ 9♦", "3♠ 3♣", T::Pair},
         {"3♦ is of the other colour", "3♠ 3♦ 5♠ 6♠", "3♠", T::Single},
         {"hand not yet sorted", "9♥ 5♠ 3♠ 4♠", "3♠ 4♠ 5♠", T::ThirdWire},
-        {"dragon straight", "3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 9♠ 10♠ J♠ Q♠ K♠ A♠ 2♠",
-         "3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 9♠ 10♠ J♠ Q♠ K♠ A♠ 2♠", T::ThirteenWire},
+        {"dragon straight", "3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 9♠ 10♠ J♠ Q♠ K♠ A♠ 2♠", "3♠ 4♠ 5♠ 6♠ 7♠ 8♠ 9♠ 10♠ J♠ Q♠ K♠ A♠ 2♠",
+         T::ThirteenWire},
         {"no three of spades", "3♣ 3♦ 3♥ 4♠", "", T::Unknow},
     };
     for (const auto& c : cases) {

@@ -16,14 +16,10 @@ struct CoinCase {
 
 // Every count of face-1 coins, and the same count in other orders: only the count matters.
 const CoinCase COIN_CASES[] = {
-    {"0000 all face 0", {0, 0, 0, 0}, {0, 2}},
-    {"1111 all face 1", {1, 1, 1, 1}, {0, 3}},
-    {"1000 one face 1", {1, 0, 0, 0}, {1, 4}},
-    {"0010 one face 1, another coin", {0, 0, 1, 0}, {1, 4}},
-    {"1110 three face 1", {1, 1, 1, 0}, {1, 5}},
-    {"0111 three face 1, another order", {0, 1, 1, 1}, {1, 5}},
-    {"1100 two and two", {1, 1, 0, 0}, {0}},
-    {"0101 two and two, another order", {0, 1, 0, 1}, {0}},
+    {"0000 all face 0", {0, 0, 0, 0}, {0, 2}},   {"1111 all face 1", {1, 1, 1, 1}, {0, 3}},
+    {"1000 one face 1", {1, 0, 0, 0}, {1, 4}},   {"0010 one face 1, another coin", {0, 0, 1, 0}, {1, 4}},
+    {"1110 three face 1", {1, 1, 1, 0}, {1, 5}}, {"0111 three face 1, another order", {0, 1, 1, 1}, {1, 5}},
+    {"1100 two and two", {1, 1, 0, 0}, {0}},     {"0101 two and two, another order", {0, 1, 0, 1}, {0}},
 };
 
 TEST(XocDiaDoors, TheCoinCasesWinTheirDoors) {

@@ -9,7 +9,7 @@ namespace engine {
 class GameObject;
 class PrefsStore;
 class Text;
-}
+}  // namespace engine
 
 // Boots the program in-process on the headless back-end: a temporary data folder (a real
 // store on disk), a fixed seed and a virtual wall clock. Tests advance game time, tap objects
@@ -19,13 +19,13 @@ public:
     struct Config {
         uint64_t seed = 1;
         std::string lang = "en";
-        std::string scene;            // --scene
+        std::string scene;  // --scene
         bool autoplay = false;
-        std::string dataDir;          // empty: a fresh temporary folder
+        std::string dataDir;                   // empty: a fresh temporary folder
         double wallClockEpoch = 1767225600.0;  // 2026-01-01 00:00 UTC
         int utcOffsetMinutes = 7 * 60;
-        bool boot = true;             // run the program's start-up
-        bool videos = true;           // --videos
+        bool boot = true;                // run the program's start-up
+        bool videos = true;              // --videos
         int width = 1280, height = 720;  // the window's shape, for screenshots
     };
 

@@ -23,9 +23,7 @@ std::array<int64_t, N> Returns(const std::array<int32_t, N>& ratios) {
 
 }  // namespace
 
-size_t BettingSim::Doors(Game game) {
-    return game == Game::TaiXiu ? DoorUtil::TAI_XIU_DOORS : DoorUtil::XOC_DIA_DOORS;
-}
+size_t BettingSim::Doors(Game game) { return game == Game::TaiXiu ? DoorUtil::TAI_XIU_DOORS : DoorUtil::XOC_DIA_DOORS; }
 
 BettingSim::Tally BettingSim::Run(Game game, int64_t rounds, uint64_t seed, const Progress& progress) {
     Tally tally;

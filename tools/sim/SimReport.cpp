@@ -28,8 +28,8 @@ std::string Format(const char* fmt, auto... args) {
 
 std::string SimReport::DoorName(BettingSim::Game game, size_t door) {
     if (game == BettingSim::Game::XocDia) {
-        static const char* names[] = {"chẵn (even)", "lẻ (odd)", "four face 0", "four face 1", "one face 1",
-                                      "three face 1"};
+        static const char* names[] = {"chẵn (even)", "lẻ (odd)",   "four face 0",
+                                      "four face 1", "one face 1", "three face 1"};
         return door < std::size(names) ? names[door] : "door " + std::to_string(door);
     }
     if (door == 0) return "tài (big)";
@@ -79,20 +79,19 @@ std::string SimReport::Json(const BettingSim::Tally& tally, uint64_t seed) {
 }
 
 std::string SimReport::Text(const TienLenSim::Tally& tally, uint64_t seed) {
-    std::string out = Format("Tiến lên: %lld hands of four computer seats, seed %llu, bet %lld, fines in %lld\n",
-                             static_cast<long long>(tally.hands), static_cast<unsigned long long>(seed),
-                             static_cast<long long>(tally.stake.goldBet),
-                             static_cast<long long>(tally.stake.goldEnterTable));
+    std::string out =
+        Format("Tiến lên: %lld hands of four computer seats, seed %llu, bet %lld, fines in %lld\n",
+               static_cast<long long>(tally.hands), static_cast<unsigned long long>(seed),
+               static_cast<long long>(tally.stake.goldBet), static_cast<long long>(tally.stake.goldEnterTable));
     out += Format("%-4s %9s %12s %10s %8s %8s %10s %10s\n", "seat", "win rate", "avg payment", "fast wins", "cuts",
                   "fines", "fine gold", "plays/hand");
     const double hands = tally.hands ? static_cast<double>(tally.hands) : 1.0;
     for (int seat = 0; seat < NorthCardHand::SEATS; ++seat) {
         const auto& s = tally.seats[static_cast<size_t>(seat)];
-        out += Format("%-4d %8.2f%% %12.1f %10lld %8lld %8lld %10lld %10.2f\n", seat,
-                      100.0 * static_cast<double>(s.wins) / hands, tally.AveragePayment(seat),
-                      static_cast<long long>(s.fastWins), static_cast<long long>(s.cuts),
-                      static_cast<long long>(s.fines), static_cast<long long>(s.finesPaid),
-                      static_cast<double>(s.plays) / hands);
+        out += Format(
+            "%-4d %8.2f%% %12.1f %10lld %8lld %8lld %10lld %10.2f\n", seat, 100.0 * static_cast<double>(s.wins) / hands,
+            tally.AveragePayment(seat), static_cast<long long>(s.fastWins), static_cast<long long>(s.cuts),
+            static_cast<long long>(s.fines), static_cast<long long>(s.finesPaid), static_cast<double>(s.plays) / hands);
     }
     out += Format("hand length: %.2f plays on average; hands that did not finish: %lld\n", tally.HandLength(),
                   static_cast<long long>(tally.stuck));

@@ -20,24 +20,27 @@ TienLenSim::Tally TienLenSim::Run(int64_t hands, uint64_t seed, NorthCardHand::S
             if (e.seat < 0 || e.seat >= NorthCardHand::SEATS) continue;
             Seat& s = tally.seats[static_cast<size_t>(e.seat)];
             switch (e.kind) {
-            case HandEvent::Kind::Played:
-                ++s.plays;
-                ++tally.plays;
-                break;
-            case HandEvent::Kind::Cut: ++s.cuts; break;
-            case HandEvent::Kind::Fined:
-                ++s.fines;
-                s.finesPaid = GoldMath::Add(s.finesPaid, e.money);
-                break;
-            case HandEvent::Kind::Won:
-                ++s.wins;
-                if (r.fastWin) ++s.fastWins;
-                break;
-            case HandEvent::Kind::Paid:
-                ++s.losses;
-                s.paid = GoldMath::Add(s.paid, e.money);
-                break;
-            default: break;
+                case HandEvent::Kind::Played:
+                    ++s.plays;
+                    ++tally.plays;
+                    break;
+                case HandEvent::Kind::Cut:
+                    ++s.cuts;
+                    break;
+                case HandEvent::Kind::Fined:
+                    ++s.fines;
+                    s.finesPaid = GoldMath::Add(s.finesPaid, e.money);
+                    break;
+                case HandEvent::Kind::Won:
+                    ++s.wins;
+                    if (r.fastWin) ++s.fastWins;
+                    break;
+                case HandEvent::Kind::Paid:
+                    ++s.losses;
+                    s.paid = GoldMath::Add(s.paid, e.money);
+                    break;
+                default:
+                    break;
             }
         }
         if (progress && tally.hands % 1024 == 0) progress(tally.hands, hands);

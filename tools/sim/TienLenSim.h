@@ -21,8 +21,8 @@ public:
     };
     struct Tally {
         int64_t hands = 0;
-        int64_t stuck = 0;   // hands the model refused a move in or that ran past the step limit
-        int64_t plays = 0;   // plays of every seat, over every hand
+        int64_t stuck = 0;  // hands the model refused a move in or that ran past the step limit
+        int64_t plays = 0;  // plays of every seat, over every hand
         NorthCardHand::Stake stake;
         std::array<Seat, NorthCardHand::SEATS> seats{};
         double AveragePayment(int seat) const {
