@@ -126,8 +126,16 @@ protected:
     void ChipsToChuBan();
     void ResetSeatChips();
     void SaveProfile();
+    // The winning side's label beats until the table resets; one label at a time.
+    void PulseLabel(engine::Text* label);
+    void StopPulse();
+    // Clock and countdown figures: "05", "59".
+    static std::string TwoDigits(int32_t value);
 
 private:
+    static constexpr float PULSE_SCALE = 1.5f;
+    static constexpr float PULSE_SECONDS = 0.2f;
+    engine::Text* pulsing = nullptr;
     void PromptBettors();
     void AutoMeBet();
     bool isLeaving = false;

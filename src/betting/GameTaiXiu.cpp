@@ -64,10 +64,6 @@ void GameTaiXiu::OnDestroy() {
     GameBetting::OnDestroy();
 }
 
-std::string GameTaiXiu::TwoDigits(int32_t value) {
-    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
-}
-
 // --- 1. start and reset -----------------------------------------------------------------------
 
 void GameTaiXiu::StartGame() {
@@ -106,24 +102,6 @@ void GameTaiXiu::ResetRound() {
     ResetSeatChips();
 }
 
-void GameTaiXiu::PulseLabel(engine::Text* label) {
-    if (!label) return;
-    pulsing = label;
-    engine::GameObject* o = label->gameObject;
-    auto pulse = engine::Tweens::NewSequence();
-    pulse->Append(engine::Tweens::Scale(o, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_SECONDS));
-    pulse->Append(engine::Tweens::Scale(o, {1, 1, 1}, PULSE_SECONDS));
-    pulse->SetLoops(-1);
-    pulse->SetId("scale" + o->name);
-    engine::Tweens::Play(pulse);
-}
-
-void GameTaiXiu::StopPulse() {
-    if (!pulsing) return;
-    engine::Tweens::Kill("scale" + pulsing->gameObject->name);
-    pulsing->gameObject->localScale = {1, 1, 1};
-    pulsing = nullptr;
-}
 
 // --- 2. park the bowl, 3. betting ---------------------------------------------------------------
 

@@ -36,8 +36,6 @@ public:
     static constexpr double SUM_SECONDS = 5.0;
     static constexpr double GATHER_SECONDS = 3.0;
     static constexpr double SETTLE_TO_RESET = 0.5;
-    static constexpr float PULSE_SCALE = 1.5f;
-    static constexpr float PULSE_SECONDS = 0.2f;
 
     // --- layout ---
     engine::GameObject* clock = nullptr;
@@ -90,10 +88,6 @@ private:
     void Settle();
     void NextRoundTick();
     void StartNextRoundOnce();
-    void PulseLabel(engine::Text* label);
-    void StopPulse();
-    static std::string TwoDigits(int32_t value);
-    engine::Text* pulsing = nullptr;
     engine::TweenHandle ringFill;
     bool waitingNextRound = false;
     int64_t roundsStarted = 0;

@@ -57,10 +57,6 @@ void GameXocDia::OnDestroy() {
     GameBetting::OnDestroy();
 }
 
-std::string GameXocDia::TwoDigits(int32_t value) {
-    return (value >= 0 && value < 10 ? "0" : "") + std::to_string(value);
-}
-
 // --- 1. start ---------------------------------------------------------------------------------
 
 void GameXocDia::StartGame() {
@@ -238,23 +234,3 @@ void GameXocDia::ResetRound() {
     ResetSeatChips();
 }
 
-// --- the pulsing result label -----------------------------------------------------------------
-
-void GameXocDia::PulseLabel(engine::Text* label) {
-    StopPulse();
-    if (!label) return;
-    pulsing = label;
-    engine::GameObject* target = label->gameObject;
-    auto pulse = engine::Tweens::NewSequence();
-    pulse->Append(engine::Tweens::Scale(target, {PULSE_SCALE, PULSE_SCALE, 1}, PULSE_SECONDS));
-    pulse->Append(engine::Tweens::Scale(target, {1, 1, 1}, PULSE_SECONDS));
-    pulse->SetLoops(-1).SetId("scale" + target->name);
-    engine::Tweens::Play(pulse);
-}
-
-void GameXocDia::StopPulse() {
-    if (!pulsing) return;
-    engine::Tweens::Kill("scale" + pulsing->gameObject->name, false);
-    pulsing->gameObject->localScale = {1, 1, 1};
-    pulsing = nullptr;
-}

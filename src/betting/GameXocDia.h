@@ -36,8 +36,6 @@ public:
     static constexpr double SETTLE_TO_RESET = 0.5;
     static constexpr int32_t NEXT_ROUND_COUNTDOWN = 7;
     static constexpr int32_t NEXT_ROUND_NOTICE_FROM = 5;
-    static constexpr float PULSE_SCALE = 1.5f;
-    static constexpr float PULSE_SECONDS = 0.2f;
 
     // --- layout ---
     engine::GameObject* clock = nullptr;
@@ -84,9 +82,5 @@ private:
     void ApplyResult();
     void GatherChips();
     void NextRoundTick();
-    void PulseLabel(engine::Text* label);
-    void StopPulse();
-    static std::string TwoDigits(int32_t value);
-    engine::Text* pulsing = nullptr;
     int64_t roundsStarted = 0;
 };
