@@ -1,0 +1,350 @@
+// The web app's check: serves a built app on 127.0.0.1 and drives it in the system's headless
+// Chromium through the DevTools protocol. It waits for the lobby (and times it), takes the phone
+// and desktop screenshots, plays the card table on autoplay, checks that the profile survives a
+// reload and that the game starts offline, measures what the page transfers, and compares a
+// seeded hour in the browser with the same hour of the desktop program.
+//
+//   node web/test/check.mjs --app build/web/app [--desktop build/default/dade] [--out DIR]
+//
+// Prints the figures; exits non-zero with the reason on the first failure.
+import { spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import zlib from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const LOBBY = 'LobbyScene';
+const TABLE = 'NorthCardScene';
+const SEED = 7;
+const HOUR = 3600;
+const LOBBY_LIMIT_MS = 4000;
+const TRANSFER_LIMIT = 8_000_000;
+const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
+
+class CheckFailed extends Error {}
+const fail = (why) => { throw new CheckFailed(why); };
+const log = (s) => console.log('web-check: ' + s);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function options(argv) {
+  const o = { app: null, desktop: null, out: 'build/web/test-out', chromium: process.env.CHROMIUM || '/usr/bin/chromium' };
+  for (let i = 0; i < argv.length; ++i) {
+    const key = argv[i].replace(/^--/, '');
+    if (!(key in o) || i + 1 >= argv.length) fail(`unknown or incomplete option ${argv[i]}`);
+    o[key] = argv[++i];
+  }
+  if (!o.app) fail('--app DIR is required');
+  if (!fs.existsSync(path.join(o.app, 'index.html'))) fail(`no index.html in ${o.app}`);
+  if (!fs.existsSync(o.chromium)) fail(`no Chromium at ${o.chromium} (set CHROMIUM)`);
+  return o;
+}
+
+// ---- the static server -------------------------------------------------------------------------
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css',
+  '.ttf': 'font/ttf', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.txt': 'text/plain; charset=utf-8'
+};
+const ALREADY_PACKED = new Set(['.png', '.ogg']);
+
+// Serves ROOT as a web host would, gzip included, and remembers the bytes it sent for each file.
+async function serve(root) {
+  const packed = new Map();
+  const sent = new Map();
+  const server = http.createServer((req, res) => {
+    let rel;
+    try {
+      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (rel.endsWith('/')) rel += 'index.html';
+    const file = path.join(root, path.normalize(rel));
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const ext = path.extname(file);
+    let body = fs.readFileSync(file);
+    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (!ALREADY_PACKED.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (!packed.has(file)) packed.set(file, zlib.gzipSync(body, { level: 9 }));
+      body = packed.get(file);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(req.method === 'HEAD' ? undefined : body);
+    if (req.method !== 'HEAD') sent.set(rel, Math.max(sent.get(rel) || 0, body.length));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent,
+    stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
+  };
+}
+
+// ---- reading the program's lines ---------------------------------------------------------------
+
+const PROFILE_LINE = /^dade: (loaded|saved) gold=(-?\d+) win0=(\d+) lose0=(\d+) name=(.*)$/;
+function profile(text) {
+  const m = PROFILE_LINE.exec(text);
+  return m && { kind: m[1], gold: +m[2], win0: +m[3], lose0: +m[4], name: m[5], text };
+}
+const hands = (p) => p.win0 + p.lose0;
+const figures = (p) => `gold=${p.gold} win0=${p.win0} lose0=${p.lose0} name=${p.name}`;
+
+// Every console line of a page, with the moment it came, and a way to wait for one.
+function listen(page, name, outDir) {
+  const lines = [];
+  let wake = () => {};
+  const logFile = path.join(outDir, `console-${name}.log`);
+  fs.writeFileSync(logFile, '');
+  const add = (text) => {
+    lines.push({ text, at: Date.now() });
+    fs.appendFileSync(logFile, text + '\n');
+    wake();
+  };
+  page.on('console', (m) => add(m.text()));
+  page.on('pageerror', (e) => add('pageerror: ' + e.message));
+  page.on('crash', () => add('pageerror: the page crashed'));
+  return {
+    lines,
+    mark: () => lines.length,
+    // Resolves with the first line from index `from` on that `test` accepts; fails after
+    // `timeoutMs`, or when `quietMs` pass with no line at all (a stuck program).
+    async waitFor(what, test, { from = 0, timeoutMs = 60000, quietMs = Infinity } = {}) {
+      const start = Date.now();
+      for (let i = from; ; ) {
+        for (; i < lines.length; ++i) {
+          if (lines[i].text.startsWith('pageerror:')) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
+          if (test(lines[i].text)) return { ...lines[i], index: i };
+        }
+        const last = lines.length ? lines[lines.length - 1].at : start;
+        if (Date.now() - start > timeoutMs) fail(`${name}: no ${what} within ${timeoutMs / 1000} s (see ${logFile})`);
+        if (Date.now() - Math.max(last, start) > quietMs) fail(`${name}: the program went quiet for ${quietMs / 1000} s waiting for ${what} (see ${logFile})`);
+        await new Promise((r) => { wake = r; setTimeout(r, 250); });
+      }
+    },
+    saved: (from = 0, to = lines.length) => lines.slice(from, to).map((l) => profile(l.text)).filter((p) => p?.kind === 'saved')
+  };
+}
+const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
+const loadedLine = (t) => profile(t)?.kind === 'loaded';
+
+// ---- the desktop side of the seeded hour -------------------------------------------------------
+
+function runDesktop(program, args) {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-'));
+  const cmd = program.endsWith('.js') ? process.execPath : program;
+  const all = [...(program.endsWith('.js') ? [program] : []), ...args, '--report', '--data-dir', dataDir];
+  return new Promise((resolve) => {
+    const child = spawn(cmd, all, { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    let err = '';
+    child.stdout.on('data', (d) => { out += d; });
+    child.stderr.on('data', (d) => { err += d; });
+    child.on('error', (e) => resolve({ error: e.message }));
+    child.on('close', (code) => {
+      fs.rmSync(dataDir, { recursive: true, force: true });
+      resolve({ code, lines: out.split('\n').filter(Boolean), err });
+    });
+  }).then((r) => {
+    if (r.error || r.code !== 0) fail(`desktop run ${program} ${args.join(' ')} failed: ${r.error || `exit ${r.code}`} ${r.err || ''}`);
+    return r.lines;
+  });
+}
+
+// ---- the checks --------------------------------------------------------------------------------
+
+async function main() {
+  const o = options(process.argv.slice(2));
+  const app = path.resolve(o.app);
+  const out = path.resolve(o.out);
+  fs.mkdirSync(out, { recursive: true });
+  const shot = (name) => path.join(out, name);
+  const results = [];
+  const pass = (what) => { results.push(what); log('ok: ' + what); };
+
+  const sw = fs.readFileSync(path.join(app, 'sw.js'), 'utf8');
+  if (/^const VERSION = 'dev';/m.test(sw)) fail(`${app}/sw.js still has the unbuilt file list: run scripts/web-precache.sh on the app`);
+
+  const isRoot = process.getuid?.() === 0;
+  const browser = await chromium.launch({
+    executablePath: o.chromium,
+    headless: true,
+    chromiumSandbox: !isRoot,   // Chromium refuses to start as root with its sandbox on
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync']
+  });
+  let server = await serve(app);
+  try {
+    // (1) The lobby on a phone held sideways, from a fresh profile.
+    const phone = await browser.newContext({ ...PHONE, locale: 'vi-VN' });
+    const page = await phone.newPage();
+    const con = listen(page, 'phone', out);
+    const t0 = Date.now();
+    await page.goto(server.url, { waitUntil: 'commit' });
+    const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    const firstLobbyMs = lobby.at - t0;
+    log(`time to lobby (phone, first visit): ${firstLobbyMs} ms`);
+    if (firstLobbyMs > LOBBY_LIMIT_MS) fail(`the lobby came after ${firstLobbyMs} ms (at most ${LOBBY_LIMIT_MS})`);
+    await sleep(500);
+    await page.screenshot({ path: shot('lobby-phone.png') });
+    pass(`lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`);
+
+    // The service worker has the whole app once it is active; what it fetched is all the page
+    // needs, so the bytes sent so far are the page's transfer.
+    const cached = await page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      const names = (await caches.keys()).filter((n) => n.startsWith('dade-'));
+      const urls = [];
+      for (const n of names) for (const r of await (await caches.open(n)).keys()) urls.push(new URL(r.url).pathname);
+      return { active: !!reg.active, names, urls };
+    });
+    if (!cached.active || cached.names.length !== 1) fail(`service worker not active with one cache: ${JSON.stringify(cached.names)}`);
+    const appFiles = fs.readdirSync(app, { recursive: true }).filter((f) => fs.statSync(path.join(app, f)).isFile() && f !== 'sw.js');
+    const missing = appFiles.filter((f) => !cached.urls.includes('/' + f.split(path.sep).join('/')));
+    if (missing.length) fail(`the offline copy lacks ${missing.join(', ')}`);
+    pass(`service worker active, cache ${cached.names[0]} holds all ${appFiles.length} files`);
+
+    const transfer = [...server.sent.values()].reduce((a, b) => a + b, 0);
+    const biggest = [...server.sent].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
+    log(`transfer (gzip): ${(transfer / 1e6).toFixed(2)} MB in ${server.sent.size} files: ${biggest.join(', ')}`);
+    if (transfer > TRANSFER_LIMIT) fail(`the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
+    pass(`transfer ${(transfer / 1e6).toFixed(2)} MB compressed`);
+
+    // (2) The card table on autoplay until a hand is stored.
+    const tableUrl = `${server.url}?scene=${TABLE}&autoplay&seed=${SEED}&bogus=1`;
+    let from = con.mark();
+    await page.goto(tableUrl, { waitUntil: 'commit' });
+    const before = profile((await con.waitFor('"dade: loaded"', loadedLine, { from })).text);
+    await con.waitFor(`"dade: scene ${TABLE}"`, sceneLine(TABLE), { from });
+    await con.waitFor('the notice of the ignored query key', (t) => t.includes('?bogus'), { from });
+    await sleep(3000);
+    await page.screenshot({ path: shot('table-phone.png') });
+    const grown = await con.waitFor('a "dade: saved" with one more hand', (t) => {
+      const p = profile(t);
+      return p?.kind === 'saved' && hands(p) > hands(before);
+    }, { from, timeoutMs: 300000 });
+    const tableFrom = from;
+    await page.screenshot({ path: shot('table-settled-phone.png') });
+    pass(`a hand on autoplay stored: ${figures(profile(grown.text))}`);
+
+    // (3) The stored profile comes back after a reload.
+    from = con.mark();
+    await page.reload({ waitUntil: 'commit' });
+    const reloaded = await con.waitFor('"dade: loaded" after the reload', loadedLine, { from });
+    // The old page may still have stored a hand while the reload was on its way.
+    const lastSaved = con.saved(tableFrom, reloaded.index).at(-1);
+    const after = profile(reloaded.text);
+    for (const k of ['name', 'gold', 'win0', 'lose0']) {
+      if (after[k] !== lastSaved[k]) fail(`after the reload ${k} is ${after[k]}, the last save had ${lastSaved[k]}`);
+    }
+    pass(`reload keeps the profile: ${figures(after)}`);
+
+    // The back gesture: a tap first (browsers skip history entries no one touched the page
+    // for), then the browser's own back: the page stays and the program gets Escape.
+    await con.waitFor(`"dade: scene ${TABLE}" after the reload`, sceneLine(TABLE), { from });
+    await page.evaluate(() => {
+      window.__escapes = [];
+      window.addEventListener('keydown', (e) => window.__escapes.push(`${e.key}/${e.keyCode}`), true);
+    });
+    await page.touchscreen.tap(20, 180);
+    const href = page.url();
+    await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await sleep(500);
+    const escapes = await page.evaluate(() => window.__escapes).catch(() => null);
+    if (page.url() !== href || !escapes) fail(`the back gesture left the page (now at ${page.url()})`);
+    if (!escapes.includes('Escape/27')) fail(`the back gesture sent no Escape key (keys: ${JSON.stringify(escapes)})`);
+    pass('the back gesture stays on the page and reaches the program as Escape');
+
+    // (4) No network at all: the service worker alone starts the game.
+    from = con.mark();
+    await page.goto(server.url, { waitUntil: 'commit' });
+    await con.waitFor(`"dade: scene ${LOBBY}" online`, sceneLine(LOBBY), { from });
+    await server.stop();
+    await phone.setOffline(true);
+    from = con.mark();
+    const t1 = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    const offline = await con.waitFor(`"dade: scene ${LOBBY}" offline`, sceneLine(LOBBY), { from });
+    await page.screenshot({ path: shot('lobby-offline-phone.png') });
+    pass(`offline start with the server stopped: lobby in ${offline.at - t1} ms`);
+    await phone.close();
+    server = await serve(app);
+
+    // The lobby at the desktop's reference size, and the notice on a phone held upright.
+    const wide = await browser.newContext({ ...DESKTOP, locale: 'en-US' });
+    const widePage = await wide.newPage();
+    const wideCon = listen(widePage, 'desktop', out);
+    const t2 = Date.now();
+    await widePage.goto(server.url, { waitUntil: 'commit' });
+    const wideLobby = await wideCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    await sleep(500);
+    await widePage.screenshot({ path: shot('lobby-1280x720.png') });
+    pass(`lobby at 1280x720 in ${wideLobby.at - t2} ms`);
+    await wide.close();
+
+    for (const [locale, words] of [['vi-VN', 'xoay ngang'], ['en-US', 'turn your phone']]) {
+      const upright = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 780 }, locale });
+      const p = await upright.newPage();
+      await p.goto(server.url, { waitUntil: 'domcontentloaded' });
+      const notice = await p.evaluate(() => {
+        const el = document.getElementById('turn');
+        return { shown: getComputedStyle(el).display !== 'none', text: el.textContent.trim() };
+      });
+      if (!notice.shown || !notice.text.includes(words)) fail(`portrait ${locale}: notice ${JSON.stringify(notice)}`);
+      if (locale === 'vi-VN') await p.screenshot({ path: shot('portrait-notice-phone.png') });
+      await upright.close();
+    }
+    pass('a phone held upright is asked to turn it, in Vietnamese and in English');
+
+    // (6) The seeded hour: the browser stores what the desktop program stores, save by save.
+    const hourArgs = ['--headless', '--seconds', String(HOUR), '--seed', String(SEED), '--autoplay', '--scene', TABLE];
+    const desktopProgram = o.desktop || 'build/default/dade';
+    const td = Date.now();
+    const desktopLines = await runDesktop(desktopProgram, hourArgs);
+    const desktopMs = Date.now() - td;
+    const desktopSaved = desktopLines.map(profile).filter((p) => p?.kind === 'saved');
+    if (!desktopSaved.length) fail(`the desktop hour printed no "dade: saved" line:\n${desktopLines.slice(-5).join('\n')}`);
+    const fresh = await browser.newContext(DESKTOP);
+    const hourPage = await fresh.newPage();
+    const hourCon = listen(hourPage, 'hour', out);
+    const th = Date.now();
+    await hourPage.goto(`${server.url}?headless&seconds=${HOUR}&seed=${SEED}&autoplay&scene=${TABLE}`, { waitUntil: 'commit' });
+    await hourCon.waitFor(`save ${desktopSaved.length} of the hour`, () => hourCon.saved().length >= desktopSaved.length,
+      { timeoutMs: 1800000, quietMs: 180000 });
+    const browserMs = Date.now() - th;
+    await sleep(2000);   // any save past the desktop's count would be a difference too
+    const browserSaved = hourCon.saved();
+    const n = Math.max(browserSaved.length, desktopSaved.length);
+    for (let i = 0; i < n; ++i) {
+      const d = desktopSaved[i];
+      const b = browserSaved[i];
+      if (!d || !b || figures(d) !== figures(b)) {
+        fail(`the seeded hour differs at save ${i + 1} of ${n}: desktop ${d ? figures(d) : '(none)'}, browser ${b ? figures(b) : '(none)'}`);
+      }
+    }
+    await fresh.close();
+    log(`seeded hour: desktop ${desktopMs} ms, browser ${browserMs} ms`);
+    pass(`the seeded hour matches the desktop over ${n} saves, ending ${figures(desktopSaved.at(-1))}`);
+
+    console.log(`${results.length} passed, 0 failed`);
+  } finally {
+    await server.stop().catch(() => {});
+    await browser.close();
+  }
+}
+
+main().catch((e) => {
+  console.error('web-check: FAIL: ' + (e instanceof CheckFailed ? e.message : e.stack || e));
+  process.exit(1);
+});
