@@ -22,6 +22,7 @@ const HOUR = 3600;
 const LOBBY_LIMIT_MS = 4000;
 const TRANSFER_LIMIT = 8_000_000;
 const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const SETTINGS_BUTTON = { x: 1124, y: 46 };   // in the lobby at 1280x720
 const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
 
 class CheckFailed extends Error {}
@@ -282,7 +283,7 @@ async function main() {
     server = await serve(app);
 
     // The lobby at the desktop's reference size, and the notice on a phone held upright.
-    const wide = await browser.newContext({ ...DESKTOP, locale: 'en-US' });
+    const wide = await browser.newContext({ ...DESKTOP, hasTouch: true, locale: 'en-US' });
     const widePage = await wide.newPage();
     const wideCon = listen(widePage, 'desktop', out);
     const t2 = Date.now();
@@ -291,6 +292,25 @@ async function main() {
     await sleep(500);
     await widePage.screenshot({ path: shot('lobby-1280x720.png') });
     pass(`lobby at 1280x720 in ${wideLobby.at - t2} ms`);
+
+    // A tap on the settings button opens its popup: the touch reached the game as a click.
+    let still = null;
+    for (let i = 0; i < 10 && !still; ++i) {
+      const a = await widePage.screenshot();
+      await sleep(500);
+      const b = await widePage.screenshot();
+      if (a.equals(b)) still = b;
+    }
+    if (!still) fail('the lobby never stood still for half a second, so a tap cannot be seen');
+    await widePage.touchscreen.tap(SETTINGS_BUTTON.x, SETTINGS_BUTTON.y);
+    let changed = false;
+    for (let i = 0; i < 10 && !changed; ++i) {
+      await sleep(300);
+      changed = !(await widePage.screenshot()).equals(still);
+    }
+    await widePage.screenshot({ path: shot('lobby-tapped-1280x720.png') });
+    if (!changed) fail(`a tap on the settings button (${SETTINGS_BUTTON.x}, ${SETTINGS_BUTTON.y}) changed nothing on the screen`);
+    pass('a tap on the lobby reaches the game');
     await wide.close();
 
     for (const [locale, words] of [['vi-VN', 'xoay ngang'], ['en-US', 'turn your phone']]) {
