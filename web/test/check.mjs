@@ -173,6 +173,9 @@ async function main() {
   const shot = (name) => path.join(out, name);
   const results = [];
   const pass = (what) => { results.push(what); log('ok: ' + what); };
+  // A target missed is reported at the end, so one run still gives every other figure.
+  const missed = [];
+  const within = (ok, what, why) => (ok ? pass(what) : (missed.push(why), log('MISSED: ' + why)));
 
   const sw = fs.readFileSync(path.join(app, 'sw.js'), 'utf8');
   if (/^const VERSION = 'dev';/m.test(sw)) fail(`${app}/sw.js still has the unbuilt file list: run scripts/web-precache.sh on the app`);
@@ -196,10 +199,10 @@ async function main() {
     const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
     const firstLobbyMs = lobby.at - t0;
     log(`time to lobby (phone, first visit): ${firstLobbyMs} ms`);
-    if (firstLobbyMs > LOBBY_LIMIT_MS) fail(`the lobby came after ${firstLobbyMs} ms (at most ${LOBBY_LIMIT_MS})`);
     await sleep(500);
     await page.screenshot({ path: shot('lobby-phone.png') });
-    pass(`lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`);
+    within(firstLobbyMs <= LOBBY_LIMIT_MS, `lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`,
+      `the lobby came after ${firstLobbyMs} ms (at most ${LOBBY_LIMIT_MS})`);
 
     // The service worker has the whole app once it is active; what it fetched is all the page
     // needs, so the bytes sent so far are the page's transfer.
@@ -219,8 +222,8 @@ async function main() {
     const transfer = [...server.sent.values()].reduce((a, b) => a + b, 0);
     const biggest = [...server.sent].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
     log(`transfer (gzip): ${(transfer / 1e6).toFixed(2)} MB in ${server.sent.size} files: ${biggest.join(', ')}`);
-    if (transfer > TRANSFER_LIMIT) fail(`the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
-    pass(`transfer ${(transfer / 1e6).toFixed(2)} MB compressed`);
+    within(transfer <= TRANSFER_LIMIT, `transfer ${(transfer / 1e6).toFixed(2)} MB compressed`,
+      `the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
 
     // (2) The card table on autoplay until a hand is stored.
     const tableUrl = `${server.url}?scene=${TABLE}&autoplay&seed=${SEED}&bogus=1`;
@@ -357,7 +360,8 @@ async function main() {
     log(`seeded hour: desktop ${desktopMs} ms, browser ${browserMs} ms`);
     pass(`the seeded hour matches the desktop over ${n} saves, ending ${figures(desktopSaved.at(-1))}`);
 
-    console.log(`${results.length} passed, 0 failed`);
+    console.log(`${results.length} passed, ${missed.length} failed`);
+    if (missed.length) fail(missed.join('; '));
   } finally {
     await server.stop().catch(() => {});
     await browser.close();
