@@ -125,7 +125,7 @@ function listen(page, name, outDir) {
       const start = Date.now();
       for (let i = from; ; ) {
         for (; i < lines.length; ++i) {
-          if (/^(pageerror|dade-web: cannot start):/.test(lines[i].text)) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
+          if (/^(pageerror|dade-web: cannot start|dade: cannot start):/.test(lines[i].text)) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
           if (test(lines[i].text)) return { ...lines[i], index: i };
         }
         const last = lines.length ? lines[lines.length - 1].at : start;
