@@ -30,8 +30,11 @@ self.addEventListener('fetch', (event) => {
   event.respondWith((async () => {
     const cache = await caches.open(CACHE);
     // The query only carries the game's options: every ?scene=… page is the one cached page.
-    const hit = await cache.match(request, { ignoreSearch: true }) ||
+    const cached = async () => await cache.match(request, { ignoreSearch: true }) ||
       (request.mode === 'navigate' ? await cache.match('./') : undefined);
-    return hit || fetch(request);
+    // A copy of web/ that no build has listed cannot tell one build from the next: it asks the
+    // server first, and the cache only stands in when there is no network.
+    if (VERSION === 'dev') return fetch(request).catch(async (err) => (await cached()) || Promise.reject(err));
+    return (await cached()) || fetch(request);
   })());
 });
