@@ -196,9 +196,10 @@ async function main() {
     const con = listen(page, 'phone', out);
     const t0 = Date.now();
     await page.goto(server.url, { waitUntil: 'commit' });
+    const firstScene = await con.waitFor('a first "dade: scene"', (t) => t.startsWith('dade: scene '));
     const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
     const firstLobbyMs = lobby.at - t0;
-    log(`time to lobby (phone, first visit): ${firstLobbyMs} ms`);
+    log(`first frame (${firstScene.text.slice(12)}) after ${firstScene.at - t0} ms; lobby after ${firstLobbyMs} ms (phone, first visit)`);
     await sleep(500);
     await page.screenshot({ path: shot('lobby-phone.png') });
     within(firstLobbyMs <= LOBBY_LIMIT_MS, `lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`,
@@ -225,7 +226,7 @@ async function main() {
     within(transfer <= TRANSFER_LIMIT, `transfer ${(transfer / 1e6).toFixed(2)} MB compressed`,
       `the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
 
-    // (2) The card table on autoplay until a hand is stored.
+    // (2) The card table on autoplay until a hand is stored: in real time, a few minutes.
     const tableUrl = `${server.url}?scene=${TABLE}&autoplay&seed=${SEED}&bogus=1`;
     let from = con.mark();
     await page.goto(tableUrl, { waitUntil: 'commit' });
@@ -237,7 +238,7 @@ async function main() {
     const grown = await con.waitFor('a "dade: saved" with one more hand', (t) => {
       const p = profile(t);
       return p?.kind === 'saved' && hands(p) > hands(before);
-    }, { from, timeoutMs: 300000 });
+    }, { from, timeoutMs: 600000 });
     const tableFrom = from;
     await page.screenshot({ path: shot('table-settled-phone.png') });
     pass(`a hand on autoplay stored: ${figures(profile(grown.text))}`);
@@ -314,6 +315,19 @@ async function main() {
     await widePage.screenshot({ path: shot('lobby-tapped-1280x720.png') });
     if (!changed) fail(`a tap on the settings button (${SETTINGS_BUTTON.x}, ${SETTINGS_BUTTON.y}) changed nothing on the screen`);
     pass('a tap on the lobby reaches the game');
+
+    // The back gesture is the game's back key: it closes the popup the tap opened.
+    await sleep(1000);
+    const popup = await widePage.screenshot();
+    await widePage.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    let closed = false;
+    for (let i = 0; i < 10 && !closed; ++i) {
+      await sleep(300);
+      closed = !(await widePage.screenshot()).equals(popup);
+    }
+    await widePage.screenshot({ path: shot('lobby-back-1280x720.png') });
+    if (!closed) fail('the back gesture left the settings popup open');
+    pass('the back gesture closes the popup');
     await wide.close();
 
     for (const [locale, words] of [['vi-VN', 'xoay ngang'], ['en-US', 'turn your phone']]) {
