@@ -1,6 +1,7 @@
 #include "rules/HandPlayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/CardId.h"
 #include "rules/SourthCardComputer.h"
@@ -13,6 +14,7 @@ public:
         : hand(stake, true), onQuestion(question), onStep(step) {}
 
     HandPlayout::Result Run(const NorthCardHand::Draw& draw) {
+        result.events.reserve(EVENTS_HELD);
         Apply(hand.Deal(draw));
         const int fast = hand.FastWinner();
         if (fast >= 0) {
@@ -32,6 +34,9 @@ public:
     }
 
 private:
+    // Room for the events of all but the longest hands, so the record is seldom moved.
+    static constexpr size_t EVENTS_HELD = 128;
+
     NorthCardHand hand;
     std::array<SourthCardComputer, NorthCardHand::SEATS> finders;
     HandPlayout::Question onQuestion;
@@ -44,7 +49,7 @@ private:
                         finders[static_cast<size_t>(seat)].isAIEnable});
     }
 
-    void Apply(const std::vector<HandEvent>& events) {
+    void Apply(std::vector<HandEvent> events) {
         for (const HandEvent& e : events) {
             switch (e.kind) {
                 case HandEvent::Kind::Refused:
@@ -65,8 +70,8 @@ private:
                     break;
             }
         }
-        result.events.insert(result.events.end(), events.begin(), events.end());
         if (onStep) onStep(hand, events);
+        std::move(events.begin(), events.end(), std::back_inserter(result.events));
     }
 
     void TakeTurn(int seat) {
@@ -87,10 +92,10 @@ private:
         } else {
             Ask(false, seat);
             const TYPE_CARD before = finder.Type_card();
-            const ComputerMove move =
+            ComputerMove move =
                 finder.FindAnswer(hand.TableType(), hand.TableCards(), cards, hand.IsLast2FromLocalSeat());
             if (move.kind == MoveKind::Play) {
-                play = move.cards;
+                play = std::move(move.cards);
                 kind = move.type;
             } else {
                 if (finder.Type_card() != before) result.error = "a pass changed the finder's kind";
@@ -103,10 +108,10 @@ private:
             return;
         }
         if (!std::is_sorted(play.begin(), play.end())) result.error = "a finder's play is not in ascending order";
-        const std::vector<HandEvent> events = hand.Play(seat, play);
+        std::vector<HandEvent> events = hand.Play(seat, play);
         if (!events.empty() && events.front().kind == HandEvent::Kind::Played && events.front().type != kind)
             result.error = "the finder and the referee disagree on the kind of a play";
-        Apply(events);
+        Apply(std::move(events));
         // Seat 0 stands in for the local player, who turns the plain answers on at six cards.
         if (seat == 0 && hand.Hand(0).size() <= 6)
             for (auto& f : finders) f.isAIEnable = true;

@@ -25,23 +25,31 @@ NorthCardHand::NorthCardHand(Stake _stake, bool _openWithThreeOfSpades)
 
 std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
     // The deck as the table has always laid it out before drawing: the 2s first, then 3♠ up.
-    std::vector<uint8_t> deck;
-    for (uint8_t id = 52; id <= CardId::LAST; ++id) deck.push_back(id);
-    for (uint8_t id = CardId::FIRST; id < 52; ++id) deck.push_back(id);
+    std::array<uint8_t, SEATS * HAND> deck{};
+    size_t left = 0;
+    for (uint8_t id = 52; id <= CardId::LAST; ++id) deck[left++] = id;
+    for (uint8_t id = CardId::FIRST; id < 52; ++id) deck[left++] = id;
     dealOrder.clear();
-    for (auto& hand : hands) hand.clear();
-    for (size_t k = 0; !deck.empty(); ++k) {
-        auto it = k < stacked.size() ? std::find(deck.begin(), deck.end(), stacked[k]) : deck.end();
-        if (it == deck.end()) {
-            const uint32_t n = static_cast<uint32_t>(deck.size());
+    dealOrder.reserve(deck.size());
+    for (auto& hand : hands) {
+        hand.clear();
+        hand.reserve(HAND);
+    }
+    for (size_t k = 0; left > 0; ++k) {
+        const auto end = deck.begin() + static_cast<std::ptrdiff_t>(left);
+        auto it = k < stacked.size() ? std::find(deck.begin(), end, stacked[k]) : end;
+        if (it == end) {
+            const uint32_t n = static_cast<uint32_t>(left);
             const uint32_t at = draw ? std::min(draw(n), n - 1) : 0;
             it = deck.begin() + static_cast<std::ptrdiff_t>(at);
         }
         dealOrder.push_back(*it);
         hands[k % SEATS].push_back(*it);
-        deck.erase(it);
+        std::copy(it + 1, end, it);  // the rest keep their order for the next draw
+        --left;
     }
     std::vector<HandEvent> events;
+    events.reserve(SEATS);
     for (int s = 0; s < SEATS; ++s) {
         HandEvent e;
         e.kind = HandEvent::Kind::Dealt;
@@ -117,7 +125,7 @@ std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>&
     played.seat = seat;
     played.type = *kind;
     played.cards = cards;
-    events.push_back(played);
+    events.push_back(std::move(played));
 
     for (uint8_t id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
     opened = true;
@@ -151,7 +159,7 @@ std::vector<HandEvent> NorthCardHand::Pass(int seat) {
     passed.kind = HandEvent::Kind::Passed;
     passed.seat = seat;
     passed.other = HasPassed(seat) ? 1 : 0;
-    events.push_back(passed);
+    events.push_back(std::move(passed));
     if (!HasPassed(seat)) passes.push_back(seat);
     if (passes.size() >= static_cast<size_t>(SEATS - 1)) {
         EndRound(events);
