@@ -134,8 +134,9 @@ std::vector<uint8_t> SourthCardComputer::CheckPlayFree(const std::vector<uint8_t
     // A four of a kind is held back as long as other cards remain to be led.
     if (n <= 4 && group == 4) return Found(Cards(from(0), from(4)), TYPE_CARD::QuarterQuarter);
     if (straight >= 3) {
-        Cards run{c0};
-        run.insert(run.end(), from(group), from(straightEnd));
+        // The group's last card stands where the lowest one belongs in the straight.
+        Cards run(from(group - 1), from(straightEnd));
+        run.front() = c0;
         CheckTypeCardForWire(static_cast<int>(straight));
         return run;
     }
