@@ -15,11 +15,13 @@ public:
 
     HandPlayout::Result Run(const NorthCardHand::Draw& draw) {
         result.events.reserve(EVENTS_HELD);
-        Apply(hand.Deal(draw));
+        step = hand.Deal(draw);
+        Apply(step);
         const int fast = hand.FastWinner();
         if (fast >= 0) {
             result.fastWin = true;
-            Apply(hand.ClaimFastWin(fast));
+            step = hand.ClaimFastWin(fast);
+            Apply(step);
         }
         while (!hand.IsOver() && result.error.empty()) {
             if (++result.steps > HandPlayout::STEP_LIMIT) {
@@ -42,6 +44,7 @@ private:
     HandPlayout::Question onQuestion;
     HandPlayout::Step onStep;
     HandPlayout::Result result;
+    std::vector<HandEvent> step;  // what the latest operation made happen
 
     void Ask(bool isLead, int seat) {
         if (onQuestion)
@@ -49,7 +52,9 @@ private:
                         finders[static_cast<size_t>(seat)].isAIEnable});
     }
 
-    void Apply(std::vector<HandEvent> events) {
+    // Counts the step's events, shows them to the caller and moves them into the record, leaving
+    // the step empty for the next operation.
+    void Apply(std::vector<HandEvent>& events) {
         for (const HandEvent& e : events) {
             switch (e.kind) {
                 case HandEvent::Kind::Refused:
@@ -72,6 +77,7 @@ private:
         }
         if (onStep) onStep(hand, events);
         std::move(events.begin(), events.end(), std::back_inserter(result.events));
+        events.clear();
     }
 
     void TakeTurn(int seat) {
@@ -104,14 +110,15 @@ private:
             }
         }
         if (play.empty()) {
-            Apply(hand.Pass(seat));
+            hand.Pass(seat, step);
+            Apply(step);
             return;
         }
         if (!std::is_sorted(play.begin(), play.end())) result.error = "a finder's play is not in ascending order";
-        std::vector<HandEvent> events = hand.Play(seat, play);
-        if (!events.empty() && events.front().kind == HandEvent::Kind::Played && events.front().type != kind)
+        hand.Play(seat, play, step);
+        if (!step.empty() && step.front().kind == HandEvent::Kind::Played && step.front().type != kind)
             result.error = "the finder and the referee disagree on the kind of a play";
-        Apply(std::move(events));
+        Apply(step);
         // Seat 0 stands in for the local player, who turns the plain answers on at six cards.
         if (seat == 0 && hand.Hand(0).size() <= 6)
             for (auto& f : finders) f.isAIEnable = true;

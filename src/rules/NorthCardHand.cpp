@@ -86,18 +86,20 @@ int NorthCardHand::FastWinner() const {
 
 bool NorthCardHand::HasPassed(int seat) const { return std::find(passes.begin(), passes.end(), seat) != passes.end(); }
 
-std::vector<HandEvent> NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards) {
+void NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events) {
     HandEvent e;
     e.kind = HandEvent::Kind::Refused;
     e.seat = seat;
     e.cards = cards;
-    return {e};
+    events.push_back(std::move(e));
 }
 
 std::vector<HandEvent> NorthCardHand::ClaimFastWin(int seat) {
-    if (IsOver() || opened || !IsSeat(seat) || FastWinner() != seat || hands[Index(seat)].size() != HAND)
-        return Refuse(seat, {});
     std::vector<HandEvent> events;
+    if (IsOver() || opened || !IsSeat(seat) || FastWinner() != seat || hands[Index(seat)].size() != HAND) {
+        Refuse(seat, {}, events);
+        return events;
+    }
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
@@ -109,17 +111,28 @@ std::vector<HandEvent> NorthCardHand::ClaimFastWin(int seat) {
 }
 
 std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards) {
-    if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards);
+    std::vector<HandEvent> events;
+    Play(seat, cards, events);
+    return events;
+}
+
+std::vector<HandEvent> NorthCardHand::Pass(int seat) {
+    std::vector<HandEvent> events;
+    Pass(seat, events);
+    return events;
+}
+
+void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events) {
+    if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards, events);
     auto& hand = hands[Index(seat)];
     for (uint8_t id : cards)
-        if (!Holds(hand, id)) return Refuse(seat, cards);
+        if (!Holds(hand, id)) return Refuse(seat, cards, events);
     // The opener's first play holds 3♠; if the opener passed instead, the next seat leads freely.
     if (!opened && openWithThreeOfSpades && seat == Opener() && !Holds(cards, CardId::THREE_OF_SPADES))
-        return Refuse(seat, cards);
+        return Refuse(seat, cards, events);
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
-    if (!kind) return Refuse(seat, cards);
+    if (!kind) return Refuse(seat, cards, events);
 
-    std::vector<HandEvent> events;
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
@@ -146,15 +159,13 @@ std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>&
     }
     if (hand.empty() || *kind == TYPE_CARD::ThirteenWire) {
         Win(seat, *kind, events);
-        return events;
+        return;
     }
     turn = (seat + 1) % SEATS;
-    return events;
 }
 
-std::vector<HandEvent> NorthCardHand::Pass(int seat) {
-    if (!MayAct(seat)) return Refuse(seat, {});
-    std::vector<HandEvent> events;
+void NorthCardHand::Pass(int seat, std::vector<HandEvent>& events) {
+    if (!MayAct(seat)) return Refuse(seat, {}, events);
     HandEvent passed;
     passed.kind = HandEvent::Kind::Passed;
     passed.seat = seat;
@@ -163,10 +174,9 @@ std::vector<HandEvent> NorthCardHand::Pass(int seat) {
     if (!HasPassed(seat)) passes.push_back(seat);
     if (passes.size() >= static_cast<size_t>(SEATS - 1)) {
         EndRound(events);
-        return events;
+        return;
     }
     turn = (seat + 1) % SEATS;
-    return events;
 }
 
 void NorthCardHand::EndRound(std::vector<HandEvent>& events) {
