@@ -44,7 +44,7 @@ public:
     // and is asked again only to pass again, which counts once.
     std::vector<HandEvent> Pass(int seat);
     // The same two moves with their events appended to `events`, for a caller that plays move
-    // after move into one list it keeps (the simulator).
+    // after move into one list it keeps (a playout). `cards` is not to be one of `events`' own.
     void Play(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events);
     void Pass(int seat, std::vector<HandEvent>& events);
 
