@@ -181,18 +181,22 @@ async function main() {
   if (/^const VERSION = 'dev';/m.test(sw)) fail(`${app}/sw.js still has the unbuilt file list: run scripts/web-precache.sh on the app`);
 
   const isRoot = process.getuid?.() === 0;
-  const browser = await chromium.launch({
+  const launch = {
     executablePath: o.chromium,
     headless: true,
     chromiumSandbox: !isRoot,   // Chromium refuses to start as root with its sandbox on
     args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
       '--disable-component-update', '--disable-sync']
-  });
+  };
+  // The phone keeps a profile folder of its own, new for this run, as an installed app would;
+  // the other visits each get a fresh private window.
+  const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-profile-'));
+  const phone = await chromium.launchPersistentContext(profileDir, { ...launch, ...PHONE, locale: 'vi-VN' });
+  const browser = await chromium.launch(launch);
   let server = await serve(app);
   try {
     // (1) The lobby on a phone held sideways, from a fresh profile.
-    const phone = await browser.newContext({ ...PHONE, locale: 'vi-VN' });
-    const page = await phone.newPage();
+    const page = phone.pages()[0] || await phone.newPage();
     const con = listen(page, 'phone', out);
     const t0 = Date.now();
     await page.goto(server.url, { waitUntil: 'commit' });
@@ -219,6 +223,14 @@ async function main() {
     const missing = appFiles.filter((f) => !cached.urls.includes('/' + f.split(path.sep).join('/')));
     if (missing.length) fail(`the offline copy lacks ${missing.join(', ')}`);
     pass(`service worker active, cache ${cached.names[0]} holds all ${appFiles.length} files`);
+
+    // Chromium's own verdict on the manifest, its icons and the service worker.
+    const cdp = await phone.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    const manifest = await cdp.send('Page.getAppManifest');
+    if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
+    if (installabilityErrors.length) fail(`Chromium would not install the app: ${JSON.stringify(installabilityErrors)}`);
+    pass('installable: Chromium finds no fault with the manifest, icons and service worker');
 
     const transfer = [...server.sent.values()].reduce((a, b) => a + b, 0);
     const biggest = [...server.sent].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
@@ -283,7 +295,6 @@ async function main() {
     const offline = await con.waitFor(`"dade: scene ${LOBBY}" offline`, sceneLine(LOBBY), { from });
     await page.screenshot({ path: shot('lobby-offline-phone.png') });
     pass(`offline start with the server stopped: lobby in ${offline.at - t1} ms`);
-    await phone.close();
     server = await serve(app);
 
     // The lobby at the desktop's reference size, and the notice on a phone held upright.
@@ -378,7 +389,9 @@ async function main() {
     if (missed.length) fail(missed.join('; '));
   } finally {
     await server.stop().catch(() => {});
+    await phone.close().catch(() => {});
     await browser.close();
+    fs.rmSync(profileDir, { recursive: true, force: true });
   }
 }
 
