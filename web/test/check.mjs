@@ -1,12 +1,15 @@
 // The web app's check: serves a built app on 127.0.0.1 and drives it in the system's headless
 // Chromium through the DevTools protocol. It waits for the lobby (and times it), takes the phone
-// and desktop screenshots, plays the card table on autoplay, checks that the profile survives a
-// reload and that the game starts offline, measures what the page transfers, and compares a
-// seeded hour in the browser with the same hour of the desktop program.
+// and desktop screenshots, asks Chromium whether the app installs, plays the card table on
+// autoplay, checks that the profile survives a reload and that the game starts offline, taps the
+// lobby and uses the back gesture, measures what the page transfers, and compares a seeded hour
+// in the browser with the same hour of the desktop program.
 //
 //   node web/test/check.mjs --app build/web/app [--desktop build/default/dade] [--out DIR]
+//                           [--chromium /usr/bin/chromium]
 //
-// Prints the figures; exits non-zero with the reason on the first failure.
+// Prints the figures; exits non-zero with the reason on the first failure, or with the list of
+// targets (time to lobby, transfer size) it missed.
 import { spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
