@@ -69,7 +69,8 @@ std::string TextTableProblem() {
 std::string AssetCheck::FirstProblem(const std::vector<std::string>& sceneLayouts, const std::string& cardTheme) {
     if (std::string problem = LayoutProblem(sceneLayouts); !problem.empty()) return problem;
     if (std::string problem = TextTableProblem(); !problem.empty()) return problem;
-    if (!std::ifstream(cardTheme)) return "the card theme " + cardTheme + " is missing (install gnome-cards-data)";
+    if (!engine::Engine::Get().GetResources().SheetAvailable(cardTheme))
+        return "the card theme " + cardTheme + " is missing (install gnome-cards-data)";
     return {};
 }
 
