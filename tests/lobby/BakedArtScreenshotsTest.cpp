@@ -1,6 +1,6 @@
 // The lobby, a card table and a betting table drawn from the SVG art and from the atlas baked of
 // it (the browser's pictures) look alike: test-out/baked_*.png beside test-out/svg_*.png, and
-// the difference measured pixel by pixel.
+// the difference measured pixel by pixel. The SVG build alone has both to compare.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 #include "core/GameConfig.h"
 #include "engine/ImageLoader.h"
 
+#if !DADE_BAKED_ART && defined(DADE_TEST_BAKED_ART)
 namespace {
 
 struct SurfaceDeleter {
@@ -85,9 +86,6 @@ protected:
 };
 
 TEST_P(BakedArtScreenshots, LookLikeTheSvgArt) {
-#if DADE_BAKED_ART || !defined(DADE_TEST_BAKED_ART)
-    GTEST_SKIP() << "this build has no SVG art to hold the baked art against";
-#else
     const auto& [view, shape] = GetParam();
     const std::string what = std::string(view.name) + "_" + shape.name;
     Surface svg(engine::ImageLoader::LoadPng(Shoot("", "svg_" + what)));
@@ -99,7 +97,6 @@ TEST_P(BakedArtScreenshots, LookLikeTheSvgArt) {
     std::printf("baked art, %s: %.2f%% of pixels differ by more than %d, mean difference %.2f\n", what.c_str(),
                 d.share * 100, CHANNEL_TOLERANCE, d.mean);
     EXPECT_LE(d.share, SHARE_ALLOWED) << what;
-#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BakedArtScreenshots,
@@ -112,3 +109,4 @@ INSTANTIATE_TEST_SUITE_P(Scenes, BakedArtScreenshots,
                          });
 
 }  // namespace
+#endif
