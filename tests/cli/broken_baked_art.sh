@@ -15,7 +15,9 @@ run() {  # name, command that breaks the copy; sets out and rc
   local copy="$work/$1"
   cp -r "$assets" "$copy"
   (cd "$copy/baked" && eval "$2")
-  out="$(DADE_ASSET_DIR="$copy" timeout 60 "$dade" --headless --data-dir "$work/data-$1" --seconds 3 2>&1)"
+  # A headless run draws only for a screenshot: one is taken so the pictures are asked for.
+  out="$(DADE_ASSET_DIR="$copy" timeout 60 "$dade" --headless --data-dir "$work/data-$1" --seconds 3 \
+         --screenshot "2.5:$work/shot-$1.png" 2>&1)"
   rc=$?
 }
 
@@ -32,7 +34,7 @@ for broken in "echo '{ not json' > art.json" "rm art.json" "echo '{\"format\": 1
 done
 
 run pages "rm page*.png"
-said=$(grep -o "page[0-9]*\.png" <<<"$out")
+said=$(sed -n 's/.*\(page[0-9]*\.png\).*/\1/p' <<<"$out")
 [ "$rc" -eq 0 ] && [ -n "$said" ] && [ -z "$(sort <<<"$said" | uniq -d)" ] && ok=yes || ok=no
 report "pages missing" "$ok"
 exit "$failed"
