@@ -43,8 +43,7 @@ std::optional<ArtIndex::Picture> ParsePicture(const json& j, size_t pageCount, s
         }
         const long long page = b["page"].get<long long>();
         const json& r = b["rect"];
-        ArtIndex::Bitmap bm{static_cast<int>(page), r[0].get<int>(), r[1].get<int>(), r[2].get<int>(),
-                            r[3].get<int>()};
+        ArtIndex::Bitmap bm{static_cast<int>(page), r[0].get<int>(), r[1].get<int>(), r[2].get<int>(), r[3].get<int>()};
         if (page < 0 || static_cast<size_t>(page) >= pageCount) {
             error = "bitmap " + key + " is on a page that is not listed";
             return std::nullopt;

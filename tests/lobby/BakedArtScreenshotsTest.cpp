@@ -10,9 +10,9 @@
 #include <memory>
 #include <string>
 
-#include "support/Harness.h"
 #include "core/GameConfig.h"
 #include "engine/ImageLoader.h"
+#include "support/Harness.h"
 
 #if !DADE_BAKED_ART && defined(DADE_TEST_BAKED_ART)
 namespace {

@@ -42,7 +42,8 @@ void RemoveStalePages(const std::string& outDir, size_t pageCount) {
     for (const auto& e : fs::directory_iterator(outDir, ec)) {
         std::smatch m;
         const std::string name = e.path().filename().string();
-        if (std::regex_match(name, m, PAGE) && std::stoul(m[1].str()) >= pageCount) fs::remove(e.path(), ec);
+        if (std::regex_match(name, m, PAGE) && (m[1].length() > 6 || std::stoul(m[1].str()) >= pageCount))
+            fs::remove(e.path(), ec);
     }
 }
 
@@ -82,7 +83,8 @@ ArtBaker::Report ArtBaker::Bake(const ArtPlan& plan, const std::string& outDir) 
         for (SDL_Surface* s : got) sizesGot.push_back({s->w, s->h});
         std::vector<ArtPlan::Bitmap> kept = ArtPlan::Merge(sizesGot);
         for (SDL_Surface* s : got) {
-            auto it = std::find_if(kept.begin(), kept.end(), [&](const ArtPlan::Bitmap& k) { return k.w == s->w && k.h == s->h; });
+            auto it = std::find_if(kept.begin(), kept.end(),
+                                   [&](const ArtPlan::Bitmap& k) { return k.w == s->w && k.h == s->h; });
             if (it == kept.end()) {
                 SDL_FreeSurface(s);
                 continue;

@@ -26,8 +26,7 @@ using Bitmap = ArtPlan::Bitmap;
 // family one own size and one first word in its file names.
 std::string Family(const std::string& name, engine::Size size) {
     const size_t end = name.find_first_of("_0123456789");
-    return name.substr(0, end) + "@" + std::to_string(std::lround(size.w)) + "x" +
-           std::to_string(std::lround(size.h));
+    return name.substr(0, end) + "@" + std::to_string(std::lround(size.w)) + "x" + std::to_string(std::lround(size.h));
 }
 
 Bitmap Fit(float w, float h) {
@@ -117,9 +116,10 @@ ArtPlan ArtPlan::Make(const Options& o) {
     }
 
     if (!o.cardTheme.empty()) {
-        plan.inputs.push_back(o.cardTheme);
-        std::unique_ptr<engine::SvgDocument> sheet =
-            fs::exists(o.cardTheme, ec) ? engine::SvgDocument::Load(o.cardTheme) : nullptr;
+        // A missing input would stop the next build instead of baking again.
+        const bool there = fs::exists(o.cardTheme, ec);
+        if (there) plan.inputs.push_back(o.cardTheme);
+        std::unique_ptr<engine::SvgDocument> sheet = there ? engine::SvgDocument::Load(o.cardTheme) : nullptr;
         if (!sheet) std::cerr << "bake_art: no card theme at " << o.cardTheme << "; the cards are left out\n";
         std::vector<std::string> elements{"back"};
         for (int id = CardId::FIRST; id <= CardId::LAST; ++id) elements.push_back(CardTheme::ElementId(id));

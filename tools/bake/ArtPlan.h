@@ -21,12 +21,12 @@ public:
         int w = 0, h = 0;
     };
     struct Picture {
-        std::string key;      // its name in art.json
-        std::string file;     // the SVG (or PNG) it is drawn from
-        std::string element;  // the sheet's element; empty: the whole file
-        engine::Rect box;     // the element's part of the sheet
-        engine::Size size;    // its own size in layout units
-        bool png = false;     // a bitmap already, baked as it is
+        std::string key;              // its name in art.json
+        std::string file;             // the SVG (or PNG) it is drawn from
+        std::string element;          // the sheet's element; empty: the whole file
+        engine::Rect box;             // the element's part of the sheet
+        engine::Size size;            // its own size in layout units
+        bool png = false;             // a bitmap already, baked as it is
         std::vector<Bitmap> bitmaps;  // the largest first
     };
 
@@ -46,6 +46,6 @@ public:
     // The largest first; a bitmap that a larger one kept serves within MERGE is left out.
     static std::vector<Bitmap> Merge(std::vector<Bitmap> all);
 
-    std::vector<Picture> pictures;  // by key
+    std::vector<Picture> pictures;    // by key
     std::vector<std::string> inputs;  // every file read, for the build's dependencies
 };

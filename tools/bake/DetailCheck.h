@@ -9,8 +9,8 @@ class DetailCheck {
 public:
     // Colours are compared premultiplied (a faint pixel's colour barely shows), on 0..255.
     struct Difference {
-        double mean = 0;        // over every pixel, the largest channel difference
-        double shareOver = 0;   // the share of pixels differing by more than NOTICEABLE
+        double mean = 0;       // over every pixel, the largest channel difference
+        double shareOver = 0;  // the share of pixels differing by more than NOTICEABLE
     };
     static constexpr int NOTICEABLE = 12;
     // Detail is lost when the difference is more than this, on average or in too many places.

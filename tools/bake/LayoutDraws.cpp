@@ -10,8 +10,8 @@
 
 namespace {
 
-using nlohmann::json;
 using engine::Size;
+using nlohmann::json;
 
 constexpr float CANVAS_HEIGHT = 720;
 // Templates inside templates end here; the engine stops deeper still, but no layout of ours
@@ -45,8 +45,7 @@ Vec Stretch(const json& j) {
 }
 
 bool Same(const LayoutDraws::Draw& a, const LayoutDraws::Draw& b) {
-    return a.size.w == b.size.w && a.size.h == b.size.h && a.preserveAspect == b.preserveAspect &&
-           a.sliced == b.sliced;
+    return a.size.w == b.size.w && a.size.h == b.size.h && a.preserveAspect == b.preserveAspect && a.sliced == b.sliced;
 }
 
 class Walker {
