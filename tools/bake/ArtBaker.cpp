@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <regex>
+#include <optional>
 
 #include "bake/DetailCheck.h"
 #include "bake/PngFile.h"
@@ -36,14 +36,23 @@ SDL_Surface* Draw(const ArtPlan::Picture& p, const ArtPlan::Bitmap& b,
     return p.element.empty() ? doc->Render(b.w, b.h) : doc->RenderElementBox(p.element, p.box, b.w, b.h);
 }
 
+// "page12.png" is page 12; anything else is no page of ours.
+std::optional<size_t> PageNumber(const std::string& name) {
+    const std::string head = "page", tail = ".png";
+    if (name.size() <= head.size() + tail.size() || name.compare(0, head.size(), head) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return std::nullopt;
+    const std::string digits = name.substr(head.size(), name.size() - head.size() - tail.size());
+    if (digits.size() > 6 || !std::all_of(digits.begin(), digits.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    return static_cast<size_t>(std::stoul(digits));
+}
+
 void RemoveStalePages(const std::string& outDir, size_t pageCount) {
-    static const std::regex PAGE("page([0-9]+)\\.png");
     std::error_code ec;
     for (const auto& e : fs::directory_iterator(outDir, ec)) {
-        std::smatch m;
-        const std::string name = e.path().filename().string();
-        if (std::regex_match(name, m, PAGE) && (m[1].length() > 6 || std::stoul(m[1].str()) >= pageCount))
-            fs::remove(e.path(), ec);
+        std::optional<size_t> page = PageNumber(e.path().filename().string());
+        if (page && *page >= pageCount) fs::remove(e.path(), ec);
     }
 }
 
