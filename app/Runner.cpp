@@ -75,6 +75,7 @@ int Runner::Main(const Options& o) {
         return 1;
     }
     eo.assetDir = assets.found;
+    engine::WindowDisplay* shownWindow = nullptr;
     if (!o.headless) {
         NameTheWindowForTheDesktop();
         auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
@@ -83,10 +84,11 @@ int Runner::Main(const Options& o) {
                          SDL_GetError());
             return 1;
         }
-        window->SetIcon(assets.found + "/art/dade_icon.svg");
+        shownWindow = window.get();
         eo.display = std::move(window);
     }
     engine::Engine e(std::move(eo));
+    if (shownWindow) shownWindow->SetIcon(e.GetResources(), "dade_icon");
     if (o.seed && o.headless) {
         // A seeded headless run replays the same way: the wall clock starts at a fixed moment too.
         engine::WallClock::UseVirtual(1767225600.0 /* 2026-01-01 00:00 UTC */, 7 * 60,
