@@ -345,6 +345,17 @@ async function main() {
     pass('the back gesture closes the popup');
     await wide.close();
 
+    // A 4:3 screen, as a tablet's.
+    const square = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, locale: 'en-US' });
+    const squarePage = await square.newPage();
+    const squareCon = listen(squarePage, 'tablet', out);
+    await squarePage.goto(server.url, { waitUntil: 'commit' });
+    await squareCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    await sleep(500);
+    await squarePage.screenshot({ path: shot('lobby-1024x768.png') });
+    pass('lobby at 1024x768 (scale 2)');
+    await square.close();
+
     for (const [locale, words] of [['vi-VN', 'xoay ngang'], ['en-US', 'turn your phone']]) {
       const upright = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 780 }, locale });
       const p = await upright.newPage();
