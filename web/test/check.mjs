@@ -2,22 +2,25 @@
 // Chromium through the DevTools protocol. It waits for the lobby (and times it), takes the phone
 // and desktop screenshots, asks Chromium whether the app installs, plays the card table on
 // autoplay, checks that the profile survives a reload and that the game starts offline, taps the
-// lobby and uses the back gesture, measures what the page transfers, and compares a seeded hour
-// in the browser with the same hour of the desktop program.
+// lobby and uses the back gesture, measures what the page transfers, compares a seeded hour in
+// the browser with the same hour of the desktop program, and sees a new build replace the
+// installed copy.
 //
 //   node web/test/check.mjs --app build/web/app [--desktop build/default/dade] [--out DIR]
 //                           [--chromium /usr/bin/chromium]
 //
 // Prints the figures (the time to the lobby is one, with a note when it is over its target);
 // exits non-zero with the reason on the first failure, or when the transfer is over its limit.
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
 import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
+import url from 'node:url';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 
+const REPO = path.resolve(path.dirname(url.fileURLToPath(import.meta.url)), '../..');
 const LOBBY = 'LobbyScene';
 const TABLE = 'NorthCardScene';
 const SEED = 7;
@@ -57,6 +60,7 @@ const TYPES = {
 const ALREADY_PACKED = new Set(['.png', '.ogg']);
 
 // Serves ROOT as a web host would, gzip included, and remembers the bytes it sent for each file.
+// `publish(dir)` puts another build in its place at the same address.
 async function serve(root) {
   const packed = new Map();
   const sent = new Map();
@@ -91,6 +95,7 @@ async function serve(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     sent,
+    publish: (dir) => { root = dir; packed.clear(); },
     stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
   };
 }
@@ -399,6 +404,36 @@ async function main() {
     await fresh.close();
     log(`seeded hour: desktop ${desktopMs} ms, browser ${browserMs} ms`);
     pass(`the seeded hour matches the desktop over ${n} saves, ending ${figures(desktopSaved.at(-1))}`);
+
+    // A new build served at the same address replaces the installed copy and its old cache.
+    const update = await browser.newContext(DESKTOP);
+    const updatePage = await update.newPage();
+    const updateCon = listen(updatePage, 'update', out);
+    const cacheNames = () => updatePage.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return (await caches.keys()).filter((n) => n.startsWith('dade-'));
+    });
+    await updatePage.goto(server.url, { waitUntil: 'commit' });
+    await updateCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    const [oldCache] = await cacheNames();
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-next-'));
+    fs.cpSync(app, next, { recursive: true });
+    fs.appendFileSync(path.join(next, 'index.html'), '<!-- the next build -->\n');
+    execFileSync(path.join(REPO, 'scripts/web-precache.sh'), [next], { stdio: 'ignore' });
+    server.publish(next);
+    const beforeUpdate = updateCon.mark();
+    await updatePage.reload({ waitUntil: 'commit' });
+    await updateCon.waitFor(`"dade: scene ${LOBBY}" after the update`, sceneLine(LOBBY), { from: beforeUpdate });
+    let names = [];
+    for (let i = 0; i < 40 && !(names.length === 1 && names[0] !== oldCache); ++i) {
+      await sleep(250);
+      names = await cacheNames();
+    }
+    server.publish(app);
+    fs.rmSync(next, { recursive: true, force: true });
+    await update.close();
+    if (names.length !== 1 || names[0] === oldCache) fail(`after a new build the caches are ${JSON.stringify(names)} (was ${oldCache})`);
+    pass(`a new build replaces the offline copy: ${oldCache} → ${names[0]}`);
 
     console.log(`${results.length} passed, ${missed.length} failed`);
     if (missed.length) fail(missed.join('; '));
