@@ -17,6 +17,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Boot.h"
 #include "Runner.h"
@@ -78,6 +79,12 @@ public:
     int PixelHeight() const override { return window->PixelHeight(); }
     void Present() override {
         window->Present();
+        if (firstFrame < 0) firstFrame = ProcessAge();
+    }
+    // The window's own way of showing a frame, or the run measures another program.
+    bool KeepsPixels() const override { return window->KeepsPixels(); }
+    void PresentRegions(const std::vector<SDL_Rect>& regions) override {
+        window->PresentRegions(regions);
         if (firstFrame < 0) firstFrame = ProcessAge();
     }
     bool SavePng(const std::string& path) override { return window->SavePng(path); }
