@@ -48,6 +48,13 @@ public:
     const SDL_Vertex* Vertices(const DrawCommand& c) const { return vertices.data() + c.firstVertex; }
     // Same pixels wherever both are drawn over the same picture.
     bool SameDrawing(const DrawCommand& a, const DrawList& otherList, const DrawCommand& b) const;
+    // Where two drawings of the same triangles differ when only some of the triangles moved
+    // (a radial fill taking its next step): the boxes of those triangles, before and after,
+    // added to `into`. False when they differ otherwise (picture, tint, clip, kind), or when
+    // two neighbouring triangles might make a rectangle: SDL's software renderer draws such a
+    // pair as one copy, so a triangle's pixels would depend on its neighbour.
+    bool ChangedTriangles(const DrawCommand& a, const DrawList& otherList, const DrawCommand& b,
+                          std::vector<SDL_Rect>& into) const;
 
 private:
     void Push(DrawCommand c, SDL_Rect bounds);

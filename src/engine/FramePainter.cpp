@@ -95,7 +95,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
     std::vector<bool> kept(before.size(), false);
     std::vector<SDL_Rect> rects;
     // A piece drawn as before, and in the same order relative to the other unchanged pieces,
-    // leaves its pixels as they were; everything else marks where it was and where it is.
+    // leaves its pixels as they were (a fan of triangles of which only some moved: all but
+    // theirs); everything else marks where it was and where it is.
     // Mostly the same pieces come in the same order: they are paired by place until the
     // first that is not the same piece, and only the rest are looked up by owner.
     size_t same = 0;
@@ -103,7 +104,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
            before[same].part == after[same].part)
         ++same;
     for (size_t i = 0; i < same; ++i) {
-        if (next.SameDrawing(after[i], last, before[i])) kept[i] = true;
+        if (next.SameDrawing(after[i], last, before[i]) || next.ChangedTriangles(after[i], last, before[i], rects))
+            kept[i] = true;
         else rects.push_back(after[i].bounds);
     }
     std::unordered_map<OwnerPart, size_t, OwnerPartHash> index;
@@ -116,7 +118,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
         const DrawCommand& c = after[j];
         auto it = index.find(OwnerPart{c.owner, c.part});
         if (it != index.end() && static_cast<long>(it->second) > previous &&
-            next.SameDrawing(c, last, before[it->second])) {
+            (next.SameDrawing(c, last, before[it->second]) ||
+             next.ChangedTriangles(c, last, before[it->second], rects))) {
             kept[it->second] = true;
             previous = static_cast<long>(it->second);
         } else {

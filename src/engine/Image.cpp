@@ -1,5 +1,9 @@
 #include "engine/Image.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/RenderContext.h"
@@ -12,7 +16,16 @@ void Image::Draw(RenderContext& ctx) {
         if (fillMethod == FillMethod::None || fillAmount >= 1.0f) ctx.DrawRect(*gameObject, color, cornerRadius);
         return;
     }
-    ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect);
+    fillSteps = ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect);
+}
+
+uint64_t Image::FillLook(float amount) const {
+    if (fillSteps <= 0 || fillMethod == FillMethod::None) return std::bit_cast<uint32_t>(amount);
+    // As the drawing rounds it.
+    amount = std::clamp(amount, 0.0f, 1.0f);
+    const auto steps = static_cast<float>(fillSteps);
+    if (fillMethod == FillMethod::Radial360) return static_cast<uint64_t>(std::round(amount * steps));
+    return static_cast<uint64_t>(steps * amount);
 }
 
 void Image::Bind(Binder&) {}
