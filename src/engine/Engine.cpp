@@ -231,7 +231,9 @@ int64_t Engine::QuietSteps() const {
     const double due = Scheduler::NextDueIn();
     if (due >= 0) quiet = std::max<int64_t>(0, static_cast<int64_t>(std::floor(due / STEP - 1e-6)));
     if (quiet != 0 && Tweens::ActiveCount() > 0) {
-        // A tween that cannot tell how long it looks the same is stepped one step at a time.
+        // A tween that cannot tell how long it looks the same is stepped one step at a time,
+        // and so is every tween when every frame is to be drawn.
+        if (drawAll) return 0;
         constexpr int64_t LOOK_AHEAD = static_cast<int64_t>(60.0 / STEP);
         quiet = Tweens::QuietSteps(static_cast<float>(STEP), quiet < 0 ? LOOK_AHEAD : quiet);
     }
