@@ -147,6 +147,16 @@ std::string Resources::SoundFile(const std::string& name) const {
     return stem + ".wav";
 }
 
+Resources::CacheUse Resources::Use() const {
+    CacheUse use;
+    for (const Entry& e : lru) {
+        const bool text = e.key.rfind("t:", 0) == 0;
+        (text ? use.texts : use.sprites) += 1;
+        (text ? use.textBytes : use.spriteBytes) += e.bytes;
+    }
+    return use;
+}
+
 TextureRef Resources::Cached(const std::string& key) {
     auto it = textures.find(key);
     if (it == textures.end()) return {};

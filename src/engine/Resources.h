@@ -72,6 +72,11 @@ public:
     void DropTextures();
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();
+    // What the texture cache holds, by kind (for the benchmarks).
+    struct CacheUse {
+        size_t sprites = 0, spriteBytes = 0, texts = 0, textBytes = 0;
+    };
+    CacheUse Use() const;
 
 private:
     struct Source {
