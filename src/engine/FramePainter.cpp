@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -47,7 +46,7 @@ bool FramePainter::ScaledKey::operator<(const ScaledKey& o) const {
 FramePainter::~FramePainter() { DropTextures(); }
 
 void FramePainter::DropTextures() {
-    for (auto& [key, tex] : scaled) SDL_DestroyTexture(tex);
+    for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy.texture);
     scaled.clear();
     if (target) SDL_DestroyTexture(target);
     target = nullptr;
@@ -165,12 +164,15 @@ FramePainter::ScaledKey FramePainter::KeyOf(const DrawCommand& c) {
 }
 
 void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions) {
-    std::set<ScaledKey> live;
+    // Every copy still drawn is marked with this paint's number; the others are let go.
+    ++paints;
     for (const DrawCommand& c : list.Commands()) {
         if (!NeedsScaledCopy(c)) continue;
         ScaledKey key = KeyOf(c);
-        live.insert(key);
-        if (scaled.count(key)) continue;
+        if (auto it = scaled.find(key); it != scaled.end()) {
+            it->second.usedIn = paints;
+            continue;
+        }
         bool drawnNow = regions == nullptr;
         if (regions)
             for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
@@ -185,13 +187,13 @@ void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const st
         SDL_RenderCopy(r, c.texture, c.wholeSource ? nullptr : &c.src, nullptr);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        scaled[key] = tex;
+        scaled[key] = {tex, paints};
     }
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (live.count(it->first)) {
+        if (it->second.usedIn == paints) {
             ++it;
         } else {
-            SDL_DestroyTexture(it->second);
+            SDL_DestroyTexture(it->second.texture);
             it = scaled.erase(it);
         }
     }
@@ -212,7 +214,7 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     if (NeedsScaledCopy(c)) {
         auto it = scaled.find(KeyOf(c));
         if (it != scaled.end()) {
-            tex = it->second;
+            tex = it->second.texture;
             src = nullptr;
         }
     }

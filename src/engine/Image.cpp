@@ -20,12 +20,10 @@ void Image::Draw(RenderContext& ctx) {
 }
 
 uint64_t Image::FillLook(float amount) const {
-    if (fillSteps <= 0 || fillMethod == FillMethod::None) return std::bit_cast<uint32_t>(amount);
-    // As the drawing rounds it.
-    amount = std::clamp(amount, 0.0f, 1.0f);
-    const auto steps = static_cast<float>(fillSteps);
-    if (fillMethod == FillMethod::Radial360) return static_cast<uint64_t>(std::round(amount * steps));
-    return static_cast<uint64_t>(steps * amount);
+    // Only a radial fill is drawn in counted steps (see RenderContext::DrawSprite).
+    if (fillSteps <= 0 || fillMethod != FillMethod::Radial360) return std::bit_cast<uint32_t>(amount);
+    // Rounded as the drawing rounds it.
+    return static_cast<uint64_t>(std::round(std::clamp(amount, 0.0f, 1.0f) * static_cast<float>(fillSteps)));
 }
 
 void Image::Bind(Binder&) {}

@@ -23,7 +23,8 @@ public:
     float cornerRadius = 0;  // for plain rectangles
 
     // What a fill of `amount` shows, in the steps the picture really takes at the size it was
-    // last drawn (whole pixels of its fill); a picture not drawn yet tells every amount apart.
+    // last drawn (whole pixels round its outline); a picture not drawn yet, or filled another
+    // way, tells every amount apart.
     // For a tween's look (Tween::SetLook).
     uint64_t FillLook(float amount) const;
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -147,6 +148,14 @@ std::string Resources::SoundFile(const std::string& name) const {
     return stem + ".wav";
 }
 
+namespace {
+void AppendInt(std::string& s, int v) {
+    char digits[16];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    s.append(digits, end);
+}
+}  // namespace
+
 Resources::CacheUse Resources::Use() const {
     CacheUse use;
     for (const Entry& e : lru) {
@@ -206,7 +215,11 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
         pw = bucket(pw);
         ph = bucket(ph);
     }
-    std::string key = "s:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
+    std::string& key = keyBuffer;
+    key.assign("s:").append(name).push_back(':');
+    AppendInt(key, pw);
+    key.push_back('x');
+    AppendInt(key, ph);
     if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = nullptr;
     if (src->png) {
@@ -247,13 +260,22 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
                                   const TextGradient* g) {
     UseRenderer(r);
     if (text.empty()) return {};
-    // Built by appending: this runs for every label of every frame recorded.
-    auto n = [](int v) { return std::to_string(v); };
-    std::string key = "t:" + n(style.size) + ':' + n(style.bold) + ':' + n(style.wrapWidth) + ':' + n(style.align) +
-                      ':' + n(style.outline);
-    if (g)
-        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' + n(g->end.r) +
-               ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
+    std::string& key = keyBuffer;
+    key.assign("t:");
+    for (int v : {style.size, static_cast<int>(style.bold), style.wrapWidth, static_cast<int>(style.align)}) {
+        AppendInt(key, v);
+        key.push_back(':');
+    }
+    AppendInt(key, static_cast<int>(style.outline));
+    if (g) {
+        key += ":g";
+        AppendInt(key, g->horizontal);
+        for (int v : {g->start.r, g->start.g, g->start.b, g->end.r, g->end.g, g->end.b}) {
+            AppendInt(key, v);
+            key.push_back(',');
+        }
+        key += std::to_string(g->offset);
+    }
     key += ':';
     key += text;
     if (TextureRef t = Cached(key)) return t;

@@ -114,6 +114,9 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> textures;
     SDL_Renderer* textureOwner = nullptr;
     size_t textureBytes = 0;
+    // The cache keys of every picture and label of every frame recorded are built here, in
+    // one buffer kept from call to call.
+    std::string keyBuffer;
     static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
 };
