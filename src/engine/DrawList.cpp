@@ -91,8 +91,9 @@ void DrawList::Push(DrawCommand c, SDL_Rect b) {
 }
 
 void DrawList::AddCopy(SDL_Texture* tex, uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, double angle,
-                       uint8_t flip, SDL_Color mod) {
+                       uint8_t flip, SDL_Color mod, bool opaque) {
     DrawCommand c;
+    c.opaque = opaque;
     c.kind = DrawCommand::Kind::Copy;
     c.texture = tex;
     c.serial = serial;

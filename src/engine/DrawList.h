@@ -21,6 +21,7 @@ struct DrawCommand {
     double angle = 0;
     uint8_t flip = SDL_FLIP_NONE;
     SDL_Color mod{255, 255, 255, 255};
+    bool opaque = false;  // the texture covers every pixel (see TextureRef)
     bool clipped = false;
     SDL_Rect clip{};
     uint32_t firstVertex = 0, vertexCount = 0;
@@ -41,7 +42,7 @@ public:
     void SetOwner(const void* owner);
     void SetClip(const SDL_Rect* clip);
     void AddCopy(SDL_Texture* tex, uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, double angle,
-                 uint8_t flip, SDL_Color mod);
+                 uint8_t flip, SDL_Color mod, bool opaque = false);
     void AddGeometry(SDL_Texture* tex, uint64_t serial, const std::vector<SDL_Vertex>& verts, SDL_Color mod);
 
     const std::vector<DrawCommand>& Commands() const { return commands; }

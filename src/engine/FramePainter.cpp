@@ -220,6 +220,11 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     }
     SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(tex, c.mod.a);
+    // An opaque picture put down upright and whole in alpha is copied: blending it would give
+    // the same pixels at several times the cost (the felt under everything, in every region).
+    const bool copy = c.opaque && c.mod.a == 255 && c.kind == DrawCommand::Kind::Copy && c.angle == 0 &&
+                      c.flip == SDL_FLIP_NONE;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (c.kind == DrawCommand::Kind::Geometry)
         SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
     else SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));

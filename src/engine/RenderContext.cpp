@@ -52,7 +52,7 @@ void RenderContext::Blit(const Placement& p, const TextureRef& tex, const SDL_Re
     if (p.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
     list.AddCopy(tex.texture, tex.serial, srcRect, dst, -p.rotation, static_cast<uint8_t>(flip),
-                 SDL_Color{color.r, color.g, color.b, color.a});
+                 SDL_Color{color.r, color.g, color.b, color.a}, tex.opaque);
 }
 
 int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,

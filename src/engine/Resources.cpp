@@ -149,6 +149,18 @@ std::string Resources::SoundFile(const std::string& name) const {
 }
 
 namespace {
+// A felt or a table top covers every pixel it is drawn over.
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
 void AppendInt(std::string& s, int v) {
     char digits[16];
     auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
@@ -174,10 +186,11 @@ TextureRef Resources::Cached(const std::string& key) {
     return it->second->ref;
 }
 
-TextureRef Resources::Store(const std::string& key, SDL_Texture* tex) {
+TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaque) {
     Entry e;
     e.key = key;
     e.ref.texture = tex;
+    e.ref.opaque = opaque;
     e.ref.serial = NewSerial();
     SDL_QueryTexture(tex, nullptr, nullptr, &e.ref.w, &e.ref.h);
     e.bytes = static_cast<size_t>(e.ref.w) * static_cast<size_t>(e.ref.h) * 4;
@@ -228,12 +241,13 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
         surf = src->element.empty() ? doc->Render(pw, ph) : doc->RenderElementBox(src->element, src->box, pw, ph);
     }
     if (!surf) return {};
+    const bool opaque = Opaque(surf);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);
     if (!tex) return {};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return Store(key, tex);
+    return Store(key, tex, opaque);
 }
 
 void Resources::UseRenderer(SDL_Renderer* r) {

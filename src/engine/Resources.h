@@ -27,6 +27,9 @@ struct TextureRef {
     SDL_Texture* texture = nullptr;
     uint64_t serial = 0;
     int w = 0, h = 0;
+    // Every pixel fully opaque: drawn upright and untinted in alpha, it may simply be copied,
+    // which gives the pixels blending would.
+    bool opaque = false;
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -98,7 +101,7 @@ private:
     };
     void UseRenderer(SDL_Renderer* r);
     TextureRef Cached(const std::string& key);
-    TextureRef Store(const std::string& key, SDL_Texture* tex);
+    TextureRef Store(const std::string& key, SDL_Texture* tex, bool opaque = false);
 
     std::string assetDir;
     std::unordered_map<std::string, Source> sources;
