@@ -7,9 +7,11 @@
 // Every run also prints the time from launch to the first drawn frame, and the lobby run the
 // CPU spent from launch to the settled lobby.
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Boot.h"
 #include "Runner.h"
@@ -26,8 +29,10 @@
 #include "core/SceneBase.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
+#include "engine/FontLibrary.h"
 #include "engine/GameObject.h"
 #include "engine/MemoryPrefs.h"
+#include "engine/Resources.h"
 #include "engine/Scene.h"
 #include "engine/WindowDisplay.h"
 
@@ -61,6 +66,24 @@ double ResidentMb() {
     return 0;
 }
 
+double HeapMb() { return static_cast<double>(mallinfo2().uordblks) / 1048576.0; }
+
+// Resident megabytes of the mappings of files whose names end so.
+double MappedMb(const std::string& ending) {
+    std::ifstream smaps("/proc/self/smaps");
+    std::string line;
+    bool inside = false;
+    double kb = 0;
+    while (std::getline(smaps, line)) {
+        if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
+            inside = line.size() >= ending.size() && line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
+        } else if (inside && line.rfind("Rss:", 0) == 0) {
+            kb += std::stod(line.substr(4));
+        }
+    }
+    return kb / 1024.0;
+}
+
 using Clock = std::chrono::steady_clock;
 double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::now() - t).count(); }
 
@@ -78,6 +101,12 @@ public:
     int PixelHeight() const override { return window->PixelHeight(); }
     void Present() override {
         window->Present();
+        if (firstFrame < 0) firstFrame = ProcessAge();
+    }
+    // The window's own way of showing a frame, or the run measures another program.
+    bool KeepsPixels() const override { return window->KeepsPixels(); }
+    void PresentRegions(const std::vector<SDL_Rect>& regions) override {
+        window->PresentRegions(regions);
         if (firstFrame < 0) firstFrame = ProcessAge();
     }
     bool SavePng(const std::string& path) override { return window->SavePng(path); }
@@ -175,6 +204,24 @@ private:
             (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
         if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
         std::printf(" (%.0f s)\n", wall);
+        if (!e.DrawAll()) ReportFonts(e);
+    }
+
+    // Where the text's memory goes: the open fonts (their files are mapped, their glyph caches
+    // and faces on the heap: what closing them all gives back) and the text textures.
+    static void ReportFonts(engine::Engine& e) {
+        const engine::Resources::CacheUse use = e.GetResources().Use();
+        engine::FontLibrary& fonts = engine::FontLibrary::Shared();
+        const size_t open = fonts.OpenCount();
+        const double mapped = MappedMb(".ttf");
+        const double heap0 = HeapMb(), rss0 = ResidentMb();
+        fonts.CloseAll();
+        malloc_trim(0);
+        std::printf(
+            "%9s fonts: %zu sizes open, font files mapped %.1f MB, faces and glyph caches %.1f MB of heap "
+            "(%.1f MB resident); text textures %zu (%.1f MB), picture textures %zu (%.1f MB)\n",
+            "", open, mapped, heap0 - HeapMb(), rss0 - ResidentMb(), use.texts, use.textBytes / 1048576.0,
+            use.sprites, use.spriteBytes / 1048576.0);
     }
 
     enum class Phase { Arrive, Measure, Done };

@@ -16,9 +16,17 @@ run() {
   # A server number of our own: parallel runs of xvfb-run -a can race for the same one.
   SDL_AUDIODRIVER=dummy xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" "$@" 2>/dev/null
 }
+cpu() { sed -n 's/.* CPU *\([0-9.]*\) %.*/\1/p' | head -1; }
 for scene in lobby table autoplay taixiu; do
-  run "$bench" "$scene" "$seconds"
-  DADE_DRAW_ALL=1 run "$bench" "$scene" "$seconds"
+  skipping=$(run "$bench" "$scene" "$seconds")
+  printf '%s\n' "$skipping"
+  all=$(DADE_DRAW_ALL=1 run "$bench" "$scene" "$seconds")
+  printf '%s\n' "$all"
+  a=$(printf '%s\n' "$all" | cpu) b=$(printf '%s\n' "$skipping" | cpu)
+  if [ -n "$a" ] && [ -n "$b" ]; then
+    awk -v a="$a" -v b="$b" -v s="$scene" \
+      'BEGIN { if (b > 0) printf "%-9s drawing everything costs %.1f times the CPU\n", s, a / b }'
+  fi
 done
 if [ "${BENCH_LONG:-0}" = 1 ]; then
   run "$bench" autoplay 900

@@ -302,6 +302,9 @@ void PlayerSourthCard::StartCountTime() {
         },
         gameObject);
     timer->SetEase(engine::Ease::Linear);
+    // The ring moves by a pixel a few times a second and the clock once a second: the window
+    // sleeps in between.
+    timer->SetLook([ring](float v) { return (ring ? ring->FillLook(v) : 0) * 64 + ClockSeconds(v); });
     tweener = engine::Tweens::Play(timer);
     // The ring only shows the time; the turn ends on the clock, to the step.
     engine::Scheduler::Cancel(this, "turn");
@@ -312,11 +315,14 @@ void PlayerSourthCard::StartCountTime() {
     }
 }
 
+int PlayerSourthCard::ClockSeconds(float fill) {
+    // Whole seconds left, counted up: the last second of a turn still reads 1.
+    return std::max(static_cast<int>(std::ceil(fill * static_cast<float>(TURN_SECONDS) - 1e-3f)), 0);
+}
+
 void PlayerSourthCard::ShowClock(float fill) {
     if (!txtClock) return;
-    // Whole seconds left, counted up: the last second of a turn still reads 1.
-    const int seconds = static_cast<int>(std::ceil(fill * static_cast<float>(TURN_SECONDS) - 1e-3f));
-    txtClock->SetText(std::to_string(std::max(seconds, 0)));
+    txtClock->SetText(std::to_string(ClockSeconds(fill)));
     txtClock->gameObject->SetActive(true);
 }
 

@@ -138,5 +138,6 @@ private:
     engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
     static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);
     void ShowClock(float fill);
+    static int ClockSeconds(float fill);
     void TimeOut();
 };

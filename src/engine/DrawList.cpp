@@ -17,6 +17,41 @@ SDL_Rect Around(float x0, float y0, float x1, float y1) {
 }
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+bool SameVertex(const SDL_Vertex& a, const SDL_Vertex& b) { return std::memcmp(&a, &b, sizeof(SDL_Vertex)) == 0; }
+
+// Six corners on two columns and two rows: the pair may be an upright rectangle.
+bool MayBeRectangle(const SDL_Vertex* v) {
+    float xs[2] = {v[0].position.x, v[0].position.x}, ys[2] = {v[0].position.y, v[0].position.y};
+    int nx = 1, ny = 1;
+    for (int i = 1; i < 6; ++i) {
+        float x = v[i].position.x, y = v[i].position.y;
+        if (x != xs[0] && (nx == 1 || x != xs[1])) {
+            if (nx == 2) return false;
+            xs[nx++] = x;
+        }
+        if (y != ys[0] && (ny == 1 || y != ys[1])) {
+            if (ny == 2) return false;
+            ys[ny++] = y;
+        }
+    }
+    return true;
+}
+
+bool AnyRectanglePair(const SDL_Vertex* v, uint32_t count) {
+    for (uint32_t i = 0; i + 6 <= count; i += 3)
+        if (MayBeRectangle(v + i)) return true;
+    return false;
+}
+
+void AddTriangleBox(const SDL_Vertex* t, const SDL_Rect& bounds, std::vector<SDL_Rect>& into) {
+    float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
+    float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
+    float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
+    float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
+    SDL_Rect box = Around(x0, y0, x1, y1), in{};
+    if (SDL_IntersectRect(&box, &bounds, &in)) into.push_back(in);
+}
 }  // namespace
 
 void DrawList::Reset(int pixelW, int pixelH) {
@@ -56,8 +91,9 @@ void DrawList::Push(DrawCommand c, SDL_Rect b) {
 }
 
 void DrawList::AddCopy(SDL_Texture* tex, uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, double angle,
-                       uint8_t flip, SDL_Color mod) {
+                       uint8_t flip, SDL_Color mod, bool opaque) {
     DrawCommand c;
+    c.opaque = opaque;
     c.kind = DrawCommand::Kind::Copy;
     c.texture = tex;
     c.serial = serial;
@@ -111,6 +147,27 @@ bool DrawList::SameDrawing(const DrawCommand& a, const DrawList& other, const Dr
     if (a.wholeSource != b.wholeSource || (!a.wholeSource && !SameRect(a.src, b.src))) return false;
     return a.dst.x == b.dst.x && a.dst.y == b.dst.y && a.dst.w == b.dst.w && a.dst.h == b.dst.h && a.angle == b.angle &&
            a.flip == b.flip;
+}
+
+bool DrawList::ChangedTriangles(const DrawCommand& a, const DrawList& other, const DrawCommand& b,
+                                std::vector<SDL_Rect>& into) const {
+    if (a.kind != DrawCommand::Kind::Geometry || b.kind != DrawCommand::Kind::Geometry || a.serial != b.serial ||
+        a.clipped != b.clipped || (a.clipped && !SameRect(a.clip, b.clip)))
+        return false;
+    if (a.mod.r != b.mod.r || a.mod.g != b.mod.g || a.mod.b != b.mod.b || a.mod.a != b.mod.a) return false;
+    if (a.vertexCount % 3 != 0 || b.vertexCount % 3 != 0) return false;
+    const SDL_Vertex* va = Vertices(a);
+    const SDL_Vertex* vb = other.Vertices(b);
+    if (AnyRectanglePair(va, a.vertexCount) || AnyRectanglePair(vb, b.vertexCount)) return false;
+    for (uint32_t i = 0; i < std::max(a.vertexCount, b.vertexCount); i += 3) {
+        const bool inA = i < a.vertexCount, inB = i < b.vertexCount;
+        if (inA && inB && SameVertex(va[i], vb[i]) && SameVertex(va[i + 1], vb[i + 1]) &&
+            SameVertex(va[i + 2], vb[i + 2]))
+            continue;
+        if (inA) AddTriangleBox(va + i, a.bounds, into);
+        if (inB) AddTriangleBox(vb + i, b.bounds, into);
+    }
+    return true;
 }
 
 }  // namespace engine

@@ -21,6 +21,7 @@ struct DrawCommand {
     double angle = 0;
     uint8_t flip = SDL_FLIP_NONE;
     SDL_Color mod{255, 255, 255, 255};
+    bool opaque = false;  // the texture covers every pixel (see TextureRef)
     bool clipped = false;
     SDL_Rect clip{};
     uint32_t firstVertex = 0, vertexCount = 0;
@@ -41,13 +42,20 @@ public:
     void SetOwner(const void* owner);
     void SetClip(const SDL_Rect* clip);
     void AddCopy(SDL_Texture* tex, uint64_t serial, const SDL_Rect* src, const SDL_FRect& dst, double angle,
-                 uint8_t flip, SDL_Color mod);
+                 uint8_t flip, SDL_Color mod, bool opaque = false);
     void AddGeometry(SDL_Texture* tex, uint64_t serial, const std::vector<SDL_Vertex>& verts, SDL_Color mod);
 
     const std::vector<DrawCommand>& Commands() const { return commands; }
     const SDL_Vertex* Vertices(const DrawCommand& c) const { return vertices.data() + c.firstVertex; }
     // Same pixels wherever both are drawn over the same picture.
     bool SameDrawing(const DrawCommand& a, const DrawList& otherList, const DrawCommand& b) const;
+    // Where two drawings of the same triangles differ when only some of the triangles moved
+    // (a radial fill taking its next step): the boxes of those triangles, before and after,
+    // added to `into`. False when they differ otherwise (picture, tint, clip, kind), or when
+    // two neighbouring triangles might make a rectangle: SDL's software renderer draws such a
+    // pair as one copy, so a triangle's pixels would depend on its neighbour.
+    bool ChangedTriangles(const DrawCommand& a, const DrawList& otherList, const DrawCommand& b,
+                          std::vector<SDL_Rect>& into) const;
 
 private:
     void Push(DrawCommand c, SDL_Rect bounds);

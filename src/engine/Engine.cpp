@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/Animator.h"
@@ -219,6 +220,31 @@ bool Engine::Busy() const {
         return true;
     double due = Scheduler::NextDueIn();
     return due >= 0 && due <= STEP * 2;
+}
+
+int64_t Engine::QuietSteps() const {
+    if (Time() < freshUntil || Animator::PlayingCount() > 0 || scenes->Loading() || input->HasPendingEvents() ||
+        input->Focused() || MainThreadQueue::Pending() > 0)
+        return 0;
+    // A timed step runs in the first step whose time reaches it; the ones before are free.
+    // (Rounded down, and a hair less, so the float sums never pass over it.)
+    int64_t quiet = -1;
+    const double due = Scheduler::NextDueIn();
+    if (due >= 0) quiet = std::max<int64_t>(0, static_cast<int64_t>(std::floor(due / STEP - 1e-6)));
+    if (quiet != 0 && Tweens::ActiveCount() > 0) {
+        // A tween that cannot tell how long it looks the same is stepped one step at a time,
+        // and so is every tween when every frame is to be drawn.
+        if (drawAll) return 0;
+        constexpr int64_t LOOK_AHEAD = static_cast<int64_t>(60.0 / STEP);
+        quiet = Tweens::QuietSteps(static_cast<float>(STEP), quiet < 0 ? LOOK_AHEAD : quiet);
+    }
+    return quiet;
+}
+
+void Engine::SkipQuietSteps(int64_t n) {
+    if (n <= 0) return;
+    steps += n;
+    Tweens::SkipQuietSteps(static_cast<float>(STEP), n);
 }
 
 std::string Engine::DeviceLanguage() const {

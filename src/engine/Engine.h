@@ -65,9 +65,13 @@ public:
     void Step();
     // Steps until game time has moved on by `seconds` (rounded to whole steps).
     void Advance(double seconds);
-    // Moves the clock on by n steps without running them: only for a window that slept while
-    // nothing moved and nothing was due (see Busy), where those steps would change nothing.
-    void SkipIdleSteps(int64_t n) { steps += n; }
+    // How many of the next steps may be passed without running them: nothing falls due in
+    // them, and nothing moves, or only tweens whose look says the picture stays as it is.
+    // -1: every step, as long as nothing happens from outside (nothing moves, nothing is due).
+    int64_t QuietSteps() const;
+    // Moves the clock on by n quiet steps (at most QuietSteps()) without running them; the
+    // tweens keep their exact time, so the step after shows what stepping through would.
+    void SkipQuietSteps(int64_t n);
 
     // --- services ------------------------------------------------------------------
     SceneManager& Scenes() { return *scenes; }

@@ -66,9 +66,12 @@ FontLibrary::FontLibrary(std::string regularPath, std::string boldPath)
     }
 }
 
-FontLibrary::~FontLibrary() {
+FontLibrary::~FontLibrary() { CloseAll(); }
+
+void FontLibrary::CloseAll() {
     for (auto& [key, font] : fonts)
         if (font) TTF_CloseFont(font);
+    fonts.clear();
 }
 
 FontLibrary& FontLibrary::Shared() {

@@ -30,6 +30,10 @@ public:
     // The files in use (empty when missing); finds them on first call.
     const std::string& RegularPath();
     const std::string& BoldPath();
+    // How many sizes are open (for the benchmarks).
+    size_t OpenCount() const { return fonts.size(); }
+    // Closes every font and so frees its glyph cache; they open again when next asked for.
+    void CloseAll();
 
 private:
     void Discover();

@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-#include <set>
 #include <tuple>
 #include <unordered_map>
 
@@ -47,7 +46,7 @@ bool FramePainter::ScaledKey::operator<(const ScaledKey& o) const {
 FramePainter::~FramePainter() { DropTextures(); }
 
 void FramePainter::DropTextures() {
-    for (auto& [key, tex] : scaled) SDL_DestroyTexture(tex);
+    for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy.texture);
     scaled.clear();
     if (target) SDL_DestroyTexture(target);
     target = nullptr;
@@ -95,7 +94,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
     std::vector<bool> kept(before.size(), false);
     std::vector<SDL_Rect> rects;
     // A piece drawn as before, and in the same order relative to the other unchanged pieces,
-    // leaves its pixels as they were; everything else marks where it was and where it is.
+    // leaves its pixels as they were (a fan of triangles of which only some moved: all but
+    // theirs); everything else marks where it was and where it is.
     // Mostly the same pieces come in the same order: they are paired by place until the
     // first that is not the same piece, and only the rest are looked up by owner.
     size_t same = 0;
@@ -103,7 +103,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
            before[same].part == after[same].part)
         ++same;
     for (size_t i = 0; i < same; ++i) {
-        if (next.SameDrawing(after[i], last, before[i])) kept[i] = true;
+        if (next.SameDrawing(after[i], last, before[i]) || next.ChangedTriangles(after[i], last, before[i], rects))
+            kept[i] = true;
         else rects.push_back(after[i].bounds);
     }
     std::unordered_map<OwnerPart, size_t, OwnerPartHash> index;
@@ -116,7 +117,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
         const DrawCommand& c = after[j];
         auto it = index.find(OwnerPart{c.owner, c.part});
         if (it != index.end() && static_cast<long>(it->second) > previous &&
-            next.SameDrawing(c, last, before[it->second])) {
+            (next.SameDrawing(c, last, before[it->second]) ||
+             next.ChangedTriangles(c, last, before[it->second], rects))) {
             kept[it->second] = true;
             previous = static_cast<long>(it->second);
         } else {
@@ -162,12 +164,15 @@ FramePainter::ScaledKey FramePainter::KeyOf(const DrawCommand& c) {
 }
 
 void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions) {
-    std::set<ScaledKey> live;
+    // Every copy still drawn is marked with this paint's number; the others are let go.
+    ++paints;
     for (const DrawCommand& c : list.Commands()) {
         if (!NeedsScaledCopy(c)) continue;
         ScaledKey key = KeyOf(c);
-        live.insert(key);
-        if (scaled.count(key)) continue;
+        if (auto it = scaled.find(key); it != scaled.end()) {
+            it->second.usedIn = paints;
+            continue;
+        }
         bool drawnNow = regions == nullptr;
         if (regions)
             for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
@@ -182,13 +187,13 @@ void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const st
         SDL_RenderCopy(r, c.texture, c.wholeSource ? nullptr : &c.src, nullptr);
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        scaled[key] = tex;
+        scaled[key] = {tex, paints};
     }
     for (auto it = scaled.begin(); it != scaled.end();) {
-        if (live.count(it->first)) {
+        if (it->second.usedIn == paints) {
             ++it;
         } else {
-            SDL_DestroyTexture(it->second);
+            SDL_DestroyTexture(it->second.texture);
             it = scaled.erase(it);
         }
     }
@@ -209,12 +214,17 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     if (NeedsScaledCopy(c)) {
         auto it = scaled.find(KeyOf(c));
         if (it != scaled.end()) {
-            tex = it->second;
+            tex = it->second.texture;
             src = nullptr;
         }
     }
     SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(tex, c.mod.a);
+    // An opaque picture put down upright and whole in alpha is copied: blending it would give
+    // the same pixels at several times the cost (the felt under everything, in every region).
+    const bool copy = c.opaque && c.mod.a == 255 && c.kind == DrawCommand::Kind::Copy && c.angle == 0 &&
+                      c.flip == SDL_FLIP_NONE;
+    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (c.kind == DrawCommand::Kind::Geometry)
         SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
     else SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));

@@ -70,7 +70,12 @@ private:
     bool onOutput = false;
     SDL_Color background{0, 0, 0, 255};
     DrawList last;
-    std::map<ScaledKey, SDL_Texture*> scaled;
+    struct ScaledCopy {
+        SDL_Texture* texture = nullptr;
+        uint64_t usedIn = 0;  // the last paint that drew it
+    };
+    std::map<ScaledKey, ScaledCopy> scaled;
+    uint64_t paints = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/Image.h"
 
+#include <algorithm>
+#include <bit>
+#include <cmath>
+
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/RenderContext.h"
@@ -12,7 +16,14 @@ void Image::Draw(RenderContext& ctx) {
         if (fillMethod == FillMethod::None || fillAmount >= 1.0f) ctx.DrawRect(*gameObject, color, cornerRadius);
         return;
     }
-    ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect);
+    fillSteps = ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect);
+}
+
+uint64_t Image::FillLook(float amount) const {
+    // Only a radial fill is drawn in counted steps (see RenderContext::DrawSprite).
+    if (fillSteps <= 0 || fillMethod != FillMethod::Radial360) return std::bit_cast<uint32_t>(amount);
+    // Rounded as the drawing rounds it.
+    return static_cast<uint64_t>(std::round(std::clamp(amount, 0.0f, 1.0f) * static_cast<float>(fillSteps)));
 }
 
 void Image::Bind(Binder&) {}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/Graphic.h"
@@ -21,8 +22,17 @@ public:
     float slice = 0;         // nine-slice border in canvas units (0 = stretch whole)
     float cornerRadius = 0;  // for plain rectangles
 
+    // What a fill of `amount` shows, in the steps the picture really takes at the size it was
+    // last drawn (whole pixels round its outline); a picture not drawn yet, or filled another
+    // way, tells every amount apart.
+    // For a tween's look (Tween::SetLook).
+    uint64_t FillLook(float amount) const;
+
     void Draw(RenderContext& ctx) override;
     void Bind(Binder& b) override;
+
+private:
+    int fillSteps = 0;  // distinct fills at the last drawn size; 0 until drawn
 };
 
 }  // namespace engine

@@ -52,10 +52,10 @@ void RenderContext::Blit(const Placement& p, const TextureRef& tex, const SDL_Re
     if (p.scale.x < 0) flip |= SDL_FLIP_HORIZONTAL;
     if (p.scale.y < 0) flip |= SDL_FLIP_VERTICAL;
     list.AddCopy(tex.texture, tex.serial, srcRect, dst, -p.rotation, static_cast<uint8_t>(flip),
-                 SDL_Color{color.r, color.g, color.b, color.a});
+                 SDL_Color{color.r, color.g, color.b, color.a}, tex.opaque);
 }
 
-void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
+int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
                                float amount, bool clockwise, float slice, bool preserveAspect) {
     Placement p = Place(obj);
     Size sz = obj.RectSize();
@@ -80,7 +80,7 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
         float k = scale;
         int tw = std::max(1, static_cast<int>(nat.w * k)), th = std::max(1, static_cast<int>(nat.h * k));
         TextureRef tex = resources.SpriteTexture(sdl, sprite, tw, th);
-        if (!tex) return;
+        if (!tex) return 0;
         tw = tex.w;
         th = tex.h;
         float b = std::min({slice, lw / 2, lh / 2});
@@ -95,12 +95,14 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
                 if (src.w <= 0 || src.h <= 0) continue;
                 Blit(p, tex, &src, lxs[j], lys[i + 1], lxs[j + 1] - lxs[j], lys[i] - lys[i + 1], color);
             }
-        return;
+        return 0;
     }
     TextureRef tex = resources.SpriteTexture(sdl, sprite, pw, ph);
-    if (!tex) return;
+    if (!tex) return 0;
     const int tw = tex.w, th = tex.h;
     amount = std::clamp(amount, 0.0f, 1.0f);
+    // A radial fill is drawn in whole steps of the outline (below); the others are not counted.
+    const int fillSteps = fill == FillMethod::Radial360 ? 2 * (pw + ph) : 0;
     if (fill == FillMethod::None || amount >= 1.0f) {
         Blit(p, tex, nullptr, lx, ly, lw, lh, color);
     } else if (fill == FillMethod::Horizontal) {
@@ -113,7 +115,7 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
     } else {
         // A step of the fill that moves no pixel would draw the frame before again: the amount
         // goes in steps of one pixel round the rectangle's outline.
-        const float outline = 2.0f * (pw + ph);
+        const auto outline = static_cast<float>(fillSteps);
         amount = std::round(amount * outline) / outline;
         if (amount >= 1.0f) Blit(p, tex, nullptr, lx, ly, lw, lh, color);
     }
@@ -150,6 +152,7 @@ void RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite,
         }
         list.AddGeometry(tex.texture, tex.serial, verts, col);
     }
+    return fillSteps;
 }
 
 void RenderContext::DrawRect(const GameObject& obj, Color color, float cornerRadius) {

@@ -30,8 +30,9 @@ public:
     float PixelsPerUnit() const { return scale; }
 
     // A picture over the object's rectangle; fill cuts it part-way, slice keeps its borders.
-    void DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill, float amount,
-                    bool clockwise, float slice, bool preserveAspect);
+    // Answers how many distinct fills the picture can show at the size drawn (0: not drawn).
+    int DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill, float amount,
+                   bool clockwise, float slice, bool preserveAspect);
     void DrawRect(const GameObject& obj, Color color, float cornerRadius);
     // A texture of the given pixel size placed inside the object's rectangle by alignment
     // (ax, ay in 0..1: 0 = left / bottom).

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <charconv>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -91,6 +92,36 @@ std::string Resources::SoundFile(const std::string& name) const {
     return stem + ".wav";
 }
 
+namespace {
+// A felt or a table top covers every pixel it is drawn over.
+bool Opaque(SDL_Surface* s) {
+    if (!s->format->Amask) return true;
+    if (s->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(s)) return false;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xFF) return false;
+    }
+    return true;
+}
+
+void AppendInt(std::string& s, int v) {
+    char digits[16];
+    auto [end, ec] = std::to_chars(digits, digits + sizeof digits, v);
+    s.append(digits, end);
+}
+}  // namespace
+
+Resources::CacheUse Resources::Use() const {
+    CacheUse use;
+    for (const Entry& e : lru) {
+        const bool text = e.key.rfind("t:", 0) == 0;
+        (text ? use.texts : use.sprites) += 1;
+        (text ? use.textBytes : use.spriteBytes) += e.bytes;
+    }
+    return use;
+}
+
 TextureRef Resources::Cached(const std::string& key) {
     auto it = textures.find(key);
     if (it == textures.end()) return {};
@@ -99,10 +130,11 @@ TextureRef Resources::Cached(const std::string& key) {
     return it->second->ref;
 }
 
-TextureRef Resources::Store(const std::string& key, SDL_Texture* tex) {
+TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaque) {
     Entry e;
     e.key = key;
     e.ref.texture = tex;
+    e.ref.opaque = opaque;
     e.ref.serial = NewSerial();
     SDL_QueryTexture(tex, nullptr, nullptr, &e.ref.w, &e.ref.h);
     e.bytes = static_cast<size_t>(e.ref.w) * static_cast<size_t>(e.ref.h) * 4;
@@ -132,16 +164,19 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
     if (pw <= 0 || ph <= 0) return {};
     std::optional<ArtSource::Pick> pick = art->Choose(name, pw, ph);
     if (!pick) return {};
-    std::string key = "s:" + name + ":" + pick->key;
+    std::string& key = keyBuffer;
+    key.assign("s:").append(name).push_back(':');
+    key.append(pick->key);
     if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = art->Draw(name, *pick);
     if (!surf) return {};
+    const bool opaque = Opaque(surf);
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);
     if (!tex) return {};
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return Store(key, tex);
+    return Store(key, tex, opaque);
 }
 
 void Resources::UseRenderer(SDL_Renderer* r) {
@@ -168,13 +203,22 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
                                   const TextGradient* g) {
     UseRenderer(r);
     if (text.empty()) return {};
-    // Built by appending: this runs for every label of every frame recorded.
-    auto n = [](int v) { return std::to_string(v); };
-    std::string key = "t:" + n(style.size) + ':' + n(style.bold) + ':' + n(style.wrapWidth) + ':' + n(style.align) +
-                      ':' + n(style.outline);
-    if (g)
-        key += ":g" + n(g->horizontal) + n(g->start.r) + ',' + n(g->start.g) + ',' + n(g->start.b) + ',' + n(g->end.r) +
-               ',' + n(g->end.g) + ',' + n(g->end.b) + ',' + std::to_string(g->offset);
+    std::string& key = keyBuffer;
+    key.assign("t:");
+    for (int v : {style.size, static_cast<int>(style.bold), style.wrapWidth, static_cast<int>(style.align)}) {
+        AppendInt(key, v);
+        key.push_back(':');
+    }
+    AppendInt(key, static_cast<int>(style.outline));
+    if (g) {
+        key += ":g";
+        AppendInt(key, g->horizontal);
+        for (int v : {g->start.r, g->start.g, g->start.b, g->end.r, g->end.g, g->end.b}) {
+            AppendInt(key, v);
+            key.push_back(',');
+        }
+        key += std::to_string(g->offset);
+    }
     key += ':';
     key += text;
     if (TextureRef t = Cached(key)) return t;

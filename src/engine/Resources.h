@@ -27,6 +27,9 @@ struct TextureRef {
     SDL_Texture* texture = nullptr;
     uint64_t serial = 0;
     int w = 0, h = 0;
+    // Every pixel fully opaque: drawn upright and untinted in alpha, it may simply be copied,
+    // which gives the pixels blending would.
+    bool opaque = false;
     explicit operator bool() const { return texture != nullptr; }
 };
 
@@ -80,6 +83,11 @@ public:
     void DropTextures();
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();
+    // What the texture cache holds, by kind (for the benchmarks).
+    struct CacheUse {
+        size_t sprites = 0, spriteBytes = 0, texts = 0, textBytes = 0;
+    };
+    CacheUse Use() const;
 
 private:
     struct Entry {
@@ -90,7 +98,7 @@ private:
     };
     void UseRenderer(SDL_Renderer* r);
     TextureRef Cached(const std::string& key);
-    TextureRef Store(const std::string& key, SDL_Texture* tex);
+    TextureRef Store(const std::string& key, SDL_Texture* tex, bool opaque = false);
 
     std::string assetDir;
     std::unique_ptr<ArtSource> art;
@@ -100,6 +108,9 @@ private:
     std::unordered_map<std::string, std::list<Entry>::iterator> textures;
     SDL_Renderer* textureOwner = nullptr;
     size_t textureBytes = 0;
+    // The cache keys of every picture and label of every frame recorded are built here, in
+    // one buffer kept from call to call.
+    std::string keyBuffer;
     static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
 };

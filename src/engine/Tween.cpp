@@ -47,6 +47,23 @@ bool Tween::Advance(float dt) {
     return true;
 }
 
+int64_t Tween::QuietSteps(double dt, int64_t limit) const {
+    if (!quick || killed || !look || isSequence) return 0;
+    // The same sums as the steps would make, so the answer holds to the bit.
+    const uint64_t seen = look(LookValue(Ease01(ease, static_cast<float>(elapsed * perSecond))));
+    double e = elapsed;
+    for (int64_t k = 0; k < limit; ++k) {
+        e += dt;
+        if (!(e < endAt)) return k;  // the end runs the completion: it is stepped
+        if (look(LookValue(Ease01(ease, static_cast<float>(e * perSecond)))) != seen) return k;
+    }
+    return limit;
+}
+
+void Tween::SkipQuietSteps(double dt, int64_t n) {
+    for (int64_t k = 0; k < n; ++k) elapsed += dt;
+}
+
 void Tween::EasedApply(Tween& self, float fraction) { self.Apply(Ease01(self.ease, fraction)); }
 
 Tween::MidStep Tween::PickMidStep() const { return &EasedApply; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +38,14 @@ public:
         delay = seconds;
         return *this;
     }
+    // What is seen at a value (the value handed to a value tween's setter, the eased fraction
+    // for the others) when the picture changes in steps, as a fill does by whole pixels or a
+    // clock by whole seconds: equal answers, same picture. A window may then sleep through
+    // the steps between two changes instead of drawing the same picture at every step.
+    Tween& SetLook(std::function<uint64_t(float)> f) {
+        look = std::move(f);
+        return *this;
+    }
 
     float duration = 0;
     Ease ease = Ease::OutQuad;
@@ -44,6 +53,7 @@ public:
     std::function<void()> onComplete;
     int loops = 1;
     float delay = 0;
+    std::function<uint64_t(float)> look;
 
     // --- engine internals ---
     // Advances by dt; returns true once finished (callbacks already run).
@@ -51,12 +61,20 @@ public:
     // Jumps to the end values (the completion callback runs when `complete` says so).
     void Finish(bool runCallback);
     virtual bool Targets(const GameObject* obj) const = 0;
+    // How many of the next steps of dt (at most `limit`) change nothing that is seen and
+    // neither end a run nor start one: 0 without a look, or before the tween has started.
+    int64_t QuietSteps(double dt, int64_t limit) const;
+    // Moves on by n such steps without applying them; the next step applies the value it
+    // would have had, to the bit, had every step run.
+    void SkipQuietSteps(double dt, int64_t n);
     bool killed = false;   // ended: finished, killed or cleared
     bool playing = false;  // handed to Tweens::Play or to a sequence (a tween plays once)
 
 protected:
     virtual void Begin() {}       // take start values (and "by" targets)
     virtual void Apply(float) {}  // t in 0..1, already eased for property tweens
+    // What the look is asked about at the eased fraction t.
+    virtual float LookValue(float t) const { return t; }
     virtual float Length() const { return duration; }
     // One mid-run step of a plain tween: eases the run's fraction and applies it. A property
     // tween picks one compiled for its property and ease, so a step is one call.

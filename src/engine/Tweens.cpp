@@ -144,8 +144,9 @@ public:
 
 protected:
     void Apply(float t) override {
-        if (set) set(t >= 1.0f ? stop : Lerp(start, stop, t));
+        if (set) set(LookValue(t));
     }
+    float LookValue(float t) const override { return t >= 1.0f ? stop : Lerp(start, stop, t); }
 
 private:
     float start, stop;
@@ -331,6 +332,22 @@ void Tweens::Step(float dt) {
         std::erase_if(runner.active, [](const TweenPtr& t) { return t->killed; });
         std::erase_if(runner.pending, [](const TweenPtr& t) { return t->killed; });
     }
+}
+
+int64_t Tweens::QuietSteps(float dt, int64_t limit) {
+    for (const TweenPtr& t : runner.pending)
+        if (!t->killed) return 0;  // it starts at the next step
+    for (const TweenPtr& t : runner.active) {
+        if (t->killed) continue;
+        limit = std::min(limit, t->QuietSteps(dt, limit));
+        if (limit == 0) break;
+    }
+    return limit;
+}
+
+void Tweens::SkipQuietSteps(float dt, int64_t n) {
+    for (const TweenPtr& t : runner.active)
+        if (!t->killed) t->SkipQuietSteps(dt, n);
 }
 
 void Tweens::Clear() {

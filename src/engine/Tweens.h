@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -47,6 +48,11 @@ public:
 
     // --- engine internals ---
     static void Step(float dt);
+    // How many of the next steps (at most `limit`) every running tween can pass without a
+    // change that is seen (see Tween::SetLook); 0 when one cannot tell.
+    static int64_t QuietSteps(float dt, int64_t limit);
+    // Passes n such steps without applying them.
+    static void SkipQuietSteps(float dt, int64_t n);
     static void Clear();
     static float Evaluate(Ease e, float t);
 };

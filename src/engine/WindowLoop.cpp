@@ -1,12 +1,10 @@
 #include "engine/WindowLoop.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 
 #include "engine/Display.h"
 #include "engine/Engine.h"
-#include "engine/Scheduler.h"
 
 namespace engine {
 
@@ -17,62 +15,68 @@ constexpr double MAX_OWED = 1.0;
 int ToMs(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000.0))); }
 }  // namespace
 
-int WindowLoop::SleepMs(const Engine& e, double pending, std::optional<double> untilTime) {
-    double wait = -1;
-    if (e.Busy()) {
-        wait = Engine::STEP - pending;
-    } else {
-        double due = Scheduler::NextDueIn();
-        if (due >= 0) wait = due - pending;
+WindowLoop::WindowLoop(Engine& e, std::optional<double> until, std::function<bool()> after)
+    : engine(e), untilTime(until), afterStep(std::move(after)) {}
+
+void WindowLoop::Start() {
+    engine.RenderFrame();
+    last = std::chrono::steady_clock::now();
+    // And the first step at once too: the scene's first frame is where its timed steps begin.
+    pending = Engine::STEP;
+}
+
+bool WindowLoop::Reached() const { return untilTime && Engine::Time() + 1e-9 >= *untilTime; }
+
+void WindowLoop::SkipQuiet() {
+    // Whole steps, so every timing stays on the step grid; the last one owed always runs.
+    const auto owed = static_cast<int64_t>(pending / Engine::STEP);
+    if (owed <= 1) return;
+    int64_t skip = owed - 1;
+    if (const int64_t quiet = engine.QuietSteps(); quiet >= 0) skip = std::min(skip, quiet);
+    if (untilTime) skip = std::min(skip, static_cast<int64_t>((*untilTime - Engine::Time()) / Engine::STEP) - 1);
+    if (skip <= 0) return;
+    engine.SkipQuietSteps(skip);
+    pending -= static_cast<double>(skip) * Engine::STEP;
+}
+
+bool WindowLoop::Pass() {
+    if (engine.QuitRequested() || !engine.GetDisplay().Pump(engine.GetInput(), engine)) return false;
+    const auto now = std::chrono::steady_clock::now();
+    pending += std::chrono::duration<double>(now - last).count();
+    last = now;
+    SkipQuiet();
+    pending = std::min(pending, MAX_OWED);
+    int stepped = 0;
+    while (pending >= Engine::STEP && !engine.QuitRequested()) {
+        engine.Step();
+        pending -= Engine::STEP;
+        ++stepped;
+        if (afterStep && !afterStep()) {
+            completed = false;
+            return false;
+        }
+        if (Reached()) return false;
     }
+    if (stepped > 0 || engine.FrameWanted()) engine.RenderFrame();
+    return !Reached() && !engine.QuitRequested();
+}
+
+int WindowLoop::SleepMs() const {
+    // Asleep through the quiet steps, awake for the first step that must run.
+    const int64_t quiet = engine.QuietSteps();
+    double wait = quiet < 0 ? -1 : static_cast<double>(quiet + 1) * Engine::STEP - pending;
     if (untilTime) {
-        double left = *untilTime - Engine::Time() - pending;
+        const double left = *untilTime - Engine::Time() - pending;
         wait = wait < 0 ? left : std::min(wait, left);
     }
     return wait < 0 && !untilTime ? -1 : ToMs(wait);
 }
 
 bool WindowLoop::Run(Engine& e, std::optional<double> untilTime, const std::function<bool()>& afterStep) {
-    using Clock = std::chrono::steady_clock;
-    Display& display = e.GetDisplay();
-    // The first frame at once: the window is not left black until a step falls due.
-    e.RenderFrame();
-    auto last = Clock::now();
-    // And the first step too: the scene's first frame is where its timed steps begin.
-    double pending = Engine::STEP;
-    while (!e.QuitRequested()) {
-        if (!display.Pump(e.GetInput(), e)) break;
-        auto now = Clock::now();
-        pending += std::chrono::duration<double>(now - last).count();
-        last = now;
-        if (!e.Busy()) {
-            // The loop slept through steps in which nothing moved and nothing fell due: they
-            // would change nothing, so the clock jumps over them and only the last one runs.
-            auto owed = static_cast<int64_t>(pending / Engine::STEP);
-            int64_t skip = owed - 1;
-            double due = Scheduler::NextDueIn();
-            if (due >= 0) skip = std::min(skip, static_cast<int64_t>(due / Engine::STEP) - 1);
-            if (untilTime)
-                skip = std::min(skip, static_cast<int64_t>((*untilTime - Engine::Time()) / Engine::STEP) - 1);
-            if (skip > 0) {
-                e.SkipIdleSteps(skip);
-                pending -= skip * Engine::STEP;
-            }
-        }
-        pending = std::min(pending, MAX_OWED);
-        int stepped = 0;
-        while (pending >= Engine::STEP && !e.QuitRequested()) {
-            e.Step();
-            pending -= Engine::STEP;
-            ++stepped;
-            if (afterStep && !afterStep()) return false;
-            if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return true;
-        }
-        if (stepped > 0 || e.FrameWanted()) e.RenderFrame();
-        if (untilTime && Engine::Time() + 1e-9 >= *untilTime) return true;
-        display.WaitForEvent(SleepMs(e, pending, untilTime));
-    }
-    return true;
+    WindowLoop loop(e, untilTime, afterStep);
+    loop.Start();
+    while (loop.Pass()) e.GetDisplay().WaitForEvent(loop.SleepMs());
+    return loop.Completed();
 }
 
 }  // namespace engine

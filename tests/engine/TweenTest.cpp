@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -374,3 +375,48 @@ TEST_F(TweenTest, MissingObjectOnlyKeepsTime) {
 }
 
 }  // namespace
+
+// A value shown in whole units: the steps between two changes of what is seen may be passed
+// without running them, and the step after shows exactly what stepping through would.
+TEST_F(TweenTest, QuietStepsLastUntilTheLookChangesAndSkippingThemKeepsExactTime) {
+    float shown = -1, reference = -1;
+    auto play = [](float* into) {
+        return Tweens::Play(Tweens::Value(0, 10, 1.0f, [into](float v) { *into = v; })
+                                ->SetEase(Ease::Linear)
+                                .SetLook([](float v) { return static_cast<uint64_t>(std::floor(v)); }));
+    };
+    play(&shown);
+    EXPECT_EQ(Tweens::QuietSteps(DT, 100), 0) << "not started: its first step runs";
+    StepTo(1);  // 1/6 of a unit
+    // 1.0 is reached at 6 steps: steps 2 to 5 show 0 still, the 6th shows 1.
+    EXPECT_EQ(Tweens::QuietSteps(DT, 100), 4);
+    EXPECT_EQ(Tweens::QuietSteps(DT, 3), 3) << "never more than asked";
+    Tweens::SkipQuietSteps(DT, 4);
+    Tweens::Step(DT);
+    // The same tween stepped through every step lands on the same value, to the bit.
+    Tweens::Clear();
+    play(&reference);
+    for (int i = 0; i < 6; ++i) Tweens::Step(DT);
+    EXPECT_EQ(shown, reference);
+    EXPECT_GE(shown, 1.0f);
+
+    // A look that never changes still leaves the end (and its completion) to be stepped.
+    Tweens::Clear();
+    bool done = false;
+    Tweens::Play(Tweens::Value(0, 1, 0.5f, [](float) {})->SetLook([](float) { return 0; }).OnComplete([&] {
+        done = true;
+    }));
+    Tweens::Step(DT);
+    const int64_t quiet = Tweens::QuietSteps(DT, 1000);
+    EXPECT_EQ(quiet, 28) << "steps 2 to 29 of 30";
+    Tweens::SkipQuietSteps(DT, quiet);
+    EXPECT_FALSE(done);
+    Tweens::Step(DT);
+    EXPECT_TRUE(done) << "the 30th step ends it";
+
+    // Without a look nothing is quiet.
+    Tweens::Clear();
+    Tweens::Play(Tweens::Value(0, 1, 0.5f, [](float) {}));
+    Tweens::Step(DT);
+    EXPECT_EQ(Tweens::QuietSteps(DT, 1000), 0);
+}
