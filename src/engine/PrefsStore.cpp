@@ -75,6 +75,7 @@ bool PrefsStore::Flush() {
     if (pending.Empty()) return true;
     if (!Commit(pending)) return false;
     pending = PrefChanges{};
+    if (committedHook) committedHook();
     return true;
 }
 
