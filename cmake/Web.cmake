@@ -15,7 +15,8 @@ endforeach()
 add_custom_target(dade_web_fonts DEPENDS ${web_font_files})
 add_dependencies(dade dade_web_fonts)
 
-set(web_pre_js "${CMAKE_SOURCE_DIR}/app/browser/pre.js")
+set(web_pre_js "${CMAKE_SOURCE_DIR}/src/engine/browser/pre.js")
+set(web_library_js "${CMAKE_SOURCE_DIR}/src/engine/browser/library.js")
 target_link_options(dade PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
@@ -23,12 +24,13 @@ target_link_options(dade PRIVATE
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "SHELL:--pre-js ${web_pre_js}"
+  "SHELL:--js-library ${web_library_js}"
   "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
   "SHELL:--preload-file ${web_fonts}@/assets/fonts")
 
 # The package is made when the program links: a changed asset links it again.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/*")
-set(web_link_depends ${web_assets} ${web_font_files} ${web_pre_js})
+set(web_link_depends ${web_assets} ${web_font_files} ${web_pre_js} ${web_library_js})
 if(DADE_WEB_BAKED_DIR)
   # The baked pages stand in for the SVG files, which then stay out of the package.
   target_link_options(dade PRIVATE "SHELL:--preload-file ${DADE_WEB_BAKED_DIR}@/assets/baked"

@@ -8,14 +8,8 @@
 
 #include "engine/Log.h"
 
-extern "C" void dade_storage_copied(int kept);
-
-EM_JS(void, dade_storage_copy, (), {
-    FS.syncfs(false, function(err) {
-        if (err) console.warn("dade: the browser storage refused the save: " + err);
-        _dade_storage_copied(err ? 0 : 1);
-    });
-});
+// In the page's JavaScript library (src/engine/browser/library.js).
+extern "C" void dade_storage_copy();
 #endif
 
 namespace engine {
