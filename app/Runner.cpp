@@ -143,7 +143,8 @@ int RunInBrowser(std::shared_ptr<Run> run) {
     engine::BrowserLoop::Run(std::move(pass), [run, code] {
         int result = Finish(*run, *code);
         SDL_Quit();
-        emscripten_force_exit(result);
+        // The page is told the run has ended only once every save of it is kept.
+        engine::BrowserStorage::Persist([result](bool) { emscripten_force_exit(result); });
     });
     return Runner::STILL_RUNNING;
 }
