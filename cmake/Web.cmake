@@ -39,3 +39,11 @@ if(DADE_WEB_BAKED_DIR)
   list(APPEND web_link_depends ${web_baked})
 endif()
 set_property(TARGET dade APPEND PROPERTY LINK_DEPENDS ${web_link_depends})
+
+# Linking runs Emscripten's JavaScript tools, which need Debian's node modules and the cache the
+# preset names; a build started without the preset's environment gets them here.
+set(web_link_env NODE_PATH=/usr/share/nodejs)
+if(DEFINED ENV{EM_CACHE})
+  list(APPEND web_link_env "EM_CACHE=$ENV{EM_CACHE}" "EM_FROZEN_CACHE=")
+endif()
+set_target_properties(dade PROPERTIES CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;${web_link_env}")

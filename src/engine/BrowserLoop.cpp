@@ -34,8 +34,7 @@ void BrowserLoop::Run(std::function<bool()> pass, std::function<void()> done) {
 }
 #else
 void BrowserLoop::Run(std::function<bool()> pass, std::function<void()> done) {
-    while (pass()) {
-    }
+    while (pass()) {}
     if (done) done();
 }
 #endif

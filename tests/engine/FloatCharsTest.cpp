@@ -27,8 +27,8 @@ std::string RealFixed(double v) {
 }
 
 TEST(FloatChars, TheStandInsMatchTheLibraryOnChosenValues) {
-    const double values[] = {0.0,   -0.0,   1.0,     0.1,     10.001, 123456789.0, 1e20,    1e-7,
-                             2.5e-5, 1.0 / 3, 999999.5, 5e-324, 1e308,  -42.125,     0.30000000000000004};
+    const double values[] = {0.0,     -0.0,     1.0,    0.1,   10.001,  123456789.0,        1e20, 1e-7, 2.5e-5,
+                             1.0 / 3, 999999.5, 5e-324, 1e308, -42.125, 0.30000000000000004};
     for (double v : values) {
         EXPECT_EQ(FloatChars::ShortestFixedByPrintf(v), RealFixed(v)) << v;
         const float f = static_cast<float>(v);
@@ -61,8 +61,8 @@ TEST(FloatChars, ReadingRefusesWhatTheFixedFormDoesNot) {
     };
     const Case cases[] = {
         {"12.5", true, 12.5f}, {"-0.25", true, -0.25f}, {"7.", true, 7.0f}, {".5", true, 0.5f},
-        {"", false, 0},        {".", false, 0},          {"-", false, 0},   {"1e5", false, 0},
-        {"1.2.3", false, 0},   {"+1", false, 0},         {" 1", false, 0},  {"0x10", false, 0},
+        {"", false, 0},        {".", false, 0},         {"-", false, 0},    {"1e5", false, 0},
+        {"1.2.3", false, 0},   {"+1", false, 0},        {" 1", false, 0},   {"0x10", false, 0},
     };
     for (const Case& c : cases) {
         float standIn = -1, real = -1;

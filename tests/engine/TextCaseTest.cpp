@@ -15,7 +15,7 @@ TEST(TextCase, OnlyWellFormedUtf8IsUpperCased) {
     const Case cases[] = {
         {"", true},
         {"vàng ươn ỹ", true},
-        {"\xF0\x9F\x82\xA1", true},  // a playing card, four bytes
+        {"\xF0\x9F\x82\xA1", true},   // a playing card, four bytes
         {"\xC3", false},              // cut short
         {"\xC0\xAF", false},          // overlong slash
         {"\xE0\x80\xAF", false},      // overlong again
