@@ -29,6 +29,7 @@
 #include "popups/PopupNavigator.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "popups/TableProfile.h"
 #include "rules/BetSettlement.h"
 
 void GameBetting::Bind(engine::Binder& b) {
@@ -230,22 +231,13 @@ void GameBetting::ShowNotifiPopup(const std::string& titler, const std::string& 
     ShowNotify(content, true);
 }
 
-void GameBetting::PlayerInfoUpdate() {
-    if (Player* me = getMe())
-        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
-}
+void GameBetting::PlayerInfoUpdate() { TableProfile::RefreshSeat(getMe()); }
 
-void GameBetting::PlayerUpdateAvatar() {
-    if (Player* me = getMe()) me->LoadAvatar();
-    if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
-}
+void GameBetting::PlayerUpdateAvatar() { TableProfile::RefreshAvatar(getMe(), popupPersional); }
 
 void GameBetting::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
                                       int32_t level, int32_t win, int32_t lose, bool isEditName) {
-    if (!popupPersional) return;
-    popupPersional->Show();
-    popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);
-    popupPersional->SetEditName(isEditName);
+    TableProfile::Show(popupPersional, userName, pathAvatar, gold, level, win, lose, isEditName);
 }
 
 void GameBetting::ExitEvent() {

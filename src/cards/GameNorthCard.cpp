@@ -31,6 +31,7 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "popups/TableProfile.h"
 #include "rules/CardId.h"
 #include "rules/SourthCardUtility.h"
 
@@ -509,20 +510,11 @@ void GameNorthCard::ShowNotifiPopup(const std::string& titler, const std::string
     if (popupNotify) popupNotify->Present(titler, content, isOne, isCloseParent);
 }
 
-void GameNorthCard::PlayerInfoUpdate() {
-    if (Player* me = getMe())
-        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
-}
+void GameNorthCard::PlayerInfoUpdate() { TableProfile::RefreshSeat(getMe()); }
 
-void GameNorthCard::PlayerUpdateAvatar() {
-    if (Player* me = getMe()) me->LoadAvatar();
-    if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
-}
+void GameNorthCard::PlayerUpdateAvatar() { TableProfile::RefreshAvatar(getMe(), popupPersional); }
 
 void GameNorthCard::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
                                         int32_t level, int32_t win, int32_t lose, bool isEditName) {
-    if (!popupPersional) return;
-    popupPersional->Show();
-    popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);
-    popupPersional->SetEditName(isEditName);
+    TableProfile::Show(popupPersional, userName, pathAvatar, gold, level, win, lose, isEditName);
 }

@@ -17,7 +17,9 @@ uint8_t Algorithm::CheckDoi(uint8_t idCard1, uint8_t idCard2) {
     return static_cast<uint8_t>(CardId::Rank(idCard1));
 }
 
-uint8_t Algorithm::CheckDay(std::vector<uint8_t>& arr) {
+uint8_t Algorithm::CheckDay(std::vector<uint8_t>& arr) { return CheckDay(std::span<uint8_t>(arr)); }
+
+uint8_t Algorithm::CheckDay(std::span<uint8_t> arr) {
     std::sort(arr.begin(), arr.end());
     if (arr.size() < 3) return 0;
     for (size_t k = 0; k + 1 < arr.size(); ++k) {
@@ -27,7 +29,9 @@ uint8_t Algorithm::CheckDay(std::vector<uint8_t>& arr) {
     return arr.back();
 }
 
-uint8_t Algorithm::CheckTuQuy(std::vector<uint8_t>& arr) {
+uint8_t Algorithm::CheckTuQuy(std::vector<uint8_t>& arr) { return CheckTuQuy(std::span<uint8_t>(arr)); }
+
+uint8_t Algorithm::CheckTuQuy(std::span<uint8_t> arr) {
     std::sort(arr.begin(), arr.end());
     if (arr.size() != 4) return 0;
     for (size_t k = 0; k + 1 < arr.size(); ++k) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 // Recognises the combinations from card ids. Every answer is an id or a rank, 0 meaning "no";
@@ -13,9 +14,11 @@ public:
     // Sorts `arr` ascending in place, then gives its top id when it is a straight (three or more
     // consecutive ranks of one suit; a 2 may end it), else 0.
     static uint8_t CheckDay(std::vector<uint8_t>& arr);
+    static uint8_t CheckDay(std::span<uint8_t> arr);
     // Sorts `arr` ascending in place, then gives the RANK when it is exactly four cards of one
     // rank, else 0.
     static uint8_t CheckTuQuy(std::vector<uint8_t>& arr);
+    static uint8_t CheckTuQuy(std::span<uint8_t> arr);
     // True for the three of spades alone.
     static bool Check3Bich(uint8_t id);
 };

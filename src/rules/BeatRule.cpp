@@ -1,18 +1,23 @@
 #include "rules/BeatRule.h"
 
 #include <algorithm>
+#include <array>
+#include <span>
 
 #include "rules/Algorithm.h"
 #include "rules/CardId.h"
 
 namespace {
 
-bool AllTwos(const std::vector<uint8_t>& sorted) {
+// No combination holds more than a hand's thirteen cards.
+constexpr size_t MOST_CARDS = 13;
+
+bool AllTwos(std::span<const uint8_t> sorted) {
     return std::all_of(sorted.begin(), sorted.end(), [](uint8_t id) { return CardId::IsTwo(id); });
 }
 
 // Real cards, each at most once: anything else is refused before any rule is looked at.
-bool IsCleanPlay(const std::vector<uint8_t>& sorted) {
+bool IsCleanPlay(std::span<const uint8_t> sorted) {
     if (sorted.empty() || !CardId::IsInDeck(sorted.front()) || !CardId::IsInDeck(sorted.back())) return false;
     return std::adjacent_find(sorted.begin(), sorted.end()) == sorted.end();
 }
@@ -20,7 +25,11 @@ bool IsCleanPlay(const std::vector<uint8_t>& sorted) {
 }  // namespace
 
 std::optional<TYPE_CARD> BeatRule::Classify(const std::vector<uint8_t>& cards) {
-    std::vector<uint8_t> sorted(cards);
+    // Every play is judged, so the cards are sorted on the stack rather than in a copy.
+    if (cards.size() > MOST_CARDS) return std::nullopt;
+    std::array<uint8_t, MOST_CARDS> held{};
+    const std::span<uint8_t> sorted(held.data(), cards.size());
+    std::copy(cards.begin(), cards.end(), sorted.begin());
     std::sort(sorted.begin(), sorted.end());
     if (!IsCleanPlay(sorted)) return std::nullopt;
 
@@ -42,7 +51,7 @@ std::optional<TYPE_CARD> BeatRule::Classify(const std::vector<uint8_t>& cards) {
         default:
             break;
     }
-    if (sorted.size() >= 3 && sorted.size() <= 13 && Algorithm::CheckDay(sorted) != 0) {
+    if (sorted.size() >= 3 && Algorithm::CheckDay(sorted) != 0) {
         return static_cast<TYPE_CARD>(static_cast<int>(sorted.size()) + 6);
     }
     return std::nullopt;

@@ -1,6 +1,7 @@
 #include "rules/HandPlayout.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "rules/CardId.h"
 #include "rules/SourthCardComputer.h"
@@ -13,11 +14,14 @@ public:
         : hand(stake, true), onQuestion(question), onStep(step) {}
 
     HandPlayout::Result Run(const NorthCardHand::Draw& draw) {
-        Apply(hand.Deal(draw));
+        result.events.reserve(EVENTS_HELD);
+        step = hand.Deal(draw);
+        Apply(step);
         const int fast = hand.FastWinner();
         if (fast >= 0) {
             result.fastWin = true;
-            Apply(hand.ClaimFastWin(fast));
+            step = hand.ClaimFastWin(fast);
+            Apply(step);
         }
         while (!hand.IsOver() && result.error.empty()) {
             if (++result.steps > HandPlayout::STEP_LIMIT) {
@@ -32,11 +36,15 @@ public:
     }
 
 private:
+    // Room for the events of all but the longest hands, so the record is seldom moved.
+    static constexpr size_t EVENTS_HELD = 128;
+
     NorthCardHand hand;
     std::array<SourthCardComputer, NorthCardHand::SEATS> finders;
     HandPlayout::Question onQuestion;
     HandPlayout::Step onStep;
     HandPlayout::Result result;
+    std::vector<HandEvent> step;  // what the latest operation made happen
 
     void Ask(bool isLead, int seat) {
         if (onQuestion)
@@ -44,7 +52,9 @@ private:
                         finders[static_cast<size_t>(seat)].isAIEnable});
     }
 
-    void Apply(const std::vector<HandEvent>& events) {
+    // Counts the step's events, shows them to the caller and moves them into the record, leaving
+    // the step empty for the next operation.
+    void Apply(std::vector<HandEvent>& events) {
         for (const HandEvent& e : events) {
             switch (e.kind) {
                 case HandEvent::Kind::Refused:
@@ -65,8 +75,9 @@ private:
                     break;
             }
         }
-        result.events.insert(result.events.end(), events.begin(), events.end());
         if (onStep) onStep(hand, events);
+        std::move(events.begin(), events.end(), std::back_inserter(result.events));
+        events.clear();
     }
 
     void TakeTurn(int seat) {
@@ -87,10 +98,10 @@ private:
         } else {
             Ask(false, seat);
             const TYPE_CARD before = finder.Type_card();
-            const ComputerMove move =
+            ComputerMove move =
                 finder.FindAnswer(hand.TableType(), hand.TableCards(), cards, hand.IsLast2FromLocalSeat());
             if (move.kind == MoveKind::Play) {
-                play = move.cards;
+                play = std::move(move.cards);
                 kind = move.type;
             } else {
                 if (finder.Type_card() != before) result.error = "a pass changed the finder's kind";
@@ -99,14 +110,15 @@ private:
             }
         }
         if (play.empty()) {
-            Apply(hand.Pass(seat));
+            hand.Pass(seat, step);
+            Apply(step);
             return;
         }
         if (!std::is_sorted(play.begin(), play.end())) result.error = "a finder's play is not in ascending order";
-        const std::vector<HandEvent> events = hand.Play(seat, play);
-        if (!events.empty() && events.front().kind == HandEvent::Kind::Played && events.front().type != kind)
+        hand.Play(seat, play, step);
+        if (!step.empty() && step.front().kind == HandEvent::Kind::Played && step.front().type != kind)
             result.error = "the finder and the referee disagree on the kind of a play";
-        Apply(events);
+        Apply(step);
         // Seat 0 stands in for the local player, who turns the plain answers on at six cards.
         if (seat == 0 && hand.Hand(0).size() <= 6)
             for (auto& f : finders) f.isAIEnable = true;

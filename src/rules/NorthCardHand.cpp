@@ -25,23 +25,31 @@ NorthCardHand::NorthCardHand(Stake _stake, bool _openWithThreeOfSpades)
 
 std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
     // The deck as the table has always laid it out before drawing: the 2s first, then 3♠ up.
-    std::vector<uint8_t> deck;
-    for (uint8_t id = 52; id <= CardId::LAST; ++id) deck.push_back(id);
-    for (uint8_t id = CardId::FIRST; id < 52; ++id) deck.push_back(id);
+    std::array<uint8_t, SEATS * HAND> deck{};
+    size_t left = 0;
+    for (uint8_t id = 52; id <= CardId::LAST; ++id) deck[left++] = id;
+    for (uint8_t id = CardId::FIRST; id < 52; ++id) deck[left++] = id;
     dealOrder.clear();
-    for (auto& hand : hands) hand.clear();
-    for (size_t k = 0; !deck.empty(); ++k) {
-        auto it = k < stacked.size() ? std::find(deck.begin(), deck.end(), stacked[k]) : deck.end();
-        if (it == deck.end()) {
-            const uint32_t n = static_cast<uint32_t>(deck.size());
+    dealOrder.reserve(deck.size());
+    for (auto& hand : hands) {
+        hand.clear();
+        hand.reserve(HAND);
+    }
+    for (size_t k = 0; left > 0; ++k) {
+        const auto end = deck.begin() + static_cast<std::ptrdiff_t>(left);
+        auto it = k < stacked.size() ? std::find(deck.begin(), end, stacked[k]) : end;
+        if (it == end) {
+            const uint32_t n = static_cast<uint32_t>(left);
             const uint32_t at = draw ? std::min(draw(n), n - 1) : 0;
             it = deck.begin() + static_cast<std::ptrdiff_t>(at);
         }
         dealOrder.push_back(*it);
         hands[k % SEATS].push_back(*it);
-        deck.erase(it);
+        std::copy(it + 1, end, it);  // the rest keep their order for the next draw
+        --left;
     }
     std::vector<HandEvent> events;
+    events.reserve(SEATS);
     for (int s = 0; s < SEATS; ++s) {
         HandEvent e;
         e.kind = HandEvent::Kind::Dealt;
@@ -78,18 +86,20 @@ int NorthCardHand::FastWinner() const {
 
 bool NorthCardHand::HasPassed(int seat) const { return std::find(passes.begin(), passes.end(), seat) != passes.end(); }
 
-std::vector<HandEvent> NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards) {
+void NorthCardHand::Refuse(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events) {
     HandEvent e;
     e.kind = HandEvent::Kind::Refused;
     e.seat = seat;
     e.cards = cards;
-    return {e};
+    events.push_back(std::move(e));
 }
 
 std::vector<HandEvent> NorthCardHand::ClaimFastWin(int seat) {
-    if (IsOver() || opened || !IsSeat(seat) || FastWinner() != seat || hands[Index(seat)].size() != HAND)
-        return Refuse(seat, {});
     std::vector<HandEvent> events;
+    if (IsOver() || opened || !IsSeat(seat) || FastWinner() != seat || hands[Index(seat)].size() != HAND) {
+        Refuse(seat, {}, events);
+        return events;
+    }
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
@@ -101,23 +111,34 @@ std::vector<HandEvent> NorthCardHand::ClaimFastWin(int seat) {
 }
 
 std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards) {
-    if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards);
+    std::vector<HandEvent> events;
+    Play(seat, cards, events);
+    return events;
+}
+
+std::vector<HandEvent> NorthCardHand::Pass(int seat) {
+    std::vector<HandEvent> events;
+    Pass(seat, events);
+    return events;
+}
+
+void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events) {
+    if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards, events);
     auto& hand = hands[Index(seat)];
     for (uint8_t id : cards)
-        if (!Holds(hand, id)) return Refuse(seat, cards);
+        if (!Holds(hand, id)) return Refuse(seat, cards, events);
     // The opener's first play holds 3♠; if the opener passed instead, the next seat leads freely.
     if (!opened && openWithThreeOfSpades && seat == Opener() && !Holds(cards, CardId::THREE_OF_SPADES))
-        return Refuse(seat, cards);
+        return Refuse(seat, cards, events);
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
-    if (!kind) return Refuse(seat, cards);
+    if (!kind) return Refuse(seat, cards, events);
 
-    std::vector<HandEvent> events;
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
     played.type = *kind;
     played.cards = cards;
-    events.push_back(played);
+    events.push_back(std::move(played));
 
     for (uint8_t id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
     opened = true;
@@ -138,27 +159,24 @@ std::vector<HandEvent> NorthCardHand::Play(int seat, const std::vector<uint8_t>&
     }
     if (hand.empty() || *kind == TYPE_CARD::ThirteenWire) {
         Win(seat, *kind, events);
-        return events;
+        return;
     }
     turn = (seat + 1) % SEATS;
-    return events;
 }
 
-std::vector<HandEvent> NorthCardHand::Pass(int seat) {
-    if (!MayAct(seat)) return Refuse(seat, {});
-    std::vector<HandEvent> events;
+void NorthCardHand::Pass(int seat, std::vector<HandEvent>& events) {
+    if (!MayAct(seat)) return Refuse(seat, {}, events);
     HandEvent passed;
     passed.kind = HandEvent::Kind::Passed;
     passed.seat = seat;
     passed.other = HasPassed(seat) ? 1 : 0;
-    events.push_back(passed);
+    events.push_back(std::move(passed));
     if (!HasPassed(seat)) passes.push_back(seat);
     if (passes.size() >= static_cast<size_t>(SEATS - 1)) {
         EndRound(events);
-        return events;
+        return;
     }
     turn = (seat + 1) % SEATS;
-    return events;
 }
 
 void NorthCardHand::EndRound(std::vector<HandEvent>& events) {

@@ -43,6 +43,10 @@ public:
     // A pass of the seat whose turn it is. A seat that passed stays out until the round ends
     // and is asked again only to pass again, which counts once.
     std::vector<HandEvent> Pass(int seat);
+    // The same two moves with their events appended to `events`, for a caller that plays move
+    // after move into one list it keeps (a playout). `cards` is not to be one of `events`' own.
+    void Play(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events);
+    void Pass(int seat, std::vector<HandEvent>& events);
 
     const std::vector<uint8_t>& Hand(int seat) const { return hands[Index(seat)]; }
     // The seat who must act next; -1 before the deal and once the hand is over.
@@ -82,7 +86,7 @@ private:
     static size_t Index(int seat) { return static_cast<size_t>(seat) % SEATS; }
     static bool IsSeat(int seat) { return seat >= 0 && seat < SEATS; }
     bool MayAct(int seat) const { return !IsOver() && IsSeat(seat) && seat == turn; }
-    static std::vector<HandEvent> Refuse(int seat, const std::vector<uint8_t>& cards);
+    static void Refuse(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events);
     void EndRound(std::vector<HandEvent>& events);
     void Win(int seat, TYPE_CARD how, std::vector<HandEvent>& events);
 };

@@ -9,15 +9,14 @@ namespace {
 
 using Cards = std::vector<uint8_t>;
 
-// Seats keep computer hands sorted, but the scans below depend on the order, so they never trust it.
-Cards SortedCopy(const Cards& cards) {
-    Cards copy(cards);
-    if (!std::is_sorted(copy.begin(), copy.end())) std::sort(copy.begin(), copy.end());
-    return copy;
-}
-
-bool AllTwos(const Cards& cards) {
-    return !cards.empty() && std::all_of(cards.begin(), cards.end(), [](uint8_t id) { return CardId::IsTwo(id); });
+// Seats keep computer hands sorted, but the scans below depend on the order, so they never trust
+// it: an unsorted hand is sorted into `spare`. A sorted one, which is every hand in play, is read
+// where it lies, since the finder is asked on every turn and a copy each time shows in the simulator.
+const Cards& Sorted(const Cards& cards, Cards& spare) {
+    if (std::is_sorted(cards.begin(), cards.end())) return cards;
+    spare.assign(cards.begin(), cards.end());
+    std::sort(spare.begin(), spare.end());
+    return spare;
 }
 
 bool SameRank(uint8_t a, uint8_t b) { return CardId::Rank(a) == CardId::Rank(b); }
@@ -40,39 +39,40 @@ void SourthCardComputer::CheckTypeCardForWire(int lenght) {
 }
 
 std::vector<uint8_t> SourthCardComputer::Check3Bich(const std::vector<uint8_t>& listIdCard) {
-    const Cards hand = SortedCopy(listIdCard);
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     const auto three = std::find(hand.begin(), hand.end(), CardId::THREE_OF_SPADES);
     if (three == hand.end()) return {};
 
-    Cards pair{*three}, triple{*three}, four{*three}, straight{*three};
-    for (auto it = three + 1; it != hand.end(); ++it) {
-        const uint8_t c = *it;
-        if (CardId::Rank(c) == CardId::RANK_THREE) {
-            if (c == CardId::Make(CardId::RANK_THREE, CardId::NHEP)) pair.push_back(c);
-            triple.push_back(c);
-            four.push_back(c);
-        } else if (Continues(straight.back(), c)) {
-            straight.push_back(c);
-        }
+    // The other 3s follow the 3♠ at once; the straight climbs over them and any card that does
+    // not continue it.
+    auto threesEnd = three + 1;
+    while (threesEnd != hand.end() && CardId::Rank(*threesEnd) == CardId::RANK_THREE) ++threesEnd;
+    const auto threes = threesEnd - three;
+    const auto clubs = std::count(three + 1, threesEnd, CardId::Make(CardId::RANK_THREE, CardId::NHEP));
+    Cards straight{*three};
+    for (auto it = threesEnd; it != hand.end(); ++it) {
+        if (Continues(straight.back(), *it)) straight.push_back(*it);
     }
 
-    if (four.size() == 4) return Found(four, TYPE_CARD::QuarterQuarter);
-    if (triple.size() == 3) return Found(triple, TYPE_CARD::Triangle);
+    if (threes == 4) return Found(Cards(three, threesEnd), TYPE_CARD::QuarterQuarter);
+    if (threes == 3) return Found(Cards(three, threesEnd), TYPE_CARD::Triangle);
     if (straight.size() >= 3) {
         CheckTypeCardForWire(static_cast<int>(straight.size()));
         return straight;
     }
-    if (pair.size() == 2) return Found(pair, TYPE_CARD::Pair);
+    if (clubs == 1) return Found({*three, CardId::Make(CardId::RANK_THREE, CardId::NHEP)}, TYPE_CARD::Pair);
     return Found({*three}, TYPE_CARD::Single);
 }
 
 bool SourthCardComputer::CheckQuan2Cuoi(const std::vector<uint8_t>& arr) {
     if (arr.size() < 2 || arr.size() > 6) return false;
-    Cards others;
-    for (uint8_t c : SortedCopy(arr)) {
+    if (std::none_of(arr.begin(), arr.end(), [](uint8_t id) { return CardId::IsTwo(id); }))
+        return false;  // no 2 to get rid of
+    Cards spare, others;
+    for (uint8_t c : Sorted(arr, spare)) {
         if (!CardId::IsTwo(c)) others.push_back(c);
     }
-    if (others.size() == arr.size()) return false;  // no 2 to get rid of
 
     switch (others.size()) {
         case 1:
@@ -91,8 +91,8 @@ bool SourthCardComputer::CheckQuan2Cuoi(const std::vector<uint8_t>& arr) {
 }
 
 std::vector<uint8_t> SourthCardComputer::CheckPlay2(const std::vector<uint8_t>& arr) {
-    Cards list;
-    for (uint8_t c : SortedCopy(arr)) {
+    Cards spare, list;
+    for (uint8_t c : Sorted(arr, spare)) {
         if (!CardId::IsTwo(c)) continue;
         if (!list.empty() && !CardId::SameColour(list.back(), c)) list.clear();
         list.push_back(c);
@@ -101,7 +101,8 @@ std::vector<uint8_t> SourthCardComputer::CheckPlay2(const std::vector<uint8_t>& 
 }
 
 std::vector<uint8_t> SourthCardComputer::CheckPlayFree(const std::vector<uint8_t>& listIdCard) {
-    const Cards hand = SortedCopy(listIdCard);
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     if (hand.empty()) return {};
 
     if (CheckQuan2Cuoi(hand)) {
@@ -110,37 +111,45 @@ std::vector<uint8_t> SourthCardComputer::CheckPlayFree(const std::vector<uint8_t
         return Found(std::move(twos), kind);
     }
 
+    // The lowest card's rank group opens the sorted hand. A pair grows by each card of the group
+    // that shares the colour of the one before it; the straight climbs from the lowest card
+    // through the cards right after the group, and stops at the first that does not continue it.
+    const size_t n = hand.size();
     const uint8_t c0 = hand.front();
-    Cards group{c0}, pair{c0}, straight{c0};
-    for (size_t i = 1; i < hand.size(); ++i) {
-        const uint8_t c = hand[i];
-        if (SameRank(c, group.back())) {
-            if (CardId::SameColour(c, group.back())) pair.push_back(c);
-            group.push_back(c);
-        } else if (CardId::IsTwo(c) || !Continues(straight.back(), c)) {
-            break;
-        } else {
-            straight.push_back(c);
-        }
+    size_t group = 1, pair = 1;
+    uint8_t pairTop = c0;
+    for (; group < n && SameRank(hand[group], c0); ++group) {
+        if (!CardId::SameColour(hand[group], hand[group - 1])) continue;
+        if (++pair == 2) pairTop = hand[group];
     }
+    size_t straightEnd = group;
+    for (uint8_t last = c0; straightEnd < n; ++straightEnd) {
+        const uint8_t c = hand[straightEnd];
+        if (CardId::IsTwo(c) || !Continues(last, c)) break;
+        last = c;
+    }
+    const size_t straight = 1 + straightEnd - group;
+    const auto from = [&hand](size_t k) { return hand.begin() + static_cast<std::ptrdiff_t>(k); };
 
     // A four of a kind is held back as long as other cards remain to be led.
-    if (hand.size() <= 4 && group.size() == 4) return Found(group, TYPE_CARD::QuarterQuarter);
-    if (straight.size() >= 3) {
-        CheckTypeCardForWire(static_cast<int>(straight.size()));
-        return straight;
+    if (n <= 4 && group == 4) return Found(Cards(from(0), from(4)), TYPE_CARD::QuarterQuarter);
+    if (straight >= 3) {
+        // The group's last card stands where the lowest one belongs in the straight.
+        Cards run(from(group - 1), from(straightEnd));
+        run.front() = c0;
+        CheckTypeCardForWire(static_cast<int>(straight));
+        return run;
     }
-    if (group.size() >= 3) {
-        group.resize(3);
-        const TYPE_CARD kind = AllTwos(group) ? TYPE_CARD::Triangle2 : TYPE_CARD::Triangle;
-        return Found(group, kind);
-    }
-    if (pair.size() == 2) return Found(pair, AllTwos(pair) ? TYPE_CARD::Pair2 : TYPE_CARD::Pair);
-    return Found({c0}, CardId::IsTwo(c0) ? TYPE_CARD::Single2 : TYPE_CARD::Single);
+    // One rank throughout: the group and its pair are 2s exactly when the lowest card is.
+    const bool twos = CardId::IsTwo(c0);
+    if (group >= 3) return Found(Cards(from(0), from(3)), twos ? TYPE_CARD::Triangle2 : TYPE_CARD::Triangle);
+    if (pair == 2) return Found({c0, pairTop}, twos ? TYPE_CARD::Pair2 : TYPE_CARD::Pair);
+    return Found({c0}, twos ? TYPE_CARD::Single2 : TYPE_CARD::Single);
 }
 
 uint8_t SourthCardComputer::CheckSingle(uint8_t idCardCheck, const std::vector<uint8_t>& listIdCard) {
-    const Cards hand = SortedCopy(listIdCard);
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     const size_t n = hand.size();
     const uint8_t x = idCardCheck;
     const auto found = [this](uint8_t card) {
@@ -177,8 +186,9 @@ uint8_t SourthCardComputer::CheckSingle(uint8_t idCardCheck, const std::vector<u
 std::vector<uint8_t> SourthCardComputer::CheckDoi(const std::vector<uint8_t>& arrCheck,
                                                   const std::vector<uint8_t>& listIdCard) {
     if (arrCheck.size() != 2) return {};
-    const Cards table = SortedCopy(arrCheck);
-    const Cards hand = SortedCopy(listIdCard);
+    const uint8_t table[2] = {std::min(arrCheck[0], arrCheck[1]), std::max(arrCheck[0], arrCheck[1])};
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     const size_t n = hand.size();
 
     // Only neighbours in hand order, and never the hand's last card as the upper one.
@@ -195,13 +205,17 @@ std::vector<uint8_t> SourthCardComputer::CheckDoi(const std::vector<uint8_t>& ar
 
 std::vector<uint8_t> SourthCardComputer::CheckTuQuy(const std::vector<uint8_t>& listIdCard,
                                                     [[maybe_unused]] uint8_t idCardCheck) {
-    const Cards hand = SortedCopy(listIdCard);
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     const size_t n = hand.size();
+    // Asked on every 2 on the table, so it counts along the hand instead of gathering cards.
     for (size_t i = 0; i < n; ++i) {
-        Cards four{hand[i]};
+        size_t four = 1;
         for (size_t j = i + 1; j + 1 < n && SameRank(hand[j], hand[i]); ++j) {
-            four.push_back(hand[j]);
-            if (four.size() == 4) return Found(four, TYPE_CARD::QuarterQuarter);
+            if (++four == 4) {
+                const auto at = hand.begin() + static_cast<std::ptrdiff_t>(i);
+                return Found(Cards(at, at + 4), TYPE_CARD::QuarterQuarter);
+            }
         }
     }
     return {};
@@ -210,7 +224,8 @@ std::vector<uint8_t> SourthCardComputer::CheckTuQuy(const std::vector<uint8_t>& 
 std::vector<uint8_t> SourthCardComputer::CheckDay(uint8_t idCardCheck, int lenght,
                                                   const std::vector<uint8_t>& listIdCard) {
     if (lenght < 3 || lenght > 13) return {};
-    const Cards hand = SortedCopy(listIdCard);
+    Cards spare;
+    const Cards& hand = Sorted(listIdCard, spare);
     const size_t n = hand.size();
     const size_t len = static_cast<size_t>(lenght);
     const uint8_t x = idCardCheck;

@@ -18,8 +18,8 @@ struct ComputerMove {
 };
 
 // The move finder of a computer seat. It is deliberately plain: it looks at its lowest cards
-// first, keeps to simple shapes and has no answer at all to triples and fours. Every operation
-// works on a copy of the hand; whenever one returns cards it records their kind in `type`, and
+// first, keeps to simple shapes and has no answer at all to triples and fours. No operation
+// changes the hand it is given; whenever one returns cards it records their kind in `type`, and
 // when it returns nothing `type` is left as it was. Its moves depend only on the hand, the table
 // and `isAIEnable`, so a seat replays the same way for the same deal.
 class SourthCardComputer {

@@ -6,6 +6,7 @@
 #include <array>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "HandNotation.h"
@@ -171,6 +172,37 @@ TEST(NorthCardHand, CutsAreFinedWhenTheirRoundEnds) {
         ASSERT_FALSE(Only(events, Kind::RoundEnded).empty()) << c.name;
         EXPECT_EQ(events.back().kind, Kind::RoundEnded) << c.name;
     }
+}
+
+// A caller may keep one list for the events: each move appends to it exactly what the move would
+// have returned, a refusal, a cut and a fine included.
+TEST(NorthCardHand, MovesIntoAKeptListAppendWhatTheyWouldReturn) {
+    const std::vector<std::string> moves = {"3s", "5s", "2d", "6s 6c 6d 6h", "9s 9c 9d 9h",
+                                            "-",  "3s", "-",  "-",           "Js"};
+    NorthCardHand returned = Dealt(CUT_DEAL), kept = Dealt(CUT_DEAL);
+    HandEvent held;
+    held.seat = 9;
+    std::vector<HandEvent> list{held};
+    for (const std::string& move : moves) {
+        const int seat = returned.Turn();
+        const size_t before = list.size();
+        const auto events = move == "-" ? returned.Pass(seat) : returned.Play(seat, Hand(move));
+        if (move == "-") kept.Pass(seat, list);
+        else kept.Play(seat, Hand(move), list);
+        ASSERT_EQ(list.size() - before, events.size()) << move;
+        for (size_t k = 0; k < events.size(); ++k) {
+            const HandEvent& a = events[k];
+            const HandEvent& b = list[before + k];
+            EXPECT_TRUE(std::tie(a.kind, a.seat, a.other, a.type, a.cards, a.money) ==
+                        std::tie(b.kind, b.seat, b.other, b.type, b.cards, b.money))
+                << move << ", event " << k;
+        }
+    }
+    EXPECT_EQ(list.front().seat, 9) << "what the list held stays";
+    EXPECT_EQ(Only(list, Kind::Refused).size(), 2u);  // the one held and seat 2's 3♠
+    EXPECT_EQ(Only(list, Kind::Fined).size(), 1u);
+    EXPECT_EQ(kept.Turn(), returned.Turn());
+    for (int seat = 0; seat < NorthCardHand::SEATS; ++seat) EXPECT_EQ(kept.Hand(seat), returned.Hand(seat));
 }
 
 TEST(NorthCardHand, FourTwosAtTheDealWinAtOnceAndEveryOtherSeatPaysForThirteen) {

@@ -2,6 +2,7 @@
 // own bookkeeping. Seeded: the same numbers on every run.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 
 #include "rules/DoorOdds.h"
@@ -64,6 +65,26 @@ TEST(Simulator, TienLenHandsBalance) {
     EXPECT_GT(t.HandLength(), 4.0);
     const auto again = TienLenSim::Run(2000, 7, stake);
     EXPECT_EQ(again.seats[2].paid, t.seats[2].paid);
+}
+
+// The figures of seed 7 as the finder and the hand model have always played them: making either
+// faster must not change a single play.
+TEST(Simulator, SeedSevenPlaysTheSameHandsAsAlways) {
+    struct Figures {
+        int64_t wins, paid, cuts, fines, finesPaid, plays;
+    };
+    constexpr Figures EXPECTED[] = {{431, 571850, 45, 26, 18600, 14170},
+                                    {492, 517450, 39, 55, 37800, 15334},
+                                    {533, 489850, 44, 55, 35600, 15597},
+                                    {544, 472800, 43, 35, 23600, 15728}};
+    const auto t = TienLenSim::Run(2000, 7, {50, 200});
+    for (size_t seat = 0; seat < t.seats.size(); ++seat) {
+        const auto& s = t.seats[seat];
+        const Figures& e = EXPECTED[seat];
+        EXPECT_EQ((std::array{s.wins, s.paid, s.cuts, s.fines, s.finesPaid, s.plays}),
+                  (std::array{e.wins, e.paid, e.cuts, e.fines, e.finesPaid, e.plays}))
+            << "seat " << seat;
+    }
 }
 
 }  // namespace
