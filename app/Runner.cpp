@@ -87,6 +87,9 @@ struct Run {
 // In the browser the page reports each committed save only once it is kept in the browser's
 // storage; the desktop's file holds it when the commit returns.
 void KeepEachSave(Run& run) {
+    // A store in memory keeps nothing, and copying the page's data folder out then would put
+    // back the file as it was at start over what another tab has saved since.
+    if (run.engine->PrefsReport().outcome == engine::PrefsOpenOutcome::InMemory) return;
     engine::PrefsStore& prefs = run.engine->Prefs();
     prefs.CommittedHook() = [&run, &prefs] {
         std::string line = run.report.SavedLine(prefs);

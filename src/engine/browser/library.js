@@ -10,4 +10,9 @@ mergeInto(LibraryManager.library, {
       _dade_storage_copied(err ? 0 : 1);
     });
   },
+
+  // Whether this tab holds the page's lock on the store (src/engine/browser/pre.js).
+  dade_store_locked: function () {
+    return Module.dadeStoreLocked ? 1 : 0;
+  },
 });
