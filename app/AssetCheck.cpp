@@ -69,7 +69,13 @@ std::string TextTableProblem() {
 std::string AssetCheck::FirstProblem(const std::vector<std::string>& sceneLayouts, const std::string& cardTheme) {
     if (std::string problem = LayoutProblem(sceneLayouts); !problem.empty()) return problem;
     if (std::string problem = TextTableProblem(); !problem.empty()) return problem;
-    if (!std::ifstream(cardTheme)) return "the card theme " + cardTheme + " is missing (install gnome-cards-data)";
+    if (!engine::Engine::Get().GetResources().SheetAvailable(cardTheme)) {
+#if DADE_BAKED_ART
+        return "the card faces of " + cardTheme + " are not in the baked art (bake it with gnome-cards-data installed)";
+#else
+        return "the card theme " + cardTheme + " is missing (install gnome-cards-data)";
+#endif
+    }
     return {};
 }
 

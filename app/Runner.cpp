@@ -197,6 +197,7 @@ int Runner::Main(const Options& options) {
         return 1;
     }
     eo.assetDir = assets.found;
+    engine::WindowDisplay* shownWindow = nullptr;
     if (!o.headless) {
         NameTheWindowForTheDesktop();
         auto window = engine::WindowDisplay::Open(1280, 720, "Dade");
@@ -205,14 +206,12 @@ int Runner::Main(const Options& options) {
                          SDL_GetError());
             return 1;
         }
-#ifndef __EMSCRIPTEN__
-        // The page's own icon stands for the game in a browser.
-        window->SetIcon(assets.found + "/art/dade_icon.svg");
-#endif
+        shownWindow = window.get();
         eo.display = std::move(window);
     }
     run->engine = std::make_unique<engine::Engine>(std::move(eo));
     engine::Engine& e = *run->engine;
+    if (shownWindow) shownWindow->SetIcon(e.GetResources(), "dade_icon");
     run->report.Loaded(e.Prefs());
     KeepEachSave(*run);
     if (o.seed && o.headless) {

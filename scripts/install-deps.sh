@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  librsvg2-dev libcairo2-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
+  librsvg2-dev libcairo2-dev libpng-dev libfontconfig-dev libsqlite3-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev libvorbis-dev
   fonts-dejavu-core gnome-cards-data fontconfig
   sqlite3 clang libclang-rt-14-dev

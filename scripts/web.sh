@@ -5,7 +5,8 @@
 # Serve it with e.g. `python3 -m http.server --bind 127.0.0.1 -d build/web/app`.
 #
 # Steps: the libraries for WebAssembly (scripts/web-deps.sh), the native tools that prepare
-# the art (in build/web-native), the `web` preset, then the folder. Each says how long it took.
+# the art (render_icon, bake_art, in build/web-native), the `web` preset (which bakes the art
+# with that bake_art), then the folder. Each says how long it took.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
@@ -33,25 +34,13 @@ took
 step "the native tools (render_icon, bake_art) in build/web-native"
 cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release -DDADE_BENCH=OFF >"$ROOT/build/web-native.log" 2>&1 ||
   { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
-native_targets=(render_icon)
-if cmake --build "$NATIVE" --target help | grep -qw bake_art; then native_targets+=(bake_art); fi
-cmake --build "$NATIVE" -j"$JOBS" --target "${native_targets[@]}" >>"$ROOT/build/web-native.log" 2>&1 ||
+cmake --build "$NATIVE" -j"$JOBS" --target render_icon bake_art >>"$ROOT/build/web-native.log" 2>&1 ||
   { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
 took
 
-baked_args=()
-if [ -x "$NATIVE/tools/bake_art" ]; then
-  step "the art baked to atlas pages"
-  rm -rf "$WEB/baked"
-  "$NATIVE/tools/bake_art" "$ROOT/assets" "$WEB/baked"
-  baked_args=(-DDADE_WEB_BAKED_DIR="$WEB/baked")
-  took
-else
-  echo "web: no bake_art tool yet: the pictures are missing from this build"
-fi
-
 step "the program for WebAssembly (preset web)"
-cmake --preset web "${baked_args[@]}" >"$ROOT/build/web-configure.log" 2>&1 ||
+# The web build bakes its art with the native tool, into build/web/assets/baked.
+cmake --preset web -DDADE_BAKE_ART_TOOL="$NATIVE/tools/bake_art" >"$ROOT/build/web-configure.log" 2>&1 ||
   { tail -n 30 "$ROOT/build/web-configure.log"; exit 1; }
 cmake --build --preset web -j"$JOBS" --target dade
 took

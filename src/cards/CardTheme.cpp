@@ -1,7 +1,5 @@
 #include "cards/CardTheme.h"
 
-#include <filesystem>
-
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "rules/CardId.h"
@@ -36,8 +34,7 @@ std::string CardTheme::ElementId(int id) {
 std::string CardTheme::SpriteName(int id) { return std::string(BACK) + std::to_string(id); }
 
 void CardTheme::Register(engine::Resources& resources, const std::string& themeFile) {
-    std::error_code ec;
-    if (!std::filesystem::exists(themeFile, ec))
+    if (!resources.SheetAvailable(themeFile))
         engine::Log("Card theme '" + themeFile + "' is missing; install gnome-cards-data for the card faces");
     resources.RegisterSvgElement(BACK, themeFile, "back");
     for (int id = CardId::FIRST; id <= CardId::LAST; ++id)

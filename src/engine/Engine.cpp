@@ -58,7 +58,8 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
         // The store makes the folder itself and says so when it cannot.
         prefs = SqlitePrefs::Open(dataDir + "/dade.db", &prefsReport);
     }
-    resources = std::make_unique<Resources>(o.assetDir.empty() ? std::string(DADE_ASSET_DIR) : o.assetDir);
+    resources =
+        std::make_unique<Resources>(o.assetDir.empty() ? std::string(DADE_ASSET_DIR) : o.assetDir, o.bakedArtDir);
     audio = std::make_unique<AudioDevice>();
     audio->Open(headless || o.silent);
     input = std::make_unique<Input>();

@@ -34,6 +34,7 @@ struct EngineOptions {
     bool headless = false;
     int width = 1280, height = 720;
     std::string assetDir;               // empty: the build's asset folder
+    std::string bakedArtDir;            // pictures from the atlas baked here; empty: the build's choice
     std::unique_ptr<PrefsStore> prefs;  // the store to use; none: opened in dataDir
     std::string dataDir;                // empty: the per-user data folder
     std::optional<uint64_t> seed;

@@ -7,18 +7,17 @@
 #include <sstream>
 
 #include "engine/AudioDevice.h"
-#include "engine/ImageLoader.h"
+#include "engine/BakedArt.h"
 #include "engine/Log.h"
-#include "engine/SvgDocument.h"
+#if !DADE_BAKED_ART
+#include "engine/SvgArt.h"
+#endif
 #include "engine/Text.h"
 #include "engine/TextRasterizer.h"
 
 namespace engine {
 
 namespace {
-// A parsed file is kept this long after it was last drawn from (real milliseconds).
-constexpr uint64_t DOCUMENT_KEEP_MS = 5000;
-
 std::string ReadFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::ostringstream ss;
@@ -27,96 +26,41 @@ std::string ReadFile(const std::string& path) {
 }
 }  // namespace
 
-Resources::Resources(std::string dir) : assetDir(std::move(dir)) {}
-
-Resources::~Resources() {
-    DropTextures();
-    for (auto& [name, src] : sources)
-        if (src.png) SDL_FreeSurface(src.png);
+Resources::Resources(std::string dir, const std::string& bakedArtDir) : assetDir(std::move(dir)) {
+#if DADE_BAKED_ART
+    art = std::make_unique<BakedArt>(bakedArtDir.empty() ? assetDir + "/baked" : bakedArtDir);
+#else
+    if (bakedArtDir.empty()) art = std::make_unique<SvgArt>(assetDir);
+    else art = std::make_unique<BakedArt>(bakedArtDir);
+#endif
 }
+
+Resources::~Resources() { DropTextures(); }
 
 uint64_t Resources::NewSerial() {
     static uint64_t next = 1;
     return ++next;
 }
 
-std::shared_ptr<SvgDocument> Resources::Document(const std::string& path) {
-    ParsedFile& d = documents[path];
-    d.usedAt = SDL_GetTicks64();
-    if (!d.doc) d.doc = SvgDocument::Load(path);
-    return d.doc;
-}
-
-void Resources::TrimDocuments() {
-    const uint64_t now = SDL_GetTicks64();
-    for (auto it = documents.begin(); it != documents.end();) {
-        if (now - it->second.usedAt > DOCUMENT_KEEP_MS) it = documents.erase(it);
-        else ++it;
-    }
-}
+void Resources::TrimDocuments() { art->Trim(); }
 
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
-    // Measured when first drawn: a scene without cards never parses the card sheet.
-    Source src;
-    src.svgPath = filePath;
-    src.element = elementId;
-    sources[name] = std::move(src);
+    art->RegisterSvgElement(name, filePath, elementId);
 }
 
 void Resources::RegisterAlias(const std::string& name, const std::string& artName) {
-    aliases[name] = artName;
-    sources.erase(name);
+    art->RegisterAlias(name, artName);
 }
 
-Resources::Source* Resources::Find(const std::string& name) {
-    auto it = sources.find(name);
-    if (it != sources.end()) {
-        Source& src = it->second;
-        if (!src.missing && !src.measured) {
-            src.measured = true;
-            std::shared_ptr<SvgDocument> doc = Document(src.svgPath);
-            if (!doc || !doc->HasElement(src.element)) {
-                LogOnce("Picture '" + name + "': element '" + src.element + "' not found in " + src.svgPath);
-                src.missing = true;
-            } else {
-                src.box = doc->ElementBounds(src.element);
-                src.size = {src.box.w, src.box.h};
-            }
-        }
-        return src.missing ? nullptr : &src;
-    }
-    Source src;
-    src.measured = true;
-    namespace fs = std::filesystem;
-    auto alias = aliases.find(name);
-    const std::string& file = alias == aliases.end() ? name : alias->second;
-    std::string svgPath = assetDir + "/art/" + file + ".svg";
-    std::string pngPath = assetDir + "/art/" + file + ".png";
-    std::error_code ec;
-    bool svg = false;
-    if (!name.empty() && name.find("..") == std::string::npos && fs::exists(svgPath, ec)) {
-        if (std::shared_ptr<SvgDocument> doc = Document(svgPath)) {
-            svg = true;
-            src.svgPath = svgPath;
-            src.size = doc->NaturalSize();
-        }
-    } else if (!name.empty() && name.find("..") == std::string::npos && fs::exists(pngPath, ec)) {
-        src.png = ImageLoader::LoadPng(pngPath);
-        if (src.png) src.size = {static_cast<float>(src.png->w), static_cast<float>(src.png->h)};
-    }
-    if (!svg && !src.png) {
-        LogOnce("Missing picture '" + name + "'");
-        src.missing = true;
-    }
-    auto& stored = sources[name] = std::move(src);
-    return stored.missing ? nullptr : &stored;
-}
+bool Resources::HasSprite(const std::string& name) { return art->OwnSize(name).has_value(); }
 
-bool Resources::HasSprite(const std::string& name) { return Find(name) != nullptr; }
+Size Resources::SpriteSize(const std::string& name) { return art->OwnSize(name).value_or(Size{}); }
 
-Size Resources::SpriteSize(const std::string& name) {
-    Source* s = Find(name);
-    return s ? s->size : Size{};
+bool Resources::SheetAvailable(const std::string& filePath) { return art->SheetAvailable(filePath); }
+
+SDL_Surface* Resources::SpriteSurface(const std::string& name, int pw, int ph) {
+    std::optional<ArtSource::Pick> pick = pw > 0 && ph > 0 ? art->Choose(name, pw, ph) : std::nullopt;
+    return pick ? art->Draw(name, *pick) : nullptr;
 }
 
 std::optional<std::string> Resources::LoadText(const std::string& name) {
@@ -185,25 +129,12 @@ void Resources::DropTextures() {
 
 TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, int pw, int ph) {
     UseRenderer(r);
-    Source* src = Find(name);
-    if (!src || pw <= 0 || ph <= 0) return {};
-    // Sizes are rounded up to steps so a scaling tween does not render a new texture each frame.
-    auto bucket = [](int v) { return v <= 64 ? ((v + 7) / 8) * 8 : ((v + 31) / 32) * 32; };
-    if (src->png) {
-        pw = src->png->w;
-        ph = src->png->h;
-    } else {
-        pw = bucket(pw);
-        ph = bucket(ph);
-    }
-    std::string key = "s:" + name + ":" + std::to_string(pw) + "x" + std::to_string(ph);
+    if (pw <= 0 || ph <= 0) return {};
+    std::optional<ArtSource::Pick> pick = art->Choose(name, pw, ph);
+    if (!pick) return {};
+    std::string key = "s:" + name + ":" + pick->key;
     if (TextureRef t = Cached(key)) return t;
-    SDL_Surface* surf = nullptr;
-    if (src->png) {
-        surf = SDL_DuplicateSurface(src->png);
-    } else if (std::shared_ptr<SvgDocument> doc = Document(src->svgPath)) {
-        surf = src->element.empty() ? doc->Render(pw, ph) : doc->RenderElementBox(src->element, src->box, pw, ph);
-    }
+    SDL_Surface* surf = art->Draw(name, *pick);
     if (!surf) return {};
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);

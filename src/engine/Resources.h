@@ -16,8 +16,8 @@ struct SDL_Surface;
 
 namespace engine {
 
+class ArtSource;
 class AudioDevice;
-class SvgDocument;
 struct TextStyle;
 struct TextGradient;
 
@@ -32,11 +32,13 @@ struct TextureRef {
 
 // Pictures, texts and sound clips by the names the game uses. Pictures come from
 // assets/art/<name>.svg or .png, or from an element of an SVG file registered under a name
-// (the card faces); they are rendered at the size they are drawn. A missing name gives none
-// and is logged once.
+// (the card faces); they are rendered at the size they are drawn. A build made to run without
+// an SVG renderer (DADE_BAKED_ART) takes them from the atlas baked of the same files instead,
+// <asset dir>/baked. A missing name gives none and is logged once.
 class Resources {
 public:
-    explicit Resources(std::string assetDir);
+    // A non-empty `bakedArtDir` draws from the atlas baked there, whichever the build.
+    explicit Resources(std::string assetDir, const std::string& bakedArtDir = "");
     ~Resources();
 
     const std::string& AssetDir() const { return assetDir; }
@@ -49,6 +51,12 @@ public:
     bool HasSprite(const std::string& name);
     // The picture's own size in layout units (0 x 0 when missing).
     Size SpriteSize(const std::string& name);
+    // Whether the pictures registered from this SVG sheet can be drawn (the file is there, or
+    // its pictures were baked).
+    bool SheetAvailable(const std::string& filePath);
+    // The picture's pixels for a use outside the renderer (the window's icon); the caller
+    // frees the surface, none when missing.
+    SDL_Surface* SpriteSurface(const std::string& name, int pixelW, int pixelH);
 
     // assets/texts/<name>.json or .txt
     std::optional<std::string> LoadText(const std::string& name);
@@ -66,25 +74,14 @@ public:
     // A small white square: plain rectangles are it, tinted and stretched.
     TextureRef WhiteTexture(SDL_Renderer* r);
     void BeginFrame() { ++frame; }
-    // Parsed files not drawn from for a while are let go (they are large and every size
-    // drawn is already a texture).
+    // Parsed files (or atlas pages) not drawn from for a while are let go: they are large and
+    // every size drawn is already a texture.
     void TrimDocuments();
     void DropTextures();
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();
 
 private:
-    struct Source {
-        std::string svgPath;  // the file, parsed again when a new size is needed
-        std::string element;  // empty: the whole document
-        Rect box;             // the element's part of the document, once measured
-        SDL_Surface* png = nullptr;
-        Size size;
-        bool measured = false;  // a registered element is measured on first use
-        bool missing = false;
-    };
-    Source* Find(const std::string& name);
-    std::shared_ptr<SvgDocument> Document(const std::string& path);
     struct Entry {
         std::string key;
         TextureRef ref;
@@ -96,13 +93,7 @@ private:
     TextureRef Store(const std::string& key, SDL_Texture* tex);
 
     std::string assetDir;
-    std::unordered_map<std::string, Source> sources;
-    std::unordered_map<std::string, std::string> aliases;
-    struct ParsedFile {
-        std::shared_ptr<SvgDocument> doc;
-        uint64_t usedAt = 0;  // SDL ticks
-    };
-    std::map<std::string, ParsedFile> documents;
+    std::unique_ptr<ArtSource> art;
     std::map<std::string, int> clips;
     // Rendered textures, the most recently used first.
     std::list<Entry> lru;

@@ -10,7 +10,7 @@
 #include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/MainThreadQueue.h"
-#include "engine/SvgDocument.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -118,14 +118,12 @@ WindowDisplay::~WindowDisplay() {
     if (window) SDL_DestroyWindow(window);
 }
 
-bool WindowDisplay::SetIcon(const std::string& svgPath) {
+bool WindowDisplay::SetIcon(Resources& art, const std::string& picture) {
     // Window managers scale the icon down for the title bar; one large picture serves them all.
     constexpr int ICON_PIXELS = 128;
-    std::unique_ptr<SvgDocument> svg = SvgDocument::Load(svgPath);
-    if (!svg) return false;
-    SDL_Surface* icon = svg->Render(ICON_PIXELS, ICON_PIXELS);
+    SDL_Surface* icon = art.SpriteSurface(picture, ICON_PIXELS, ICON_PIXELS);
     if (!icon) {
-        Log("Cannot draw the window icon from " + svgPath);
+        Log("Cannot draw the window icon '" + picture + "'");
         return false;
     }
     SDL_SetWindowIcon(window, icon);

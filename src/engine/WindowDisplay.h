@@ -10,6 +10,8 @@ struct SDL_KeyboardEvent;
 
 namespace engine {
 
+class Resources;
+
 // A resizable, high-DPI aware SDL window with its hardware renderer (software if none).
 class WindowDisplay final : public Display {
 public:
@@ -21,9 +23,9 @@ public:
     static bool IsScrollKey(int sym, ScrollKey& key);
     void ToggleFullscreen();
     ~WindowDisplay() override;
-    // The window's icon in the task bar and title bar, drawn from an SVG; false (and one log
-    // line) when it cannot be read, and the window keeps the desktop's default.
-    bool SetIcon(const std::string& svgPath);
+    // The window's icon in the task bar and title bar, the picture of that name; false (and one
+    // log line) when it cannot be had, and the window keeps the desktop's default.
+    bool SetIcon(Resources& art, const std::string& picture);
     SDL_Renderer* Renderer() override { return renderer; }
     int PixelWidth() const override;
     int PixelHeight() const override;

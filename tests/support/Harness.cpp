@@ -28,6 +28,7 @@ Harness::Harness(Config c) : config(std::move(c)) {
     eo.language = config.lang;
     eo.width = config.width;
     eo.height = config.height;
+    eo.bakedArtDir = config.bakedArtDir;
     engine = std::make_unique<engine::Engine>(std::move(eo));
     engine::WallClock::UseVirtual(config.wallClockEpoch, config.utcOffsetMinutes,
                                   [] { return engine::Engine::Time(); });

@@ -1,0 +1,131 @@
+#include "engine/SvgArt.h"
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/ImageLoader.h"
+#include "engine/Log.h"
+#include "engine/SvgDocument.h"
+
+namespace engine {
+
+namespace {
+// A parsed file is kept this long after it was last drawn from (real milliseconds).
+constexpr uint64_t DOCUMENT_KEEP_MS = 5000;
+}  // namespace
+
+SvgArt::SvgArt(std::string dir) : assetDir(std::move(dir)) {}
+
+SvgArt::~SvgArt() {
+    for (auto& [name, src] : sources)
+        if (src.png) SDL_FreeSurface(src.png);
+}
+
+std::shared_ptr<SvgDocument> SvgArt::Document(const std::string& path) {
+    ParsedFile& d = documents[path];
+    d.usedAt = SDL_GetTicks64();
+    if (!d.doc) d.doc = SvgDocument::Load(path);
+    return d.doc;
+}
+
+void SvgArt::Trim() {
+    const uint64_t now = SDL_GetTicks64();
+    for (auto it = documents.begin(); it != documents.end();) {
+        if (now - it->second.usedAt > DOCUMENT_KEEP_MS) it = documents.erase(it);
+        else ++it;
+    }
+}
+
+void SvgArt::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
+    // Measured when first drawn: a scene without cards never parses the card sheet.
+    Source src;
+    src.svgPath = filePath;
+    src.element = elementId;
+    sources[name] = std::move(src);
+}
+
+void SvgArt::RegisterAlias(const std::string& name, const std::string& artName) {
+    aliases[name] = artName;
+    sources.erase(name);
+}
+
+SvgArt::Source* SvgArt::Find(const std::string& name) {
+    auto it = sources.find(name);
+    if (it != sources.end()) {
+        Source& src = it->second;
+        if (!src.missing && !src.measured) {
+            src.measured = true;
+            std::shared_ptr<SvgDocument> doc = Document(src.svgPath);
+            if (!doc || !doc->HasElement(src.element)) {
+                LogOnce("Picture '" + name + "': element '" + src.element + "' not found in " + src.svgPath);
+                src.missing = true;
+            } else {
+                src.box = doc->ElementBounds(src.element);
+                src.size = {src.box.w, src.box.h};
+            }
+        }
+        return src.missing ? nullptr : &src;
+    }
+    Source src;
+    src.measured = true;
+    namespace fs = std::filesystem;
+    auto alias = aliases.find(name);
+    const std::string& file = alias == aliases.end() ? name : alias->second;
+    std::string svgPath = assetDir + "/art/" + file + ".svg";
+    std::string pngPath = assetDir + "/art/" + file + ".png";
+    std::error_code ec;
+    bool svg = false;
+    if (!name.empty() && name.find("..") == std::string::npos && fs::exists(svgPath, ec)) {
+        if (std::shared_ptr<SvgDocument> doc = Document(svgPath)) {
+            svg = true;
+            src.svgPath = svgPath;
+            src.size = doc->NaturalSize();
+        }
+    } else if (!name.empty() && name.find("..") == std::string::npos && fs::exists(pngPath, ec)) {
+        src.png = ImageLoader::LoadPng(pngPath);
+        if (src.png) src.size = {static_cast<float>(src.png->w), static_cast<float>(src.png->h)};
+    }
+    if (!svg && !src.png) {
+        LogOnce("Missing picture '" + name + "'");
+        src.missing = true;
+    }
+    auto& stored = sources[name] = std::move(src);
+    return stored.missing ? nullptr : &stored;
+}
+
+std::optional<Size> SvgArt::OwnSize(const std::string& name) {
+    Source* s = Find(name);
+    if (!s) return std::nullopt;
+    return s->size;
+}
+
+std::optional<ArtSource::Pick> SvgArt::Choose(const std::string& name, int pw, int ph) {
+    Source* src = Find(name);
+    if (!src) return std::nullopt;
+    // Sizes are rounded up to steps so a scaling tween does not render a new texture each frame.
+    auto bucket = [](int v) { return v <= 64 ? ((v + 7) / 8) * 8 : ((v + 31) / 32) * 32; };
+    if (src->png) {
+        pw = src->png->w;
+        ph = src->png->h;
+    } else {
+        pw = bucket(pw);
+        ph = bucket(ph);
+    }
+    return Pick{pw, ph, std::to_string(pw) + "x" + std::to_string(ph)};
+}
+
+SDL_Surface* SvgArt::Draw(const std::string& name, const Pick& pick) {
+    Source* src = Find(name);
+    if (!src) return nullptr;
+    if (src->png) return SDL_DuplicateSurface(src->png);
+    std::shared_ptr<SvgDocument> doc = Document(src->svgPath);
+    if (!doc) return nullptr;
+    return src->element.empty() ? doc->Render(pick.w, pick.h)
+                                : doc->RenderElementBox(src->element, src->box, pick.w, pick.h);
+}
+
+bool SvgArt::SheetAvailable(const std::string& filePath) { return std::ifstream(filePath).good(); }
+
+}  // namespace engine
