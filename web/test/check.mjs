@@ -1,0 +1,451 @@
+// The web app's check: serves a built app on 127.0.0.1 and drives it in the system's headless
+// Chromium through the DevTools protocol. It waits for the lobby (and times it), takes the phone
+// and desktop screenshots, asks Chromium whether the app installs, plays the card table on
+// autoplay, checks that the profile survives a reload and that the game starts offline, taps the
+// lobby and uses the back gesture, measures what the page transfers, compares a seeded hour in
+// the browser with the same hour of the desktop program, and sees a new build replace the
+// installed copy.
+//
+//   node web/test/check.mjs --app build/web/app [--desktop build/default/dade] [--out DIR]
+//                           [--chromium /usr/bin/chromium]
+//
+// Prints the figures (the time to the lobby is one, with a note when it is over its target);
+// exits non-zero with the reason on the first failure, or when the transfer is over its limit.
+import { execFileSync, spawn } from 'node:child_process';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import url from 'node:url';
+import zlib from 'node:zlib';
+import { chromium } from 'playwright-core';
+
+const REPO = path.resolve(path.dirname(url.fileURLToPath(import.meta.url)), '../..');
+const LOBBY = 'LobbyScene';
+const TABLE = 'NorthCardScene';
+const SEED = 7;
+const HOUR = 3600;
+const LOBBY_TARGET_MS = 4000;
+const TRANSFER_LIMIT = 8_000_000;
+const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+const SETTINGS_BUTTON = { x: 1124, y: 46 };   // in the lobby at 1280x720
+const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
+
+class CheckFailed extends Error {}
+const fail = (why) => { throw new CheckFailed(why); };
+const log = (s) => console.log('web-check: ' + s);
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+function options(argv) {
+  const o = { app: null, desktop: null, out: 'build/web/test-out', chromium: process.env.CHROMIUM || '/usr/bin/chromium' };
+  for (let i = 0; i < argv.length; ++i) {
+    const key = argv[i].replace(/^--/, '');
+    if (!(key in o) || i + 1 >= argv.length) fail(`unknown or incomplete option ${argv[i]}`);
+    o[key] = argv[++i];
+  }
+  if (!o.app) fail('--app DIR is required');
+  if (!fs.existsSync(path.join(o.app, 'index.html'))) fail(`no index.html in ${o.app}`);
+  if (!fs.existsSync(o.chromium)) fail(`no Chromium at ${o.chromium} (set CHROMIUM)`);
+  return o;
+}
+
+// ---- the static server -------------------------------------------------------------------------
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
+  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css',
+  '.ttf': 'font/ttf', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.txt': 'text/plain; charset=utf-8'
+};
+const ALREADY_PACKED = new Set(['.png', '.ogg']);
+
+// Serves ROOT as a web host would, gzip included, and remembers the bytes it sent for each file.
+// `publish(dir)` puts another build in its place at the same address.
+async function serve(root) {
+  const packed = new Map();
+  const sent = new Map();
+  const server = http.createServer((req, res) => {
+    let rel;
+    try {
+      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
+    } catch {
+      res.writeHead(400).end();
+      return;
+    }
+    if (rel.endsWith('/')) rel += 'index.html';
+    const file = path.join(root, path.normalize(rel));
+    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
+      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
+      return;
+    }
+    const ext = path.extname(file);
+    let body = fs.readFileSync(file);
+    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
+    if (!ALREADY_PACKED.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
+      if (!packed.has(file)) packed.set(file, zlib.gzipSync(body, { level: 9 }));
+      body = packed.get(file);
+      headers['Content-Encoding'] = 'gzip';
+    }
+    headers['Content-Length'] = body.length;
+    res.writeHead(200, headers);
+    res.end(req.method === 'HEAD' ? undefined : body);
+    if (req.method !== 'HEAD') sent.set(rel, Math.max(sent.get(rel) || 0, body.length));
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return {
+    url: `http://127.0.0.1:${server.address().port}/`,
+    sent,
+    publish: (dir) => { root = dir; packed.clear(); },
+    stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
+  };
+}
+
+// ---- reading the program's lines ---------------------------------------------------------------
+
+const PROFILE_LINE = /^dade: (loaded|saved) gold=(-?\d+) win0=(\d+) lose0=(\d+) name=(.*)$/;
+function profile(text) {
+  const m = PROFILE_LINE.exec(text);
+  return m && { kind: m[1], gold: +m[2], win0: +m[3], lose0: +m[4], name: m[5], text };
+}
+const hands = (p) => p.win0 + p.lose0;
+const figures = (p) => `gold=${p.gold} win0=${p.win0} lose0=${p.lose0} name=${p.name}`;
+
+// Every console line of a page, with the moment it came, and a way to wait for one.
+function listen(page, name, outDir) {
+  const lines = [];
+  let wake = () => {};
+  const logFile = path.join(outDir, `console-${name}.log`);
+  fs.writeFileSync(logFile, '');
+  const add = (text) => {
+    lines.push({ text, at: Date.now() });
+    fs.appendFileSync(logFile, text + '\n');
+    wake();
+  };
+  page.on('console', (m) => add(m.text()));
+  page.on('pageerror', (e) => add('pageerror: ' + e.message));
+  page.on('crash', () => add('pageerror: the page crashed'));
+  return {
+    lines,
+    mark: () => lines.length,
+    // Resolves with the first line from index `from` on that `test` accepts; fails after
+    // `timeoutMs`, or when `quietMs` pass with no line at all (a stuck program).
+    async waitFor(what, test, { from = 0, timeoutMs = 60000, quietMs = Infinity } = {}) {
+      const start = Date.now();
+      for (let i = from; ; ) {
+        for (; i < lines.length; ++i) {
+          if (/^(pageerror|dade-web: cannot start|dade: cannot start):/.test(lines[i].text)) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
+          if (test(lines[i].text)) return { ...lines[i], index: i };
+        }
+        const last = lines.length ? lines[lines.length - 1].at : start;
+        if (Date.now() - start > timeoutMs) fail(`${name}: no ${what} within ${timeoutMs / 1000} s (see ${logFile})`);
+        if (Date.now() - Math.max(last, start) > quietMs) fail(`${name}: the program went quiet for ${quietMs / 1000} s waiting for ${what} (see ${logFile})`);
+        await new Promise((r) => { wake = r; setTimeout(r, 250); });
+      }
+    },
+    saved: (from = 0, to = lines.length) => lines.slice(from, to).map((l) => profile(l.text)).filter((p) => p?.kind === 'saved')
+  };
+}
+const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
+const loadedLine = (t) => profile(t)?.kind === 'loaded';
+
+// ---- the desktop side of the seeded hour -------------------------------------------------------
+
+function runDesktop(program, args) {
+  const dataDir = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-'));
+  const cmd = program.endsWith('.js') ? process.execPath : program;
+  const all = [...(program.endsWith('.js') ? [program] : []), ...args, '--report', '--data-dir', dataDir];
+  return new Promise((resolve) => {
+    const child = spawn(cmd, all, { stdio: ['ignore', 'pipe', 'pipe'] });
+    let out = '';
+    let err = '';
+    child.stdout.on('data', (d) => { out += d; });
+    child.stderr.on('data', (d) => { err += d; });
+    child.on('error', (e) => resolve({ error: e.message }));
+    child.on('close', (code) => {
+      fs.rmSync(dataDir, { recursive: true, force: true });
+      resolve({ code, lines: out.split('\n').filter(Boolean), err });
+    });
+  }).then((r) => {
+    if (r.error || r.code !== 0) fail(`desktop run ${program} ${args.join(' ')} failed: ${r.error || `exit ${r.code}`} ${r.err || ''}`);
+    return r.lines;
+  });
+}
+
+// ---- the checks --------------------------------------------------------------------------------
+
+async function main() {
+  const o = options(process.argv.slice(2));
+  const app = path.resolve(o.app);
+  const out = path.resolve(o.out);
+  fs.mkdirSync(out, { recursive: true });
+  const shot = (name) => path.join(out, name);
+  const results = [];
+  const pass = (what) => { results.push(what); log('ok: ' + what); };
+  // A limit missed is reported at the end, so one run still gives every other figure.
+  const missed = [];
+  const within = (ok, what, why) => (ok ? pass(what) : (missed.push(why), log('MISSED: ' + why)));
+
+  const sw = fs.readFileSync(path.join(app, 'sw.js'), 'utf8');
+  if (/^const VERSION = 'dev';/m.test(sw)) fail(`${app}/sw.js still has the unbuilt file list: run scripts/web-precache.sh on the app`);
+
+  const isRoot = process.getuid?.() === 0;
+  const launch = {
+    executablePath: o.chromium,
+    headless: true,
+    chromiumSandbox: !isRoot,   // Chromium refuses to start as root with its sandbox on
+    args: ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
+      '--disable-component-update', '--disable-sync']
+  };
+  // The phone keeps a profile folder of its own, new for this run, as an installed app would;
+  // the other visits each get a fresh private window.
+  const profileDir = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-profile-'));
+  const phone = await chromium.launchPersistentContext(profileDir, { ...launch, ...PHONE, locale: 'vi-VN' });
+  const browser = await chromium.launch(launch);
+  let server = await serve(app);
+  try {
+    // (1) The lobby on a phone held sideways, from a fresh profile.
+    const page = phone.pages()[0] || await phone.newPage();
+    const con = listen(page, 'phone', out);
+    const t0 = Date.now();
+    await page.goto(server.url, { waitUntil: 'commit' });
+    const firstScene = await con.waitFor('a first "dade: scene"', (t) => t.startsWith('dade: scene '));
+    const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    const firstLobbyMs = lobby.at - t0;
+    log(`first frame (${firstScene.text.slice(12)}) after ${firstScene.at - t0} ms; lobby after ${firstLobbyMs} ms (phone, first visit)`);
+    await sleep(500);
+    await page.screenshot({ path: shot('lobby-phone.png') });
+    // A figure, not a pass mark: a shared machine's load would make a timed check fail at random.
+    if (firstLobbyMs > LOBBY_TARGET_MS) log(`NOTE: the lobby came after ${firstLobbyMs} ms, over the ${LOBBY_TARGET_MS} ms target`);
+    pass(`lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`);
+
+    // The service worker has the whole app once it is active; what it fetched is all the page
+    // needs, so the bytes sent so far are the page's transfer.
+    const cached = await page.evaluate(async () => {
+      const reg = await navigator.serviceWorker.ready;
+      const names = (await caches.keys()).filter((n) => n.startsWith('dade-'));
+      const urls = [];
+      for (const n of names) for (const r of await (await caches.open(n)).keys()) urls.push(new URL(r.url).pathname);
+      return { active: !!reg.active, names, urls };
+    });
+    if (!cached.active || cached.names.length !== 1) fail(`service worker not active with one cache: ${JSON.stringify(cached.names)}`);
+    const appFiles = fs.readdirSync(app, { recursive: true }).filter((f) => fs.statSync(path.join(app, f)).isFile() && f !== 'sw.js');
+    const missing = appFiles.filter((f) => !cached.urls.includes('/' + f.split(path.sep).join('/')));
+    if (missing.length) fail(`the offline copy lacks ${missing.join(', ')}`);
+    pass(`service worker active, cache ${cached.names[0]} holds all ${appFiles.length} files`);
+
+    // Chromium's own verdict on the manifest, its icons and the service worker.
+    const cdp = await phone.newCDPSession(page);
+    const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+    const manifest = await cdp.send('Page.getAppManifest');
+    if (manifest.errors.length) fail(`the manifest has errors: ${JSON.stringify(manifest.errors)}`);
+    if (installabilityErrors.length) fail(`Chromium would not install the app: ${JSON.stringify(installabilityErrors)}`);
+    pass('installable: Chromium finds no fault with the manifest, icons and service worker');
+
+    const transfer = [...server.sent.values()].reduce((a, b) => a + b, 0);
+    const biggest = [...server.sent].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
+    log(`transfer (gzip): ${(transfer / 1e6).toFixed(2)} MB in ${server.sent.size} files: ${biggest.join(', ')}`);
+    within(transfer <= TRANSFER_LIMIT, `transfer ${(transfer / 1e6).toFixed(2)} MB compressed`,
+      `the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
+
+    // (2) The card table on autoplay until a hand is stored: in real time, a few minutes.
+    const tableUrl = `${server.url}?scene=${TABLE}&autoplay&seed=${SEED}&bogus=1`;
+    let from = con.mark();
+    await page.goto(tableUrl, { waitUntil: 'commit' });
+    const before = profile((await con.waitFor('"dade: loaded"', loadedLine, { from })).text);
+    await con.waitFor(`"dade: scene ${TABLE}"`, sceneLine(TABLE), { from });
+    await con.waitFor('the notice of the ignored query key', (t) => t.includes('?bogus'), { from });
+    await sleep(3000);
+    await page.screenshot({ path: shot('table-phone.png') });
+    const grown = await con.waitFor('a "dade: saved" with one more hand', (t) => {
+      const p = profile(t);
+      return p?.kind === 'saved' && hands(p) > hands(before);
+    }, { from, timeoutMs: 600000 });
+    const tableFrom = from;
+    await page.screenshot({ path: shot('table-settled-phone.png') });
+    pass(`a hand on autoplay stored: ${figures(profile(grown.text))}`);
+
+    // (3) The stored profile comes back after a reload.
+    from = con.mark();
+    await page.reload({ waitUntil: 'commit' });
+    const reloaded = await con.waitFor('"dade: loaded" after the reload', loadedLine, { from });
+    // The old page may still have stored a hand while the reload was on its way.
+    const lastSaved = con.saved(tableFrom, reloaded.index).at(-1);
+    const after = profile(reloaded.text);
+    for (const k of ['name', 'gold', 'win0', 'lose0']) {
+      if (after[k] !== lastSaved[k]) fail(`after the reload ${k} is ${after[k]}, the last save had ${lastSaved[k]}`);
+    }
+    pass(`reload keeps the profile: ${figures(after)}`);
+
+    // The back gesture: a tap first (browsers skip history entries no one touched the page
+    // for), then the browser's own back: the page stays and the program gets Escape.
+    await con.waitFor(`"dade: scene ${TABLE}" after the reload`, sceneLine(TABLE), { from });
+    await page.evaluate(() => {
+      window.__escapes = [];
+      window.addEventListener('keydown', (e) => window.__escapes.push(`${e.key}/${e.keyCode}`), true);
+    });
+    await page.touchscreen.tap(20, 180);
+    const href = page.url();
+    await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await sleep(500);
+    const escapes = await page.evaluate(() => window.__escapes).catch(() => null);
+    if (page.url() !== href || !escapes) fail(`the back gesture left the page (now at ${page.url()})`);
+    if (!escapes.includes('Escape/27')) fail(`the back gesture sent no Escape key (keys: ${JSON.stringify(escapes)})`);
+    pass('the back gesture stays on the page and reaches the program as Escape');
+
+    // (4) No network at all: the service worker alone starts the game.
+    from = con.mark();
+    await page.goto(server.url, { waitUntil: 'commit' });
+    await con.waitFor(`"dade: scene ${LOBBY}" online`, sceneLine(LOBBY), { from });
+    await server.stop();
+    await phone.setOffline(true);
+    from = con.mark();
+    const t1 = Date.now();
+    await page.reload({ waitUntil: 'commit' });
+    const offline = await con.waitFor(`"dade: scene ${LOBBY}" offline`, sceneLine(LOBBY), { from });
+    await page.screenshot({ path: shot('lobby-offline-phone.png') });
+    pass(`offline start with the server stopped: lobby in ${offline.at - t1} ms`);
+    server = await serve(app);
+
+    // The lobby at the desktop's reference size, and the notice on a phone held upright.
+    const wide = await browser.newContext({ ...DESKTOP, hasTouch: true, locale: 'en-US' });
+    const widePage = await wide.newPage();
+    const wideCon = listen(widePage, 'desktop', out);
+    const t2 = Date.now();
+    await widePage.goto(server.url, { waitUntil: 'commit' });
+    const wideLobby = await wideCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    await sleep(500);
+    await widePage.screenshot({ path: shot('lobby-1280x720.png') });
+    pass(`lobby at 1280x720 in ${wideLobby.at - t2} ms`);
+
+    // A tap on the settings button opens its popup: the touch reached the game as a click.
+    let still = null;
+    for (let i = 0; i < 10 && !still; ++i) {
+      const a = await widePage.screenshot();
+      await sleep(500);
+      const b = await widePage.screenshot();
+      if (a.equals(b)) still = b;
+    }
+    if (!still) fail('the lobby never stood still for half a second, so a tap cannot be seen');
+    await widePage.touchscreen.tap(SETTINGS_BUTTON.x, SETTINGS_BUTTON.y);
+    let changed = false;
+    for (let i = 0; i < 10 && !changed; ++i) {
+      await sleep(300);
+      changed = !(await widePage.screenshot()).equals(still);
+    }
+    await widePage.screenshot({ path: shot('lobby-tapped-1280x720.png') });
+    if (!changed) fail(`a tap on the settings button (${SETTINGS_BUTTON.x}, ${SETTINGS_BUTTON.y}) changed nothing on the screen`);
+    pass('a tap on the lobby reaches the game');
+
+    // The back gesture is the game's back key: it closes the popup the tap opened.
+    await sleep(1000);
+    const popup = await widePage.screenshot();
+    await widePage.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    let closed = false;
+    for (let i = 0; i < 10 && !closed; ++i) {
+      await sleep(300);
+      closed = !(await widePage.screenshot()).equals(popup);
+    }
+    await widePage.screenshot({ path: shot('lobby-back-1280x720.png') });
+    if (!closed) fail('the back gesture left the settings popup open');
+    pass('the back gesture closes the popup');
+    await wide.close();
+
+    // A 4:3 screen, as a tablet's.
+    const square = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2, locale: 'en-US' });
+    const squarePage = await square.newPage();
+    const squareCon = listen(squarePage, 'tablet', out);
+    await squarePage.goto(server.url, { waitUntil: 'commit' });
+    await squareCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    await sleep(500);
+    await squarePage.screenshot({ path: shot('lobby-1024x768.png') });
+    pass('lobby at 1024x768 (scale 2)');
+    await square.close();
+
+    for (const [locale, words] of [['vi-VN', 'xoay ngang'], ['en-US', 'turn your phone']]) {
+      const upright = await browser.newContext({ ...PHONE, viewport: { width: 360, height: 780 }, locale });
+      const p = await upright.newPage();
+      await p.goto(server.url, { waitUntil: 'domcontentloaded' });
+      const notice = await p.evaluate(() => {
+        const el = document.getElementById('turn');
+        return { shown: getComputedStyle(el).display !== 'none', text: el.textContent.trim() };
+      });
+      if (!notice.shown || !notice.text.includes(words)) fail(`portrait ${locale}: notice ${JSON.stringify(notice)}`);
+      if (locale === 'vi-VN') await p.screenshot({ path: shot('portrait-notice-phone.png') });
+      await upright.close();
+    }
+    pass('a phone held upright is asked to turn it, in Vietnamese and in English');
+
+    // (6) The seeded hour: the browser stores what the desktop program stores, save by save.
+    const hourArgs = ['--headless', '--seconds', String(HOUR), '--seed', String(SEED), '--autoplay', '--scene', TABLE];
+    const desktopProgram = o.desktop || 'build/default/dade';
+    const td = Date.now();
+    const desktopLines = await runDesktop(desktopProgram, hourArgs);
+    const desktopMs = Date.now() - td;
+    const desktopSaved = desktopLines.map(profile).filter((p) => p?.kind === 'saved');
+    if (!desktopSaved.length) fail(`the desktop hour printed no "dade: saved" line:\n${desktopLines.slice(-5).join('\n')}`);
+    const fresh = await browser.newContext(DESKTOP);
+    const hourPage = await fresh.newPage();
+    const hourCon = listen(hourPage, 'hour', out);
+    const th = Date.now();
+    await hourPage.goto(`${server.url}?headless&seconds=${HOUR}&seed=${SEED}&autoplay&scene=${TABLE}`, { waitUntil: 'commit' });
+    await hourCon.waitFor(`save ${desktopSaved.length} of the hour`, () => hourCon.saved().length >= desktopSaved.length,
+      { timeoutMs: 1800000, quietMs: 180000 });
+    const browserMs = Date.now() - th;
+    await sleep(2000);   // any save past the desktop's count would be a difference too
+    const browserSaved = hourCon.saved();
+    const n = Math.max(browserSaved.length, desktopSaved.length);
+    for (let i = 0; i < n; ++i) {
+      const d = desktopSaved[i];
+      const b = browserSaved[i];
+      if (!d || !b || figures(d) !== figures(b)) {
+        fail(`the seeded hour differs at save ${i + 1} of ${n}: desktop ${d ? figures(d) : '(none)'}, browser ${b ? figures(b) : '(none)'}`);
+      }
+    }
+    await fresh.close();
+    log(`seeded hour: desktop ${desktopMs} ms, browser ${browserMs} ms`);
+    pass(`the seeded hour matches the desktop over ${n} saves, ending ${figures(desktopSaved.at(-1))}`);
+
+    // A new build served at the same address replaces the installed copy and its old cache.
+    const update = await browser.newContext(DESKTOP);
+    const updatePage = await update.newPage();
+    const updateCon = listen(updatePage, 'update', out);
+    const cacheNames = () => updatePage.evaluate(async () => {
+      await navigator.serviceWorker.ready;
+      return (await caches.keys()).filter((n) => n.startsWith('dade-'));
+    });
+    await updatePage.goto(server.url, { waitUntil: 'commit' });
+    await updateCon.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+    const [oldCache] = await cacheNames();
+    const next = fs.mkdtempSync(path.join(os.tmpdir(), 'dade-web-check-next-'));
+    fs.cpSync(app, next, { recursive: true });
+    fs.appendFileSync(path.join(next, 'index.html'), '<!-- the next build -->\n');
+    execFileSync(path.join(REPO, 'scripts/web-precache.sh'), [next], { stdio: 'ignore' });
+    server.publish(next);
+    const beforeUpdate = updateCon.mark();
+    await updatePage.reload({ waitUntil: 'commit' });
+    await updateCon.waitFor(`"dade: scene ${LOBBY}" after the update`, sceneLine(LOBBY), { from: beforeUpdate });
+    let names = [];
+    for (let i = 0; i < 40 && !(names.length === 1 && names[0] !== oldCache); ++i) {
+      await sleep(250);
+      names = await cacheNames();
+    }
+    server.publish(app);
+    fs.rmSync(next, { recursive: true, force: true });
+    await update.close();
+    if (names.length !== 1 || names[0] === oldCache) fail(`after a new build the caches are ${JSON.stringify(names)} (was ${oldCache})`);
+    pass(`a new build replaces the offline copy: ${oldCache} → ${names[0]}`);
+
+    console.log(`${results.length} passed, ${missed.length} failed`);
+    if (missed.length) fail(missed.join('; '));
+  } finally {
+    await server.stop().catch(() => {});
+    await phone.close().catch(() => {});
+    await browser.close();
+    fs.rmSync(profileDir, { recursive: true, force: true });
+  }
+}
+
+main().catch((e) => {
+  console.error('web-check: FAIL: ' + (e instanceof CheckFailed ? e.message : e.stack || e));
+  process.exit(1);
+});
