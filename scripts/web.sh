@@ -55,6 +55,8 @@ done
 if [ -d "$ROOT/web" ]; then
   # The page, its manifest, service worker and scripts; the page's own tests stay behind.
   find "$ROOT/web" -mindepth 1 -maxdepth 1 ! -name test -exec cp -r {} "$APP/" \;
+  # Last: the service worker's list of everything the folder holds, for offline starts.
+  ./scripts/web-precache.sh "$APP"
 else
   echo "web: no web/ folder yet: the app has no page of its own"
 fi
