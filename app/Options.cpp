@@ -38,6 +38,8 @@ const char* Options::Usage() {
            "  --autoplay           the local player plays by itself\n"
            "  --videos on|off      whether the simulated video services have a video (default on)\n"
            "  --screenshot T:FILE  write a PNG of the screen at game time T (repeatable)\n"
+           "  --report             print a line when the profile is loaded or saved and when a\n"
+           "                       scene has settled (for scripts that watch the game)\n"
            "  --help               this text\n"
            "  --version            the version\n";
 }
@@ -57,6 +59,7 @@ Options Options::Parse(const std::vector<std::string>& args, std::string& error)
         std::string v;
         if (a == "--headless") o.headless = true;
         else if (a == "--autoplay") o.autoplay = true;
+        else if (a == "--report") o.report = true;
         else if (a == "--help" || a == "-h") o.help = true;
         else if (a == "--version") o.version = true;
         else if (a == "--seconds") {

@@ -13,7 +13,8 @@ struct Options {
     std::string lang;
     std::string scene;
     bool autoplay = false;
-    bool videos = true;  // the simulated native side has rewarded videos to show
+    bool videos = true;   // the simulated native side has rewarded videos to show
+    bool report = false;  // the loaded, scene and saved lines on standard output
     struct Shot {
         double time;
         std::string file;

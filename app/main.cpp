@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     int code = Runner::Main(o);
+    if (code == Runner::STILL_RUNNING) return 0;
     SDL_Quit();
     return code;
 }

@@ -1,15 +1,13 @@
 #include "core/MoneyText.h"
 
-#include <array>
-#include <charconv>
 #include <cmath>
+
+#include "engine/FloatChars.h"
 
 namespace {
 
 // Beyond this the scaled value has no fraction left to round.
 constexpr double ROUND_LIMIT = 1e16;
-
-std::string Chars(const char* first, const char* last) { return std::string(first, last); }
 
 }  // namespace
 
@@ -30,22 +28,13 @@ std::string MoneyText::GetMoneyFloat(int64_t gold) {
 std::string MoneyText::FloatText(float value) {
     if (std::isnan(value)) return "NaN";
     if (std::isinf(value)) return value < 0 ? "-Infinity" : "Infinity";
-    std::array<char, 64> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::general, 7);
-    if (ec != std::errc{}) return "0";
-    std::string text = Chars(buf.data(), end);
+    std::string text = engine::FloatChars::General(value, 7);
     for (char& c : text)
         if (c == 'e') c = 'E';
     return text;
 }
 
-std::string MoneyText::ShortestFixed(double value) {
-    // Fixed notation holds every double in well under 400 characters.
-    std::array<char, 400> buf{};
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value, std::chars_format::fixed);
-    if (ec != std::errc{}) return "0";
-    return Chars(buf.data(), end);
-}
+std::string MoneyText::ShortestFixed(double value) { return engine::FloatChars::ShortestFixed(value); }
 
 double MoneyText::RoundHalfEven(double value, int digits) {
     if (!std::isfinite(value) || std::fabs(value) >= ROUND_LIMIT || digits < 0 || digits > 15) return value;

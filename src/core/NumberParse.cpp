@@ -4,6 +4,8 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/FloatChars.h"
+
 namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -62,7 +64,6 @@ float NumberParse::GetFloat(const std::string& text) {
     if (!anyDigit) return 0.0f;
     const std::string_view number = negative ? trimmed.substr(trimmed.size() - body.size() - 1) : body;
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), value, std::chars_format::fixed);
-    if (ec != std::errc{} || end != number.data() + number.size() || !std::isfinite(value)) return 0.0f;
+    if (!engine::FloatChars::ParseFixed(number, value) || !std::isfinite(value)) return 0.0f;
     return value;
 }

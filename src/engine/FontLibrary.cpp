@@ -1,7 +1,9 @@
 #include "engine/FontLibrary.h"
 
 #include <SDL_ttf.h>
+#if DADE_FONTCONFIG
 #include <fontconfig/fontconfig.h>
+#endif
 
 #include <algorithm>
 #include <filesystem>
@@ -12,8 +14,14 @@ namespace engine {
 
 namespace {
 constexpr const char* FAMILY = "DejaVu Sans";
+#if DADE_FONTCONFIG
 constexpr const char* FALLBACK_REGULAR = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr const char* FALLBACK_BOLD = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+#else
+// A build without fontconfig (the browser) carries the two files among its assets.
+constexpr const char* FALLBACK_REGULAR = DADE_FONT_DIR "/DejaVuSans.ttf";
+constexpr const char* FALLBACK_BOLD = DADE_FONT_DIR "/DejaVuSans-Bold.ttf";
+#endif
 
 bool EnsureTtf() {
     if (TTF_WasInit() > 0) return true;
@@ -27,6 +35,7 @@ bool IsFile(const std::string& path) {
     return !path.empty() && std::filesystem::is_regular_file(path, ec);
 }
 
+#if DADE_FONTCONFIG
 // The file fontconfig picks for our family at this weight; empty when it would substitute
 // another family or a weight we did not ask for (then the fixed path is tried).
 std::string MatchFont(bool bold) {
@@ -56,6 +65,9 @@ std::string MatchFont(bool bold) {
     FcPatternDestroy(pattern);
     return IsFile(path) ? path : std::string();
 }
+#else
+std::string MatchFont(bool) { return {}; }
+#endif
 }  // namespace
 
 FontLibrary::FontLibrary(std::string regularPath, std::string boldPath)

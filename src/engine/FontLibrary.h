@@ -13,7 +13,8 @@ namespace engine {
 // "missing font" line is logged and no caller crashes.
 class FontLibrary {
 public:
-    // Finds the files through fontconfig, else at Debian's usual place.
+    // Finds the files through fontconfig, else at Debian's usual place (a build without
+    // fontconfig: in its bundled font folder).
     FontLibrary() = default;
     // Uses exactly these files (tests, or a font shipped beside the game).
     FontLibrary(std::string regularPath, std::string boldPath);

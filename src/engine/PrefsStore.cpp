@@ -1,6 +1,6 @@
 #include "engine/PrefsStore.h"
 
-#include <bit>
+#include <cstring>
 #include <utility>
 
 namespace engine {
@@ -10,7 +10,8 @@ namespace {
 bool SameValue(const PrefValue& a, const PrefValue& b) {
     if (a.index() != b.index()) return false;
     if (const float* fa = std::get_if<float>(&a)) {
-        return std::bit_cast<uint32_t>(*fa) == std::bit_cast<uint32_t>(std::get<float>(b));
+        // memcmp rather than std::bit_cast, which the browser's older C++ library lacks.
+        return std::memcmp(fa, &std::get<float>(b), sizeof(float)) == 0;
     }
     return a == b;
 }
@@ -75,6 +76,7 @@ bool PrefsStore::Flush() {
     if (pending.Empty()) return true;
     if (!Commit(pending)) return false;
     pending = PrefChanges{};
+    if (committedHook) committedHook();
     return true;
 }
 

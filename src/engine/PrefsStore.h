@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <set>
@@ -53,6 +54,9 @@ public:
     // pending changes stay pending so a later flush may still write them.
     bool Flush();
     bool HasPendingChanges() const;
+    // Runs after each flush that committed something (the browser copies the file to its
+    // persistent storage then).
+    std::function<void()>& CommittedHook() { return committedHook; }
     // Rows beside the preferences (a game's longer records), written by the same Flush in the
     // same transaction, so they never disagree with the values. DeleteAll wipes them too.
     void SetRecord(const std::string& group, const std::string& key, const std::string& text);
@@ -79,6 +83,7 @@ private:
     PrefChanges pending;
     std::set<std::string> unusable;
     std::map<RecordKey, std::string> records;
+    std::function<void()> committedHook;
 };
 
 }  // namespace engine

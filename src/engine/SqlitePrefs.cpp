@@ -313,8 +313,15 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     }
 
     // WAL with full syncing: a commit is on the disk before Flush returns, and a kill in the
-    // middle of one leaves a torn tail in the WAL that the next open ignores.
-    if ((rc = Exec(raw, "PRAGMA journal_mode = WAL")) != SQLITE_OK ||
+    // middle of one leaves a torn tail in the WAL that the next open ignores. The browser copies
+    // the store's files to its own storage after each commit; there the rollback journal leaves
+    // the one file holding everything once a commit is done, so a copy is never torn between two.
+#ifdef __EMSCRIPTEN__
+    constexpr const char* JOURNAL = "PRAGMA journal_mode = DELETE";
+#else
+    constexpr const char* JOURNAL = "PRAGMA journal_mode = WAL";
+#endif
+    if ((rc = Exec(raw, JOURNAL)) != SQLITE_OK ||
         (rc = Exec(raw, "PRAGMA synchronous = FULL")) != SQLITE_OK ||
         (attempt.created && (rc = CreateSchema(raw)) != SQLITE_OK) ||
         (!attempt.created && (rc = LoadValues(raw, attempt)) != SQLITE_OK)) {

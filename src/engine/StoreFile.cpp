@@ -17,11 +17,24 @@
 
 #include "engine/WallClock.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" int dade_store_locked();  // src/engine/browser/library.js
+#endif
+
 namespace engine {
 
 namespace {
 
 namespace fs = std::filesystem;
+
+#ifdef __EMSCRIPTEN__
+// A page's file system has no locks (flock always succeeds there): the other copies of the game
+// are the page's other tabs, and the page holds its lock for the first one.
+bool LockFile(int) { return dade_store_locked() != 0; }
+#else
+// False only when another copy holds the file.
+bool LockFile(int fd) { return flock(fd, LOCK_EX | LOCK_NB) == 0 || (errno != EWOULDBLOCK && errno != EINTR); }
+#endif
 
 const char* const SIDE_FILES[] = {"", "-wal", "-shm"};
 
@@ -120,7 +133,7 @@ StoreFile StoreFile::Claim(const std::string& path) {
         file.Release();
         return file;
     }
-    if (flock(file.fd, LOCK_EX | LOCK_NB) != 0 && (errno == EWOULDBLOCK || errno == EINTR)) {
+    if (!LockFile(file.fd)) {
         file.state = State::InUse;
         file.problem = "is in use by another copy of the game";
         file.Release();

@@ -1,7 +1,5 @@
 #include "frame/Game.h"
 
-#include <glib.h>
-
 #include <cstdint>
 
 #include "core/GameStatic.h"
@@ -12,6 +10,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Text.h"
+#include "engine/TextCase.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
 #include "frame/PlayerInfoConfig.h"
@@ -32,22 +31,8 @@ void Game::ResizeCamera() {
     if (engine::Engine::Exists()) engine::Engine::Get().SetFixedAspect(TABLE_ASPECT);
 }
 
-namespace {
-
-// The whole of Unicode's case mapping, Vietnamese included (ư → Ư, ỹ → Ỹ, đ → Đ), from glib,
-// which librsvg brings along. Text that is not UTF-8 is shown as it came.
-std::string Utf8Upper(const std::string& text) {
-    if (!g_utf8_validate(text.data(), static_cast<gssize>(text.size()), nullptr)) return text;
-    gchar* upper = g_utf8_strup(text.data(), static_cast<gssize>(text.size()));
-    std::string out = upper ? upper : text;
-    g_free(upper);
-    return out;
-}
-
-}  // namespace
-
 std::string Game::TableCaption() {
-    const std::string coin = Utf8Upper(Helper::GetText("coin"));
+    const std::string coin = engine::TextCase::Upper(Helper::GetText("coin"));
     return "ID:" + GameStatic::tableId + " " + GameStatic::gameId + " " +
            MoneyText::GetMoneyFloat(GameStatic::goldBet) + coin;
 }

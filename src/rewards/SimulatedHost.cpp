@@ -85,6 +85,11 @@ void SimulatedHost::CallBack(const std::shared_ptr<NativeProxy>& proxy, std::vec
 
 void SimulatedHost::Later(std::function<void()> job) {
     if (!job) return;
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page has no second thread: the job runs here and now. The callback objects
+    // only queue work for the main thread, so the game sees them exactly as from a thread.
+    if (!stopping) job();
+#else
     {
         std::lock_guard lock(mutex);
         if (stopping) return;
@@ -92,6 +97,7 @@ void SimulatedHost::Later(std::function<void()> job) {
         if (!worker.joinable()) worker = std::thread([this] { Run(); });
     }
     wake.notify_one();
+#endif
 }
 
 void SimulatedHost::Run() {

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Builds the browser version of the game into build/web/app/, ready to be served as it is:
+#   index.html, manifest.webmanifest, sw.js and the page's scripts (from web/), dade.js,
+#   dade.wasm, dade.data (the assets, preloaded at /assets) and icons/ (192 and 512 pixels).
+# Serve it with e.g. `python3 -m http.server --bind 127.0.0.1 -d build/web/app`.
+#
+# Steps: the libraries for WebAssembly (scripts/web-deps.sh), the native tools that prepare
+# the art (render_icon, bake_art, in build/web-native), the `web` preset (which bakes the art
+# with that bake_art), then the folder. Each says how long it took.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+cd "$ROOT"
+JOBS="${JOBS:-6}"
+NATIVE="$ROOT/build/web-native"
+WEB="$ROOT/build/web"
+APP="$WEB/app"
+
+step_start=$SECONDS
+step() {
+  echo "web: $1"
+  step_start=$SECONDS
+}
+took() { echo "web:   done in $((SECONDS - step_start)) s"; }
+
+step "the native build's packages"
+./scripts/install-deps.sh
+took
+
+step "the libraries for WebAssembly (scripts/web-deps.sh)"
+./scripts/web-deps.sh
+took
+
+step "the native tools (render_icon, bake_art) in build/web-native"
+cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release -DDADE_BENCH=OFF >"$ROOT/build/web-native.log" 2>&1 ||
+  { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
+cmake --build "$NATIVE" -j"$JOBS" --target render_icon bake_art >>"$ROOT/build/web-native.log" 2>&1 ||
+  { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
+took
+
+step "the program for WebAssembly (preset web)"
+# The web build bakes its art with the native tool, into build/web/assets/baked.
+cmake --preset web -DDADE_BAKE_ART_TOOL="$NATIVE/tools/bake_art" >"$ROOT/build/web-configure.log" 2>&1 ||
+  { tail -n 30 "$ROOT/build/web-configure.log"; exit 1; }
+cmake --build --preset web -j"$JOBS" --target dade
+took
+
+step "the app folder build/web/app"
+rm -rf "$APP"
+mkdir -p "$APP/icons"
+cp "$WEB/dade.js" "$WEB/dade.wasm" "$WEB/dade.data" "$APP/"
+for size in 192 512; do
+  "$NATIVE/tools/render_icon" "$ROOT/assets/art/dade_icon.svg" "$APP/icons/icon-$size.png" "$size"
+done
+if [ -d "$ROOT/web" ]; then
+  # The page, its manifest, service worker and scripts; the page's own tests stay behind.
+  find "$ROOT/web" -mindepth 1 -maxdepth 1 ! -name test -exec cp -r {} "$APP/" \;
+  # Last: the service worker's list of everything the folder holds, for offline starts.
+  ./scripts/web-precache.sh "$APP"
+else
+  echo "web: no web/ folder yet: the app has no page of its own"
+fi
+took
+
+# What a browser downloads: each file as gzip -9 would send it.
+total=0
+echo "web: transfer size (gzip -9 per file):"
+while IFS= read -r -d '' f; do
+  size=$(gzip -9 -c "$f" | wc -c)
+  total=$((total + size))
+  printf 'web:   %10d  %s\n' "$size" "${f#"$APP"/}"
+done < <(find "$APP" -type f -print0 | sort -z)
+awk -v t="$total" 'BEGIN { printf "web: total %d bytes compressed (%.2f MB)\n", t, t / 1000000 }'
+echo "web: built $APP"

@@ -1,0 +1,35 @@
+// Runs before the program: the store's folder lives in the browser's IndexedDB, and is read
+// back before main starts, so the program opens the save the player left. Without that storage
+// (a private window that refuses it) the game still starts, with a save that lasts the visit.
+//
+// A second tab of the game is a second copy of it: like a second desktop copy it must not
+// write over the first one's save. The first tab holds a Web Lock on the store for as long as
+// it is open; a tab that cannot have it plays in memory (the store reads the lock as flock's).
+(function () {
+  if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
+  Module.preRun = Module.preRun || [];
+  Module.dadeStoreLocked = true;
+  Module.preRun.push(function () {
+    FS.mkdir("/data");
+    FS.mount(IDBFS, {}, "/data");
+    addRunDependency("dade-data");
+    FS.syncfs(true, function (err) {
+      if (err) console.warn("dade: the browser storage could not be read: " + err);
+      removeRunDependency("dade-data");
+    });
+    if (typeof navigator !== "undefined" && navigator.locks) {
+      addRunDependency("dade-lock");
+      navigator.locks
+        .request("dade-store", { ifAvailable: true }, function (lock) {
+          Module.dadeStoreLocked = !!lock;
+          removeRunDependency("dade-lock");
+          // Held until the tab closes.
+          return lock ? new Promise(function () {}) : null;
+        })
+        .catch(function (err) {
+          console.warn("dade: no lock on the store: " + err);
+          removeRunDependency("dade-lock");
+        });
+    }
+  });
+})();
