@@ -1,8 +1,8 @@
 #include "engine/Image.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
+#include <cstring>
 
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
@@ -21,7 +21,12 @@ void Image::Draw(RenderContext& ctx) {
 
 uint64_t Image::FillLook(float amount) const {
     // Only a radial fill is drawn in counted steps (see RenderContext::DrawSprite).
-    if (fillSteps <= 0 || fillMethod != FillMethod::Radial360) return std::bit_cast<uint32_t>(amount);
+    if (fillSteps <= 0 || fillMethod != FillMethod::Radial360) {
+        // The amount's own bits (memcpy: the browser's C++ library has no std::bit_cast).
+        uint32_t bits = 0;
+        std::memcpy(&bits, &amount, sizeof bits);
+        return bits;
+    }
     // Rounded as the drawing rounds it.
     return static_cast<uint64_t>(std::round(std::clamp(amount, 0.0f, 1.0f) * static_cast<float>(fillSteps)));
 }
