@@ -33,7 +33,14 @@ void Report::AfterStep(engine::Engine& e) {
     if (current != watched) {
         watched = current;
         shownAt = engine::Engine::Time();
+        framesAtShow = e.Stats().framesDrawn;
+        framed = false;
         named = false;
+    }
+    // Steps run before the frame of their pass: a frame counted since the scene came is its own.
+    if (!framed && current && !e.Scenes().Loading() && e.Stats().framesDrawn > framesAtShow) {
+        framed = true;
+        Print("dade: frame " + current->Name());
     }
     if (!named && current && !e.Scenes().Loading() && engine::Engine::Time() + 1e-9 >= shownAt + SETTLE_SECONDS) {
         named = true;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 namespace engine {
@@ -10,6 +11,7 @@ class Scene;
 // The lines a script watching the program reads on standard output (--report; the browser page
 // always asks for them):
 //   dade: loaded gold=<G> win0=<W> lose0=<L> name=<N>   once the store has been read
+//   dade: frame <SceneName>                             a scene's first frame is on the screen (a window)
 //   dade: scene <SceneName>                             a scene has drawn its first settled frame
 //   dade: saved gold=<G> win0=<W> lose0=<L> name=<N>   a save is committed and kept
 // The name comes last: it is the rest of the line, whatever it holds.
@@ -25,7 +27,8 @@ public:
     void Loaded(const engine::PrefsStore& prefs) const;
     // The line for a commit just made, or empty when nothing is reported.
     std::string SavedLine(const engine::PrefsStore& prefs) const;
-    // After every step: names the current scene once it has settled.
+    // After every step: names the current scene once its first frame is drawn and once it
+    // has settled.
     void AfterStep(engine::Engine& e);
 
     static void Print(const std::string& line);
@@ -34,5 +37,7 @@ private:
     bool enabled;
     const engine::Scene* watched = nullptr;
     double shownAt = 0;
+    int64_t framesAtShow = 0;
+    bool framed = false;
     bool named = false;
 };

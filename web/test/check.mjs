@@ -210,8 +210,12 @@ async function main() {
     await page.goto(server.url, { waitUntil: 'commit' });
     const firstScene = await con.waitFor('a first "dade: scene"', (t) => t.startsWith('dade: scene '));
     const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
-    const firstLobbyMs = lobby.at - t0;
-    log(`first frame (${firstScene.text.slice(12)}) after ${firstScene.at - t0} ms; lobby after ${firstLobbyMs} ms (phone, first visit)`);
+    // The program names a scene's first frame as it is drawn (the stand-in does not: its scene
+    // line stands for it), and again once the scene has settled.
+    const drawn = (scene, fallback) => con.lines.find((l) => l.text === `dade: frame ${scene}`) || fallback;
+    const firstFrame = drawn(firstScene.text.slice(12), firstScene);
+    const firstLobbyMs = drawn(LOBBY, lobby).at - t0;
+    log(`first frame (${firstScene.text.slice(12)}) after ${firstFrame.at - t0} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${lobby.at - t0} ms (phone, first visit)`);
     await sleep(500);
     await page.screenshot({ path: shot('lobby-phone.png') });
     // A figure, not a pass mark: a shared machine's load would make a timed check fail at random.
