@@ -15,9 +15,9 @@ class ArtSource {
 public:
     // The bitmap that serves one draw: its pixel size, and a key telling it apart from the
     // picture's other bitmaps (textures are cached under it).
+    // The size a picture is drawn from, which also tells its textures apart in the cache.
     struct Pick {
         int w = 0, h = 0;
-        std::string key;
     };
 
     virtual ~ArtSource() = default;

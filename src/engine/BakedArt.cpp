@@ -81,7 +81,7 @@ std::optional<ArtSource::Pick> BakedArt::Choose(const std::string& name, int w, 
         if (!largest || area(b) > area(*largest)) largest = &b;
     }
     const ArtIndex::Bitmap& chosen = best ? *best : *largest;
-    return Pick{chosen.w, chosen.h, ArtIndex::SizeKey(chosen.w, chosen.h)};
+    return Pick{chosen.w, chosen.h};
 }
 
 SDL_Surface* BakedArt::Page(int page) {
@@ -98,13 +98,14 @@ SDL_Surface* BakedArt::Page(int page) {
 SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
     const ArtIndex::Picture* picture = Find(name);
     if (!picture) return nullptr;
-    auto it = picture->bitmaps.find(pick.key);
+    const std::string key = ArtIndex::SizeKey(pick.w, pick.h);
+    auto it = picture->bitmaps.find(key);
     if (it == picture->bitmaps.end()) return nullptr;
     const ArtIndex::Bitmap& b = it->second;
     SDL_Surface* page = Page(b.page);
     if (!page) return nullptr;
     if (b.x + b.w > page->w || b.y + b.h > page->h) {
-        LogOnce("Baked art: picture '" + name + "' " + pick.key + " lies outside its page " +
+        LogOnce("Baked art: picture '" + name + "' " + key + " lies outside its page " +
                 index->pages[static_cast<size_t>(b.page)]);
         return nullptr;
     }

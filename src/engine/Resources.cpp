@@ -166,7 +166,9 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
     if (!pick) return {};
     std::string& key = keyBuffer;
     key.assign("s:").append(name).push_back(':');
-    key.append(pick->key);
+    AppendInt(key, pick->w);
+    key.push_back('x');
+    AppendInt(key, pick->h);
     if (TextureRef t = Cached(key)) return t;
     SDL_Surface* surf = art->Draw(name, *pick);
     if (!surf) return {};

@@ -113,7 +113,7 @@ std::optional<ArtSource::Pick> SvgArt::Choose(const std::string& name, int pw, i
         pw = bucket(pw);
         ph = bucket(ph);
     }
-    return Pick{pw, ph, std::to_string(pw) + "x" + std::to_string(ph)};
+    return Pick{pw, ph};
 }
 
 SDL_Surface* SvgArt::Draw(const std::string& name, const Pick& pick) {

@@ -75,7 +75,7 @@ TEST_F(BakedArtTest, ADrawGetsTheSmallestBitmapThatCoversIt) {
     for (const Case& c : cases) {
         auto pick = art.Choose("dot", c.w, c.h);
         ASSERT_TRUE(pick) << c.w << "x" << c.h;
-        EXPECT_EQ(pick->key, c.key) << c.w << "x" << c.h;
+        EXPECT_EQ(std::to_string(pick->w) + "x" + std::to_string(pick->h), c.key) << c.w << "x" << c.h;
     }
 }
 
@@ -88,8 +88,8 @@ TEST_F(BakedArtTest, TheCutHoldsThePagePixelsAlphaIncluded) {
         ASSERT_TRUE(cut) << name;
         EXPECT_EQ(cut->w, pick->w);
         EXPECT_EQ(cut->h, pick->h);
-        EXPECT_EQ(PixelAt(cut.get(), 0, 0), colour) << name << " " << pick->key;
-        EXPECT_EQ(PixelAt(cut.get(), cut->w - 1, cut->h - 1), colour) << name << " " << pick->key;
+        EXPECT_EQ(PixelAt(cut.get(), 0, 0), colour) << name << " " << pick->w << "x" << pick->h;
+        EXPECT_EQ(PixelAt(cut.get(), cut->w - 1, cut->h - 1), colour) << name << " " << pick->w << "x" << pick->h;
     }
 }
 
