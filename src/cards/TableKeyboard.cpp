@@ -49,6 +49,8 @@ void TableKeyboard::Update() {
     GameNorthCard* table = Table();
     if (!table) return;
     const engine::Input& input = engine::Engine::Get().GetInput();
+    // Nothing marked and no key pressed: nothing can change, and most steps are like that.
+    if (focus < 0 && !input.AnyKeyPressed() && !(popupFocus && popupFocus->Focused())) return;
     if (popupFocus && popupFocus->HandleKeys()) {
         if (focusMark) focusMark->SetActive(false);
         return;

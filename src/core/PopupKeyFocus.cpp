@@ -28,7 +28,9 @@ std::vector<engine::Button*> UsableButtons(const DialogHandler* popup) {
 void PopupKeyFocus::Bind(engine::Binder& b) { b.Optional("standalone", standalone); }
 
 void PopupKeyFocus::Update() {
-    if (standalone) HandleKeys();
+    if (!standalone || !engine::Engine::Exists()) return;
+    // Without a key or a focus shown there is nothing to do, and no need to search the scene.
+    if (focused || engine::Engine::Get().GetInput().AnyKeyPressed()) HandleKeys();
 }
 
 DialogHandler* PopupKeyFocus::ShownPopup() const {

@@ -6,6 +6,7 @@ namespace engine {
 
 class GameObject;
 class Binder;
+class Graphic;
 
 // Behaviour attached to an object. The lifecycle follows the object's activity:
 // Awake once when the object is first active in the hierarchy, OnEnable / OnDisable each
@@ -27,6 +28,10 @@ public:
 
     // Fields filled from the layout by name; see Binder.
     virtual void Bind(Binder&) {}
+
+    // What the frame's drawing asks of every component, without a cast for each.
+    virtual Graphic* AsGraphic() { return nullptr; }
+    virtual bool ClipsChildren() const { return false; }
 
     bool enabled = true;
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace engine {
 
@@ -44,13 +45,53 @@ bool AnyRectanglePair(const SDL_Vertex* v, uint32_t count) {
     return false;
 }
 
-void AddTriangleBox(const SDL_Vertex* t, const SDL_Rect& bounds, std::vector<SDL_Rect>& into) {
-    float x0 = std::min({t[0].position.x, t[1].position.x, t[2].position.x});
-    float x1 = std::max({t[0].position.x, t[1].position.x, t[2].position.x});
-    float y0 = std::min({t[0].position.y, t[1].position.y, t[2].position.y});
-    float y1 = std::max({t[0].position.y, t[1].position.y, t[2].position.y});
-    SDL_Rect box = Around(x0, y0, x1, y1), in{};
-    if (SDL_IntersectRect(&box, &bounds, &in)) into.push_back(in);
+// A thin triangle covers little of its box: the last, narrow wedge of a radial fill, from the
+// centre out to the edge, on a slant. Such a triangle is cut into bands across its longer side
+// and each band boxed on its own, so the repainted pixels stay close to the wedge.
+constexpr float BAND_PX = 12.0f;
+constexpr int MAX_BANDS = 8;
+constexpr float BANDED_BOX_PX = 1024.0f;
+
+void AddTriangleBoxes(const SDL_Vertex* t, const SDL_Rect& bounds, std::vector<SDL_Rect>& into) {
+    const SDL_FPoint p[3] = {t[0].position, t[1].position, t[2].position};
+    const float x0 = std::min({p[0].x, p[1].x, p[2].x}), x1 = std::max({p[0].x, p[1].x, p[2].x});
+    const float y0 = std::min({p[0].y, p[1].y, p[2].y}), y1 = std::max({p[0].y, p[1].y, p[2].y});
+    const float w = x1 - x0, h = y1 - y0;
+    const float area = 0.5f * std::fabs((p[1].x - p[0].x) * (p[2].y - p[0].y) - (p[2].x - p[0].x) * (p[1].y - p[0].y));
+    auto add = [&](SDL_Rect box) {
+        SDL_Rect in{};
+        if (SDL_IntersectRect(&box, &bounds, &in)) into.push_back(in);
+    };
+    if (w * h <= BANDED_BOX_PX || area * 4 >= w * h) {
+        add(Around(x0, y0, x1, y1));
+        return;
+    }
+    // Along: the longer side, cut into bands; across: the triangle's extent inside each band.
+    const bool alongY = h >= w;
+    auto along = [&](const SDL_FPoint& q) { return alongY ? q.y : q.x; };
+    auto across = [&](const SDL_FPoint& q) { return alongY ? q.x : q.y; };
+    const float lo = alongY ? y0 : x0, hi = alongY ? y1 : x1;
+    const int bands = std::clamp(static_cast<int>((hi - lo) / BAND_PX), 1, MAX_BANDS);
+    for (int i = 0; i < bands; ++i) {
+        const float a = lo + (hi - lo) * static_cast<float>(i) / static_cast<float>(bands);
+        const float b = i + 1 == bands ? hi : lo + (hi - lo) * static_cast<float>(i + 1) / static_cast<float>(bands);
+        float c0 = std::numeric_limits<float>::max(), c1 = std::numeric_limits<float>::lowest();
+        auto take = [&](float c) {
+            c0 = std::min(c0, c);
+            c1 = std::max(c1, c);
+        };
+        for (int k = 0; k < 3; ++k) {
+            const SDL_FPoint& u = p[k];
+            const SDL_FPoint& v = p[(k + 1) % 3];
+            if (along(u) >= a && along(u) <= b) take(across(u));
+            for (float line : {a, b}) {
+                const float du = along(u) - line, dv = along(v) - line;
+                if (du * dv < 0) take(across(u) + (across(v) - across(u)) * du / (du - dv));
+            }
+        }
+        if (c0 > c1) continue;
+        add(alongY ? Around(c0, a, c1, b) : Around(a, c0, b, c1));
+    }
 }
 }  // namespace
 
@@ -164,8 +205,8 @@ bool DrawList::ChangedTriangles(const DrawCommand& a, const DrawList& other, con
         if (inA && inB && SameVertex(va[i], vb[i]) && SameVertex(va[i + 1], vb[i + 1]) &&
             SameVertex(va[i + 2], vb[i + 2]))
             continue;
-        if (inA) AddTriangleBox(va + i, a.bounds, into);
-        if (inB) AddTriangleBox(vb + i, b.bounds, into);
+        if (inA) AddTriangleBoxes(va + i, a.bounds, into);
+        if (inB) AddTriangleBoxes(vb + i, b.bounds, into);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <tuple>
 #include <unordered_map>
 
@@ -15,16 +16,34 @@ constexpr int64_t WHOLE_FRAME_PERCENT = 60;
 // More separate pieces than this are painted as the one box round them all.
 constexpr size_t MAX_REGIONS = 12;
 
-bool Touch(const SDL_Rect& a, const SDL_Rect& b) {
-    // Pieces that nearly meet are painted as one: each piece redraws everything under it.
-    SDL_Rect grown{a.x - 8, a.y - 8, a.w + 16, a.h + 16};
-    return SDL_HasIntersection(&grown, &b) == SDL_TRUE;
-}
+// Two pieces are painted as one when the box round both wastes little: each piece redraws
+// everything under it, so a few extra pixels cost less than another pass.
+constexpr int64_t JOIN_WASTE_PX = 512;
+
+int64_t Area(const SDL_Rect& r) { return static_cast<int64_t>(r.w) * r.h; }
 
 SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect u{};
     SDL_UnionRect(&a, &b, &u);
     return u;
+}
+
+// An opaque picture put down upright and whole in alpha is copied: blending it would give the
+// same pixels at several times the cost (the felt under everything, in every region).
+bool CopiedOpaque(const DrawCommand& c) {
+    return c.opaque && c.mod.a == 255 && c.kind == DrawCommand::Kind::Copy && c.angle == 0 && c.flip == SDL_FLIP_NONE;
+}
+
+// Every pixel of the region gets one of the copy's own: what was under it need not be cleared.
+// The software renderer truncates a copy's position and size to whole pixels.
+bool CoversRegion(const DrawCommand& c, const SDL_Rect& region) {
+    if (!CopiedOpaque(c)) return false;
+    if (c.clipped && (c.clip.x > region.x || c.clip.y > region.y || c.clip.x + c.clip.w < region.x + region.w ||
+                      c.clip.y + c.clip.h < region.y + region.h))
+        return false;
+    const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
+    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+    return x <= region.x && y <= region.y && x + w >= region.x + region.w && y + h >= region.y + region.h;
 }
 
 struct OwnerPart {
@@ -131,8 +150,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
             for (size_t j = i + 1; j < rects.size(); ++j)
-                if (Touch(rects[i], rects[j])) {
-                    rects[i] = Union(rects[i], rects[j]);
+                if (SDL_Rect u = Union(rects[i], rects[j]); Area(u) <= Area(rects[i]) + Area(rects[j]) + JOIN_WASTE_PX) {
+                    rects[i] = u;
                     rects.erase(rects.begin() + static_cast<long>(j));
                     merged = true;
                     break;
@@ -220,11 +239,7 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     }
     SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(tex, c.mod.a);
-    // An opaque picture put down upright and whole in alpha is copied: blending it would give
-    // the same pixels at several times the cost (the felt under everything, in every region).
-    const bool copy = c.opaque && c.mod.a == 255 && c.kind == DrawCommand::Kind::Copy && c.angle == 0 &&
-                      c.flip == SDL_FLIP_NONE;
-    SDL_SetTextureBlendMode(tex, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetTextureBlendMode(tex, CopiedOpaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (c.kind == DrawCommand::Kind::Geometry)
         SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
     else SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
@@ -257,11 +272,16 @@ FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode m
         res.pixels = area;
     } else {
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        const auto& commands = next.Commands();
         for (const SDL_Rect& region : regions) {
-            SDL_RenderSetClipRect(r, &region);
-            SDL_RenderFillRect(r, &region);
-            for (const DrawCommand& c : next.Commands())
-                if (SDL_HasIntersection(&c.bounds, &region)) Draw(r, next, c, &region);
+            auto first = std::find_if(commands.begin(), commands.end(),
+                                      [&](const DrawCommand& c) { return SDL_HasIntersection(&c.bounds, &region); });
+            if (first == commands.end() || !CoversRegion(*first, region)) {
+                SDL_RenderSetClipRect(r, &region);
+                SDL_RenderFillRect(r, &region);
+            }
+            for (auto it = first; it != commands.end(); ++it)
+                if (SDL_HasIntersection(&it->bounds, &region)) Draw(r, next, *it, &region);
         }
         SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
     }

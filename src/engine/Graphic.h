@@ -12,6 +12,7 @@ public:
     Color color;
     bool raycastTarget = true;
     virtual void Draw(RenderContext& ctx) = 0;
+    Graphic* AsGraphic() final { return this; }
 };
 
 }  // namespace engine

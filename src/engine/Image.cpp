@@ -16,7 +16,8 @@ void Image::Draw(RenderContext& ctx) {
         if (fillMethod == FillMethod::None || fillAmount >= 1.0f) ctx.DrawRect(*gameObject, color, cornerRadius);
         return;
     }
-    fillSteps = ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect);
+    fillSteps =
+        ctx.DrawSprite(*gameObject, sprite, color, fillMethod, fillAmount, fillClockwise, slice, preserveAspect, &memo);
 }
 
 uint64_t Image::FillLook(float amount) const {

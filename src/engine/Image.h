@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -33,6 +34,7 @@ public:
 
 private:
     int fillSteps = 0;  // distinct fills at the last drawn size; 0 until drawn
+    Resources::SpriteMemo memo;
 };
 
 }  // namespace engine

@@ -43,6 +43,8 @@ public:
     // (Enter then submits the field instead).
     bool KeyPressed(Key key) const;
     bool LetterPressed(char letter) const;
+    // Any key of the above this step (most steps have none).
+    bool AnyKeyPressed() const { return !keysThisStep.empty(); }
 
     // The object that a pointer at this point would hit (for tests and tools).
     GameObject* HitTest(Vec2 canvasPoint) const;

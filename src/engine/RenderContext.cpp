@@ -56,7 +56,8 @@ void RenderContext::Blit(const Placement& p, const TextureRef& tex, const SDL_Re
 }
 
 int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
-                               float amount, bool clockwise, float slice, bool preserveAspect) {
+                               float amount, bool clockwise, float slice, bool preserveAspect,
+                               Resources::SpriteMemo* memo) {
     Placement p = Place(obj);
     Size sz = obj.RectSize();
     float lx = -obj.pivot.x * sz.w, ly = -obj.pivot.y * sz.h, lw = sz.w, lh = sz.h;
@@ -79,7 +80,7 @@ int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, 
         Size nat = resources.SpriteSize(sprite);
         float k = scale;
         int tw = std::max(1, static_cast<int>(nat.w * k)), th = std::max(1, static_cast<int>(nat.h * k));
-        TextureRef tex = resources.SpriteTexture(sdl, sprite, tw, th);
+        TextureRef tex = resources.SpriteTexture(sdl, sprite, tw, th, memo);
         if (!tex) return 0;
         tw = tex.w;
         th = tex.h;
@@ -97,7 +98,7 @@ int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, 
             }
         return 0;
     }
-    TextureRef tex = resources.SpriteTexture(sdl, sprite, pw, ph);
+    TextureRef tex = resources.SpriteTexture(sdl, sprite, pw, ph, memo);
     if (!tex) return 0;
     const int tw = tex.w, th = tex.h;
     amount = std::clamp(amount, 0.0f, 1.0f);
@@ -120,8 +121,8 @@ int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, 
         if (amount >= 1.0f) Blit(p, tex, nullptr, lx, ly, lw, lh, color);
     }
     if (fill == FillMethod::Radial360 && amount > 0.0f && amount < 1.0f) {
-        // Radial: a fan of triangles from the centre, starting at the top. Between two corners
-        // the edge is straight, so one triangle covers it exactly.
+        // Radial: a fan of triangles from the centre, starting at the top. No triangle spans a
+        // corner, so each one's outer edge lies on the rectangle's side.
         std::vector<SDL_Vertex> verts;
         float rad = p.rotation * PI / 180.0f;
         auto toPx = [&](float ux, float uy) {  // ux, uy in 0..1 over the rectangle
@@ -140,10 +141,19 @@ int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, 
             float r = 0.5f / std::max(std::fabs(sx), std::fabs(cy));
             return vert(0.5f + sx * r, 0.5f + cy * r);
         };
+        // Rays at the corners, and along the side being filled at every sixteenth of a turn: a
+        // step of the fill moves only the last, narrow triangle and leaves the others exactly as
+        // they were drawn. (Whole sides stay one triangle each: two triangles from the centre to
+        // a side's middle and its corner would make a rectangle, which SDL's software renderer
+        // draws as one copy.)
         const float end = amount * 2 * PI;
         std::vector<float> stops{0.0f};
         for (int k = 0; k < 4; ++k)
             if (float corner = PI * (0.25f + 0.5f * k); corner < end) stops.push_back(corner);
+        constexpr int RAYS = 32;
+        for (int k = 1; k < RAYS; ++k)
+            if (float ray = 2 * PI * static_cast<float>(k) / RAYS; ray > stops.back() + 1e-4f && ray < end)
+                stops.push_back(ray);
         stops.push_back(end);
         for (size_t i = 0; i + 1 < stops.size(); ++i) {
             verts.push_back(vert(0.5f, 0.5f));

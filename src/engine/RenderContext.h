@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/Resources.h"
 
 struct SDL_Renderer;
 struct SDL_Texture;
@@ -13,8 +14,6 @@ namespace engine {
 
 class DrawList;
 class GameObject;
-class Resources;
-struct TextureRef;
 struct TextStyle;
 enum class FillMethod;
 
@@ -31,8 +30,9 @@ public:
 
     // A picture over the object's rectangle; fill cuts it part-way, slice keeps its borders.
     // Answers how many distinct fills the picture can show at the size drawn (0: not drawn).
+    // A memo kept by the caller saves looking the texture up again when nothing changed.
     int DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill, float amount,
-                   bool clockwise, float slice, bool preserveAspect);
+                   bool clockwise, float slice, bool preserveAspect, Resources::SpriteMemo* memo = nullptr);
     void DrawRect(const GameObject& obj, Color color, float cornerRadius);
     // A texture of the given pixel size placed inside the object's rectangle by alignment
     // (ax, ay in 0..1: 0 = left / bottom).

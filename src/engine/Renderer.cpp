@@ -4,7 +4,6 @@
 #include "engine/Graphic.h"
 #include "engine/RenderContext.h"
 #include "engine/Scene.h"
-#include "engine/ScrollView.h"
 
 namespace engine {
 
@@ -13,10 +12,10 @@ void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj) {
     bool clipped = false;
     for (auto& c : obj.Components()) {
         if (!c->enabled) continue;
-        if (auto* g = dynamic_cast<Graphic*>(c.get())) {
+        if (Graphic* g = c->AsGraphic()) {
             ctx.SetOwner(g);
             g->Draw(ctx);
-        } else if (auto* s = dynamic_cast<ScrollView*>(c.get()); s && s->clip && !clipped) {
+        } else if (c->ClipsChildren() && !clipped) {
             ctx.PushClip(obj);
             clipped = true;
         }

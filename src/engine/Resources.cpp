@@ -47,10 +47,12 @@ void Resources::TrimDocuments() { art->Trim(); }
 
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     art->RegisterSvgElement(name, filePath, elementId);
+    ++stamp;
 }
 
 void Resources::RegisterAlias(const std::string& name, const std::string& artName) {
     art->RegisterAlias(name, artName);
+    ++stamp;
 }
 
 bool Resources::HasSprite(const std::string& name) { return art->OwnSize(name).has_value(); }
@@ -122,15 +124,20 @@ Resources::CacheUse Resources::Use() const {
     return use;
 }
 
-TextureRef Resources::Cached(const std::string& key) {
+Resources::EntryIt Resources::CachedEntry(const std::string& key) {
     auto it = textures.find(key);
-    if (it == textures.end()) return {};
+    if (it == textures.end()) return lru.end();
     lru.splice(lru.begin(), lru, it->second);
     it->second->frame = frame;
-    return it->second->ref;
+    return it->second;
 }
 
-TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaque) {
+TextureRef Resources::Cached(const std::string& key) {
+    EntryIt e = CachedEntry(key);
+    return e == lru.end() ? TextureRef{} : e->ref;
+}
+
+Resources::EntryIt Resources::StoreEntry(const std::string& key, SDL_Texture* tex, bool opaque) {
     Entry e;
     e.key = key;
     e.ref.texture = tex;
@@ -142,26 +149,37 @@ TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaqu
     lru.push_front(e);
     textures[key] = lru.begin();
     textureBytes += e.bytes;
-    // The oldest go first, but never one this frame draws.
+    // The oldest go first, but never one this frame draws (so never the one just stored).
     while (textureBytes > BUDGET && !lru.empty() && lru.back().frame != frame) {
         textureBytes -= lru.back().bytes;
         SDL_DestroyTexture(lru.back().ref.texture);
         textures.erase(lru.back().key);
         lru.pop_back();
+        ++stamp;
     }
-    return e.ref;
+    return lru.begin();
+}
+
+TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaque) {
+    return StoreEntry(key, tex, opaque)->ref;
 }
 
 void Resources::DropTextures() {
+    ++stamp;
     for (Entry& e : lru) SDL_DestroyTexture(e.ref.texture);
     lru.clear();
     textures.clear();
     textureBytes = 0;
 }
 
-TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, int pw, int ph) {
+TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, int pw, int ph, SpriteMemo* memo) {
     UseRenderer(r);
     if (pw <= 0 || ph <= 0) return {};
+    if (memo && memo->stamp == stamp && memo->w == pw && memo->h == ph && memo->name == name) {
+        lru.splice(lru.begin(), lru, memo->entry);
+        memo->entry->frame = frame;
+        return memo->entry->ref;
+    }
     std::optional<ArtSource::Pick> pick = art->Choose(name, pw, ph);
     if (!pick) return {};
     std::string& key = keyBuffer;
@@ -169,16 +187,26 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
     AppendInt(key, pick->w);
     key.push_back('x');
     AppendInt(key, pick->h);
-    if (TextureRef t = Cached(key)) return t;
-    SDL_Surface* surf = art->Draw(name, *pick);
-    if (!surf) return {};
-    const bool opaque = Opaque(surf);
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
-    SDL_FreeSurface(surf);
-    if (!tex) return {};
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-    return Store(key, tex, opaque);
+    EntryIt entry = CachedEntry(key);
+    if (entry == lru.end()) {
+        SDL_Surface* surf = art->Draw(name, *pick);
+        if (!surf) return {};
+        const bool opaque = Opaque(surf);
+        SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
+        SDL_FreeSurface(surf);
+        if (!tex) return {};
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+        entry = StoreEntry(key, tex, opaque);
+    }
+    if (memo) {
+        memo->name = name;
+        memo->w = pw;
+        memo->h = ph;
+        memo->stamp = stamp;
+        memo->entry = entry;
+    }
+    return entry->ref;
 }
 
 void Resources::UseRenderer(SDL_Renderer* r) {

@@ -39,7 +39,23 @@ struct TextureRef {
 // an SVG renderer (DADE_BAKED_ART) takes them from the atlas baked of the same files instead,
 // <asset dir>/baked. A missing name gives none and is logged once.
 class Resources {
+    struct Entry {
+        std::string key;
+        TextureRef ref;
+        size_t bytes = 0;
+        uint64_t frame = 0;
+    };
+
 public:
+    // Kept by a picture drawn every frame at the same size: the texture found last time, taken
+    // again without building its key and looking it up (a stamp tells whether it still exists).
+    struct SpriteMemo {
+        std::string name;
+        int w = 0, h = 0;
+        uint64_t stamp = 0;
+        std::list<Entry>::iterator entry;
+    };
+
     // A non-empty `bakedArtDir` draws from the atlas baked there, whichever the build.
     explicit Resources(std::string assetDir, const std::string& bakedArtDir = "");
     ~Resources();
@@ -71,7 +87,8 @@ public:
     // Rendering (the display's renderer). Textures are cached by size, the least recently used
     // dropped once the cache holds more than its budget of bytes; never one drawn in the
     // current frame, which the draw list still points at.
-    TextureRef SpriteTexture(SDL_Renderer* r, const std::string& name, int pixelW, int pixelH);
+    TextureRef SpriteTexture(SDL_Renderer* r, const std::string& name, int pixelW, int pixelH,
+                             SpriteMemo* memo = nullptr);
     TextureRef TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
                            const TextGradient* gradient);
     // A small white square: plain rectangles are it, tinted and stretched.
@@ -90,14 +107,11 @@ public:
     CacheUse Use() const;
 
 private:
-    struct Entry {
-        std::string key;
-        TextureRef ref;
-        size_t bytes = 0;
-        uint64_t frame = 0;
-    };
+    using EntryIt = std::list<Entry>::iterator;
     void UseRenderer(SDL_Renderer* r);
     TextureRef Cached(const std::string& key);
+    EntryIt CachedEntry(const std::string& key);
+    EntryIt StoreEntry(const std::string& key, SDL_Texture* tex, bool opaque);
     TextureRef Store(const std::string& key, SDL_Texture* tex, bool opaque = false);
 
     std::string assetDir;
@@ -113,6 +127,9 @@ private:
     std::string keyBuffer;
     static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
+    // Changes whenever a texture is let go (or a name may mean another picture): memos made
+    // before no longer hold.
+    uint64_t stamp = 1;
 };
 
 }  // namespace engine

@@ -13,6 +13,7 @@ public:
     bool clip = true;
 
     bool WantsPointer() const override { return false; }
+    bool ClipsChildren() const override { return clip; }
     bool WantsDrag() const override { return true; }
     static constexpr float LINE = 40.0f;  // one wheel notch or arrow press
     void OnDrag(Vec2 delta) override;
