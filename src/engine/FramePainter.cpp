@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <tuple>
 #include <unordered_map>
 
@@ -35,15 +36,21 @@ bool CopiedOpaque(const DrawCommand& c) {
 }
 
 // Every pixel of the region gets one of the copy's own: what was under it need not be cleared.
-// The software renderer truncates a copy's position and size to whole pixels.
+// Only whole pixels inside the copy count, whichever way the renderer rounds: the software one
+// truncates its position and size, a GPU covers the pixels whose centres fall inside.
 bool CoversRegion(const DrawCommand& c, const SDL_Rect& region) {
     if (!CopiedOpaque(c)) return false;
     if (c.clipped && (c.clip.x > region.x || c.clip.y > region.y || c.clip.x + c.clip.w < region.x + region.w ||
                       c.clip.y + c.clip.h < region.y + region.h))
         return false;
-    const int x = static_cast<int>(c.dst.x), y = static_cast<int>(c.dst.y);
-    const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
-    return x <= region.x && y <= region.y && x + w >= region.x + region.w && y + h >= region.y + region.h;
+    auto inner = [](float start, float size, int& from, int& to) {
+        from = static_cast<int>(std::ceil(start));
+        to = std::min(static_cast<int>(std::floor(start + size)), static_cast<int>(start) + static_cast<int>(size));
+    };
+    int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
+    inner(c.dst.x, c.dst.w, x0, x1);
+    inner(c.dst.y, c.dst.h, y0, y1);
+    return x0 <= region.x && y0 <= region.y && x1 >= region.x + region.w && y1 >= region.y + region.h;
 }
 
 struct OwnerPart {
