@@ -6,6 +6,8 @@
 // write over the first one's save. The first tab holds a Web Lock on the store for as long as
 // it is open; a tab that cannot have it plays in memory (the store reads the lock as flock's).
 (function () {
+  var ART_DIR = "/assets/baked";
+  var UNTAKEN_ART_MS = 20000;
   if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
   Module.preRun = Module.preRun || [];
   Module.dadeStoreLocked = true;
@@ -17,6 +19,26 @@
       if (err) console.warn("dade: the browser storage could not be read: " + err);
       removeRunDependency("dade-data");
     });
+    // The art's atlas pages come beside the package: the page fetched them, and decoded them
+    // where the browser can, while the program downloaded (web/index.html). Their files go where
+    // the package would have put them, to be read again once the program has let a page go.
+    if (Module.dadeArt) {
+      addRunDependency("dade-art");
+      Module.dadeArt.then(function (pages) {
+        FS.mkdirTree(ART_DIR);
+        Module.dadeDecoded = {};
+        pages.forEach(function (page) {
+          if (page.bytes) FS.writeFile(ART_DIR + "/" + page.name, page.bytes);
+          if (page.pixels) Module.dadeDecoded[ART_DIR + "/" + page.name] = page.pixels;
+        });
+        // A page the start-up has not drawn from is read from its file when it is wanted; its
+        // decoded copy would only hold memory.
+        setTimeout(function () { Module.dadeDecoded = {}; }, UNTAKEN_ART_MS);
+        removeRunDependency("dade-art");
+      });
+    }
+    // The page opened the sound early for SDL; SDL resumes only a context it made itself.
+    if (Module.SDL2 && Module.SDL2.audioContext) autoResumeAudioContext(Module.SDL2.audioContext);
     if (typeof navigator !== "undefined" && navigator.locks) {
       addRunDependency("dade-lock");
       navigator.locks
