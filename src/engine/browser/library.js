@@ -17,7 +17,11 @@ mergeInto(LibraryManager.library, {
   },
 
   // The atlas pages the page has decoded (src/engine/browser/pre.js), each taken once: its size
-  // first, then its pixels into the surface the program made for them.
+  // first, then its pixels into the surface the program made for them; and whether some are
+  // still being decoded.
+  dade_decoding: function () {
+    return Module.dadeDecoding > 0 ? 1 : 0;
+  },
   dade_decoded_size: function (path, width, height) {
     var page = Module.dadeDecoded && Module.dadeDecoded[UTF8ToString(path)];
     if (!page) return 0;

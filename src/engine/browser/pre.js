@@ -19,26 +19,38 @@
       if (err) console.warn("dade: the browser storage could not be read: " + err);
       removeRunDependency("dade-data");
     });
-    // The art's atlas pages come beside the package: the page fetched them, and decoded them
-    // where the browser can, while the program downloaded (web/index.html). Their files go where
-    // the package would have put them, to be read again once the program has let a page go.
+    // The art's atlas pages come beside the package: the page fetched them, and has them
+    // decoded where the browser can, while the program downloaded (web/index.html). Their files
+    // go where the package would have put them, to be read again once the program has let a
+    // page go; the program starts with the files, and draws its first frame once the decoded
+    // copies are in too (engine/BrowserImages.h).
     if (Module.dadeArt) {
-      addRunDependency("dade-art");
-      Module.dadeArt.then(function (pages) {
-        FS.mkdirTree(ART_DIR);
-        Module.dadeDecoded = {};
-        pages.forEach(function (page) {
-          if (page.bytes) FS.writeFile(ART_DIR + "/" + page.name, page.bytes);
-          if (page.pixels) Module.dadeDecoded[ART_DIR + "/" + page.name] = page.pixels;
+      Module.dadeDecoded = {};
+      Module.dadeDecoding = Module.dadeArt.pixels.length;
+      var expired = false;
+      Module.dadeArt.files.then(function (files) {
+        files.forEach(function (file, i) {
+          Module.dadeArt.pixels[i].then(function (pixels) {
+            if (pixels && !expired) Module.dadeDecoded[ART_DIR + "/" + file.name] = pixels;
+            Module.dadeDecoding--;
+          });
         });
-        // A page the start-up has not drawn from is read from its file when it is wanted; its
-        // decoded copy would only hold memory.
-        setTimeout(function () { Module.dadeDecoded = {}; }, UNTAKEN_ART_MS);
+      });
+      // A page the start-up has not drawn from is read from its file when it is wanted; its
+      // decoded copy would only hold memory.
+      setTimeout(function () {
+        expired = true;
+        Module.dadeDecoded = {};
+      }, UNTAKEN_ART_MS);
+      addRunDependency("dade-art");
+      Module.dadeArt.files.then(function (files) {
+        FS.mkdirTree(ART_DIR);
+        files.forEach(function (file) {
+          if (file.bytes) FS.writeFile(ART_DIR + "/" + file.name, file.bytes);
+        });
         removeRunDependency("dade-art");
       });
     }
-    // The page opened the sound early for SDL; SDL resumes only a context it made itself.
-    if (Module.SDL2 && Module.SDL2.audioContext) autoResumeAudioContext(Module.SDL2.audioContext);
     if (typeof navigator !== "undefined" && navigator.locks) {
       addRunDependency("dade-lock");
       navigator.locks
