@@ -17,6 +17,7 @@
 #include "Report.h"
 #include "cards/CardTheme.h"
 #include "engine/AssetFolder.h"
+#include "engine/BrowserImages.h"
 #include "engine/BrowserLoop.h"
 #include "engine/BrowserStorage.h"
 #include "engine/Display.h"
@@ -109,6 +110,7 @@ int Finish(Run& run, int code) {
 // A seeded headless hour is several hundred thousand steps: the browser gets its frame back
 // after each few thousand.
 constexpr int HEADLESS_STEPS_PER_FRAME = 4000;
+constexpr uint64_t ART_WAIT_MS = 2000;
 
 int RunInBrowser(std::shared_ptr<Run> run) {
     engine::Engine& e = *run->engine;
@@ -136,8 +138,17 @@ int RunInBrowser(std::shared_ptr<Run> run) {
             run->report.AfterStep(*run->engine);
             return TakeDueShots(*run->engine, run->shots);
         });
-        loop->Start();
-        pass = [loop, code] {
+        // The first frame, where the game's clock starts, waits for the pictures the page is
+        // still decoding (a while at most), so that it does not decode them again itself.
+        const uint64_t startedAt = SDL_GetTicks64();
+        auto started = std::make_shared<bool>(false);
+        pass = [loop, code, started, startedAt] {
+            if (!*started) {
+                if (engine::BrowserImages::Decoding() && SDL_GetTicks64() - startedAt < ART_WAIT_MS) return true;
+                loop->Start();
+                *started = true;
+                return true;
+            }
             if (loop->Pass()) return true;
             if (!loop->Completed()) *code = Runner::SCREENSHOT_FAILED;
             return false;

@@ -1,6 +1,7 @@
 # The browser build of the program: dade.js, dade.wasm and dade.data, the package the page
-# preloads at /assets: the build tree's asset folder (texts, layouts, sounds and the baked art,
-# see DADE_BAKED_ART) and the two DejaVu Sans files.
+# preloads at /assets: the build tree's asset folder (texts, layouts, sounds and the baked art's
+# table of contents, see DADE_BAKED_ART; its pages are files of their own) and the two DejaVu Sans
+# files.
 if(NOT DADE_BAKED_ART)
   message(FATAL_ERROR "The browser has no SVG renderer: configure with -DDADE_BAKED_ART=ON (the web preset does)")
 endif()
@@ -27,7 +28,10 @@ target_link_options(dade PRIVATE
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "SHELL:--pre-js ${web_pre_js}"
   "SHELL:--js-library ${web_library_js}"
-  "SHELL:--preload-file ${DADE_ASSET_STAGE}@/assets")
+  "SHELL:--preload-file ${DADE_ASSET_STAGE}@/assets"
+  # The atlas pages travel beside the package (scripts/web.sh): the page fetches and decodes them
+  # while the program downloads and compiles (web/index.html).
+  "SHELL:--exclude-file ${DADE_ASSET_STAGE}/baked/*.png")
 
 # The package is made when the program links: a changed asset or a new bake links it again.
 file(GLOB_RECURSE web_assets CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/texts/*" "${CMAKE_SOURCE_DIR}/assets/layouts/*"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build/web/app/, ready to be served as it is:
 #   index.html, manifest.webmanifest, sw.js and the page's scripts (from web/), dade.js,
-#   dade.wasm, dade.data (the assets, preloaded at /assets) and icons/ (192 and 512 pixels).
+#   dade.wasm, dade.data (the assets, preloaded at /assets), baked/ (the art's atlas pages) and
+#   icons/ (192 and 512 pixels).
 # Serve it with e.g. `python3 -m http.server --bind 127.0.0.1 -d build/web/app`.
 #
 # Steps: the libraries for WebAssembly (scripts/web-deps.sh), the native tools that prepare
@@ -49,12 +50,19 @@ step "the app folder build/web/app"
 rm -rf "$APP"
 mkdir -p "$APP/icons"
 cp "$WEB/dade.js" "$WEB/dade.wasm" "$WEB/dade.data" "$APP/"
+# The atlas pages, which the page fetches and decodes beside the package (web/index.html).
+mkdir -p "$APP/baked"
+cp "$WEB"/assets/baked/*.png "$APP/baked/"
 for size in 192 512; do
   "$NATIVE/tools/render_icon" "$ROOT/assets/art/dade_icon.svg" "$APP/icons/icon-$size.png" "$size"
 done
 if [ -d "$ROOT/web" ]; then
   # The page, its manifest, service worker and scripts; the page's own tests stay behind.
   find "$ROOT/web" -mindepth 1 -maxdepth 1 ! -name test -exec cp -r {} "$APP/" \;
+  # The page starts fetching the atlas pages before the program has read the art's contents.
+  pages=$(cd "$APP/baked" && for f in *.png; do printf "'%s', " "$f"; done)
+  sed -i "s|^  var ART_PAGES = \[\];.*|  var ART_PAGES = [${pages%, }];|" "$APP/index.html"
+  grep -q "^  var ART_PAGES = \['" "$APP/index.html" || { echo "web: index.html has no ART_PAGES line to fill in" >&2; exit 1; }
   # Last: the service worker's list of everything the folder holds, for offline starts.
   ./scripts/web-precache.sh "$APP"
 else

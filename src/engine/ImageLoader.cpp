@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/BrowserImages.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -15,6 +16,7 @@ void EnsurePngSupport() {
 }  // namespace
 
 SDL_Surface* ImageLoader::LoadPng(const std::string& path) {
+    if (SDL_Surface* decoded = BrowserImages::Take(path)) return decoded;
     EnsurePngSupport();
     SDL_Surface* loaded = IMG_Load(path.c_str());
     if (!loaded) {

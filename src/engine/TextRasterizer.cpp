@@ -66,15 +66,24 @@ SDL_Surface* AddOutline(SDL_Surface* text, int r) {
             float weight = std::clamp(r + 0.5f - std::hypot(float(dx), float(dy)), 0.0f, 1.0f);
             if (weight > 0) brush.push_back({dx, dy, weight});
         }
+    // Each covered pixel stamps the brush around it: the same maxima as gathering the brush at
+    // every pixel, with no work where there are no letters (most of a label's box).
+    std::vector<float> grown(cover.size(), 0.0f);
+    for (int sy = r; sy < r + text->h; ++sy)
+        for (int sx = r; sx < r + text->w; ++sx) {
+            const float c = cover[sy * w + sx];
+            if (c <= 0) continue;
+            for (const Tap& t : brush) {
+                const int x = sx - t.dx, y = sy - t.dy;
+                if (x < 0 || y < 0 || x >= w || y >= h) continue;
+                float& g = grown[y * w + x];
+                g = std::max(g, c * t.weight);
+            }
+        }
     for (int y = 0; y < h; ++y) {
         uint32_t* dst = Row(out, y);
         for (int x = 0; x < w; ++x) {
-            float outline = 0;
-            for (const Tap& t : brush) {
-                int sx = x + t.dx, sy = y + t.dy;
-                if (sx < 0 || sy < 0 || sx >= w || sy >= h) continue;
-                outline = std::max(outline, cover[sy * w + sx] * t.weight);
-            }
+            const float outline = grown[y * w + x];
             float ta = cover[y * w + x];
             float oa = outline * OUTLINE_OPACITY * (1 - ta);
             float a = ta + oa;

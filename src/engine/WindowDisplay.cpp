@@ -119,6 +119,13 @@ WindowDisplay::~WindowDisplay() {
 }
 
 bool WindowDisplay::SetIcon(Resources& art, const std::string& picture) {
+#ifdef __EMSCRIPTEN__
+    // A page has no window icon (SDL there has none to set; the page brings its own): drawing
+    // one would only cost the start-up a picture.
+    (void)art;
+    (void)picture;
+    return true;
+#endif
     // Window managers scale the icon down for the title bar; one large picture serves them all.
     constexpr int ICON_PIXELS = 128;
     SDL_Surface* icon = art.SpriteSurface(picture, ICON_PIXELS, ICON_PIXELS);

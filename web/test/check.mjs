@@ -60,10 +60,21 @@ const TYPES = {
 const ALREADY_PACKED = new Set(['.png', '.ogg']);
 
 // Serves ROOT as a web host would, gzip included, and remembers the bytes it sent for each file.
-// `publish(dir)` puts another build in its place at the same address.
+// `publish(dir)` puts another build in its place at the same address. The files are packed before
+// the first request, as a host serves a build it was given: packing several megabytes at gzip -9
+// while the page waits would time this server, not the app.
 async function serve(root) {
   const packed = new Map();
   const sent = new Map();
+  const pack = (dir) => {
+    for (const rel of fs.readdirSync(dir, { recursive: true })) {
+      const file = path.join(dir, rel);
+      if (!ALREADY_PACKED.has(path.extname(file)) && fs.statSync(file).isFile()) {
+        packed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
+      }
+    }
+  };
+  pack(root);
   const server = http.createServer((req, res) => {
     let rel;
     try {
@@ -95,7 +106,7 @@ async function serve(root) {
   return {
     url: `http://127.0.0.1:${server.address().port}/`,
     sent,
-    publish: (dir) => { root = dir; packed.clear(); },
+    publish: (dir) => { root = dir; packed.clear(); pack(dir); },
     stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
   };
 }

@@ -15,4 +15,31 @@ mergeInto(LibraryManager.library, {
   dade_store_locked: function () {
     return Module.dadeStoreLocked ? 1 : 0;
   },
+
+  // The atlas pages the page has decoded (src/engine/browser/pre.js), each taken once: its size
+  // first, then its pixels into the surface the program made for them; and whether some are
+  // still being decoded.
+  dade_decoding: function () {
+    return Module.dadeDecoding > 0 ? 1 : 0;
+  },
+  dade_decoded_size: function (path, width, height) {
+    var page = Module.dadeDecoded && Module.dadeDecoded[UTF8ToString(path)];
+    if (!page) return 0;
+    HEAP32[width >> 2] = page.width;
+    HEAP32[height >> 2] = page.height;
+    return 1;
+  },
+  dade_take_decoded: function (path, pixels, pitch) {
+    var name = UTF8ToString(path);
+    var page = Module.dadeDecoded && Module.dadeDecoded[name];
+    if (!page) return 0;
+    delete Module.dadeDecoded[name];
+    var row = page.width * 4;
+    if (pitch === row) {
+      HEAPU8.set(page.data, pixels);
+    } else {
+      for (var y = 0; y < page.height; ++y) HEAPU8.set(page.data.subarray(y * row, (y + 1) * row), pixels + y * pitch);
+    }
+    return 1;
+  },
 });

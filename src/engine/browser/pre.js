@@ -6,6 +6,8 @@
 // write over the first one's save. The first tab holds a Web Lock on the store for as long as
 // it is open; a tab that cannot have it plays in memory (the store reads the lock as flock's).
 (function () {
+  var ART_DIR = "/assets/baked";
+  var UNTAKEN_ART_MS = 20000;
   if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
   Module.preRun = Module.preRun || [];
   Module.dadeStoreLocked = true;
@@ -17,6 +19,38 @@
       if (err) console.warn("dade: the browser storage could not be read: " + err);
       removeRunDependency("dade-data");
     });
+    // The art's atlas pages come beside the package: the page fetched them, and has them
+    // decoded where the browser can, while the program downloaded (web/index.html). Their files
+    // go where the package would have put them, to be read again once the program has let a
+    // page go; the program starts with the files, and draws its first frame once the decoded
+    // copies are in too (engine/BrowserImages.h).
+    if (Module.dadeArt) {
+      Module.dadeDecoded = {};
+      Module.dadeDecoding = Module.dadeArt.pixels.length;
+      var expired = false;
+      Module.dadeArt.files.then(function (files) {
+        files.forEach(function (file, i) {
+          Module.dadeArt.pixels[i].then(function (pixels) {
+            if (pixels && !expired) Module.dadeDecoded[ART_DIR + "/" + file.name] = pixels;
+            Module.dadeDecoding--;
+          });
+        });
+      });
+      // A page the start-up has not drawn from is read from its file when it is wanted; its
+      // decoded copy would only hold memory.
+      setTimeout(function () {
+        expired = true;
+        Module.dadeDecoded = {};
+      }, UNTAKEN_ART_MS);
+      addRunDependency("dade-art");
+      Module.dadeArt.files.then(function (files) {
+        FS.mkdirTree(ART_DIR);
+        files.forEach(function (file) {
+          if (file.bytes) FS.writeFile(ART_DIR + "/" + file.name, file.bytes);
+        });
+        removeRunDependency("dade-art");
+      });
+    }
     if (typeof navigator !== "undefined" && navigator.locks) {
       addRunDependency("dade-lock");
       navigator.locks
