@@ -226,7 +226,9 @@ async function main() {
     const drawn = (scene, fallback) => con.lines.find((l) => l.text === `dade: frame ${scene}`) || fallback;
     const firstFrame = drawn(firstScene.text.slice(12), firstScene);
     const firstLobbyMs = drawn(LOBBY, lobby).at - t0;
-    log(`first frame (${firstScene.text.slice(12)}) after ${firstFrame.at - t0} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${lobby.at - t0} ms (phone, first visit)`);
+    // The page's own load event, for the figure counted from it rather than from navigation.
+    const loadMs = Math.round(await page.evaluate(() => performance.getEntriesByType('navigation')[0]?.loadEventStart ?? 0));
+    log(`first frame (${firstScene.text.slice(12)}) after ${firstFrame.at - t0} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${lobby.at - t0} ms (phone, first visit; the page's load event came at ${loadMs} ms)`);
     await sleep(500);
     await page.screenshot({ path: shot('lobby-phone.png') });
     // A figure, not a pass mark: a shared machine's load would make a timed check fail at random.
