@@ -47,12 +47,12 @@ void Resources::TrimDocuments() { art->Trim(); }
 
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     art->RegisterSvgElement(name, filePath, elementId);
-    ++stamp;
+    stamp = NewSerial();
 }
 
 void Resources::RegisterAlias(const std::string& name, const std::string& artName) {
     art->RegisterAlias(name, artName);
-    ++stamp;
+    stamp = NewSerial();
 }
 
 bool Resources::HasSprite(const std::string& name) { return art->OwnSize(name).has_value(); }
@@ -155,7 +155,7 @@ Resources::EntryIt Resources::StoreEntry(const std::string& key, SDL_Texture* te
         SDL_DestroyTexture(lru.back().ref.texture);
         textures.erase(lru.back().key);
         lru.pop_back();
-        ++stamp;
+        stamp = NewSerial();
     }
     return lru.begin();
 }
@@ -165,7 +165,7 @@ TextureRef Resources::Store(const std::string& key, SDL_Texture* tex, bool opaqu
 }
 
 void Resources::DropTextures() {
-    ++stamp;
+    stamp = NewSerial();
     for (Entry& e : lru) SDL_DestroyTexture(e.ref.texture);
     lru.clear();
     textures.clear();

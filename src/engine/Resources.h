@@ -128,8 +128,9 @@ private:
     static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
     // Changes whenever a texture is let go (or a name may mean another picture): memos made
-    // before no longer hold.
-    uint64_t stamp = 1;
+    // before no longer hold. Drawn from the serials, so no two caches ever share a stamp and a
+    // memo made with another cache never matches this one.
+    uint64_t stamp = NewSerial();
 };
 
 }  // namespace engine
