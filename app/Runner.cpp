@@ -198,6 +198,7 @@ int Runner::Main(const Options& options) {
     eo.dataDir = o.dataDir;
     eo.language = o.lang;
     eo.headless = o.headless;
+    eo.soundAfterFirstFrame = true;
     engine::AssetFolder::Search assets =
         engine::AssetFolder::Find(engine::AssetFolder::PlacesForThisProgram("dade"), "texts/cod_strings.json");
     if (assets.found.empty()) {

@@ -94,7 +94,23 @@ bool AudioDevice::Open(bool silent) {
     }
     Mix_AllocateChannels(START_CHANNELS);
     deviceOpen = true;
+    HearWhatWasAskedBefore();
     return true;
+}
+
+// A device opened late (after the first frame) takes the clips and the music asked for while
+// it was closed. A clip keeps the length it was loaded with, so the game's timing is the same
+// whenever the sound came.
+void AudioDevice::HearWhatWasAskedBefore() {
+    for (Clip& c : clips) {
+        if (c.chunk) continue;
+        c.chunk = Mix_LoadWAV(c.path.c_str());
+        if (!c.chunk) Log("Cannot load sound " + c.path + ": " + Mix_GetError());
+    }
+    if (musicOn) {
+        musicOn = false;
+        PlayMusic(musicPath);
+    }
 }
 
 int AudioDevice::LoadClip(const std::string& path) {

@@ -18,6 +18,8 @@ public:
     AudioDevice& operator=(const AudioDevice&) = delete;
 
     // True when a real device is playing; false when silent (asked, or no device: one log line).
+    // Until it is called the device is silent; clips and music asked for meanwhile are heard
+    // once a real device opens.
     bool Open(bool silent);
     bool Silent() const { return !deviceOpen; }
 
@@ -52,6 +54,7 @@ private:
     const Clip* Find(int clip) const;
     int FreeChannel();
     bool ValidChannel(int channel) const;
+    void HearWhatWasAskedBefore();
 
     bool opened = false;
     bool deviceOpen = false;

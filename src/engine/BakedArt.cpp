@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/BrowserImages.h"
 #include "engine/ImageLoader.h"
 #include "engine/Log.h"
 
@@ -122,6 +123,18 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
 }
 
 bool BakedArt::SheetAvailable(const std::string& filePath) { return sheets.count(ArtIndex::SheetName(filePath)) > 0; }
+
+bool BakedArt::ReadAhead() {
+    if (nothingAhead) return false;
+    for (size_t i = 0; i < pages.size(); ++i) {
+        const LoadedPage& p = pages[i];
+        if (p.surface || p.unreadable || !BrowserImages::Waiting(folder + "/" + index->pages[i])) continue;
+        return Page(static_cast<int>(i)) != nullptr;
+    }
+    // The page decodes only at start: once it has nothing left, nothing more will come.
+    nothingAhead = !BrowserImages::Decoding();
+    return false;
+}
 
 void BakedArt::Trim() {
     const uint64_t now = SDL_GetTicks64();

@@ -28,6 +28,9 @@ public:
     bool SheetAvailable(const std::string& filePath) override;
     // Pages not cut from for a while are let go: every bitmap drawn is already a texture.
     void Trim() override;
+    // A page the browser has decoded is taken in before a picture on it is drawn, so that a
+    // scene's first frame does not copy whole pages.
+    bool ReadAhead() override;
 
 private:
     const ArtIndex::Picture* Find(const std::string& name);
@@ -44,6 +47,7 @@ private:
         uint64_t usedAt = 0;  // SDL ticks
     };
     std::vector<LoadedPage> pages;
+    bool nothingAhead = false;
 };
 
 }  // namespace engine

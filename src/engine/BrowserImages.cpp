@@ -30,9 +30,15 @@ SDL_Surface* BrowserImages::Take(const std::string& path) {
     return s;
 }
 
+bool BrowserImages::Waiting(const std::string& path) {
+    int w = 0, h = 0;
+    return dade_decoded_size(path.c_str(), &w, &h) != 0;
+}
+
 bool BrowserImages::Decoding() { return dade_decoding() != 0; }
 #else
 SDL_Surface* BrowserImages::Take(const std::string&) { return nullptr; }
+bool BrowserImages::Waiting(const std::string&) { return false; }
 bool BrowserImages::Decoding() { return false; }
 #endif
 

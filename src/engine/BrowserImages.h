@@ -14,6 +14,8 @@ public:
     // The page's decoded copy of the PNG file at `path` as an ARGB8888 surface the caller frees,
     // taken: a later call for the same file finds none. None when the page has no copy.
     static SDL_Surface* Take(const std::string& path);
+    // Whether the page holds a decoded copy of that file, not taken yet.
+    static bool Waiting(const std::string& path);
     // Whether the page is still decoding some: the first frame waits for them rather than
     // decoding the same pages again itself.
     static bool Decoding();

@@ -62,7 +62,8 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     resources =
         std::make_unique<Resources>(o.assetDir.empty() ? std::string(DADE_ASSET_DIR) : o.assetDir, o.bakedArtDir);
     audio = std::make_unique<AudioDevice>();
-    audio->Open(headless || o.silent);
+    if (o.soundAfterFirstFrame && !headless && !o.silent) soundDue = true;
+    else audio->Open(headless || o.silent);
     input = std::make_unique<Input>();
     scenes = std::make_unique<SceneManager>();
     frameList = std::make_unique<DrawList>();
@@ -87,6 +88,10 @@ bool Engine::Exists() { return current != nullptr; }
 double Engine::Time() { return current ? current->steps * STEP : 0.0; }
 
 void Engine::Step() {
+    if (soundDue && frameStats.framesDrawn > 0) {
+        soundDue = false;
+        audio->Open(false);
+    }
     ++steps;
     Scheduler::BeginStep(Time());
     UpdateCanvas();
@@ -184,6 +189,8 @@ bool Engine::RenderFrame() {
     } else {
         display->PresentRegions(painted.regions);
     }
+    // What the next scenes draw from is taken in between frames, one piece at a time.
+    if (frameStats.framesDrawn > 1) resources->ReadAhead();
     return true;
 }
 

@@ -40,6 +40,9 @@ struct EngineOptions {
     std::optional<uint64_t> seed;
     std::string language;              // overrides the device language when set
     bool silent = false;               // no audio device (headless is always silent)
+    // The sound device opens on the first step after the first frame, which then comes sooner
+    // (in a page, opening it holds the page's only thread a good while).
+    bool soundAfterFirstFrame = false;
     std::unique_ptr<Display> display;  // the window; none: headless
 };
 
@@ -153,6 +156,7 @@ private:
     std::function<void(bool)> pauseHook;
     const void* shownScene = nullptr;
     double freshUntil = -1;  // a newly shown scene fills its labels in its first steps
+    bool soundDue = false;   // the device opens once the first frame is out
 };
 
 }  // namespace engine

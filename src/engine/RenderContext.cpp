@@ -17,7 +17,7 @@ constexpr float PI = 3.14159265f;
 }
 
 RenderContext::RenderContext(SDL_Renderer* r, Resources& res, DrawList& l, float cw, float ch, int pw, int ph)
-    : sdl(r), resources(res), list(l), canvasW(cw), canvasH(ch) {
+    : sdl(r), resources(res), list(l), canvasH(ch) {
     scale = std::min(pw / cw, ph / ch);
     offX = (pw - cw * scale) * 0.5f;
     offY = (ph - ch * scale) * 0.5f;

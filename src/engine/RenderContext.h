@@ -58,7 +58,7 @@ private:
     SDL_Renderer* sdl;
     Resources& resources;
     DrawList& list;
-    float canvasW, canvasH;
+    float canvasH;
     float scale, offX, offY;
     std::vector<SDL_Rect> clips;
 };

@@ -45,6 +45,8 @@ uint64_t Resources::NewSerial() {
 
 void Resources::TrimDocuments() { art->Trim(); }
 
+bool Resources::ReadAhead() { return art->ReadAhead(); }
+
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     art->RegisterSvgElement(name, filePath, elementId);
     stamp = NewSerial();

@@ -12,6 +12,10 @@
 #include "engine/MainThreadQueue.h"
 #include "engine/Resources.h"
 
+#ifdef __EMSCRIPTEN__
+extern "C" void dade_frame_shown();  // src/engine/browser/library.js
+#endif
+
 namespace engine {
 
 namespace {
@@ -150,7 +154,10 @@ int WindowDisplay::PixelHeight() const {
     return h;
 }
 
-void WindowDisplay::Present() { SDL_RenderPresent(renderer); }
+void WindowDisplay::Present() {
+    SDL_RenderPresent(renderer);
+    Shown();
+}
 
 void WindowDisplay::PresentRegions(const std::vector<SDL_Rect>& regions) {
     if (!software || regions.empty()) {
@@ -160,6 +167,16 @@ void WindowDisplay::PresentRegions(const std::vector<SDL_Rect>& regions) {
     // What the software renderer's present does, for the changed parts only.
     SDL_RenderFlush(renderer);
     SDL_UpdateWindowSurfaceRects(window, regions.data(), static_cast<int>(regions.size()));
+    Shown();
+}
+
+// A page shows its own loading screen over the canvas until the first frame is on it.
+void WindowDisplay::Shown() {
+    if (shown) return;
+    shown = true;
+#ifdef __EMSCRIPTEN__
+    dade_frame_shown();
+#endif
 }
 
 bool WindowDisplay::SavePng(const std::string& path) {

@@ -41,9 +41,11 @@ public:
 private:
     WindowDisplay() = default;
     void HandleEvent(const SDL_Event& e, Input& input, Engine& engine, bool& open);
+    void Shown();
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     bool software = false;
+    bool shown = false;
 };
 
 }  // namespace engine

@@ -1,4 +1,5 @@
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
@@ -379,6 +380,29 @@ TEST_P(AudioTest, MutedMusicKeepsPlaying) {
 
 INSTANTIATE_TEST_SUITE_P(Modes, AudioTest, ::testing::Values(true, false),
                          [](const auto& info) { return info.param ? "Silent" : "DummyDevice"; });
+
+// A window opens its sound after its first frame: what the first scene asked for meanwhile is
+// heard then, and a clip keeps the length it was loaded with.
+TEST_F(MediaFiles, SoundAskedForBeforeTheDeviceOpensIsHeardOnceItDoes) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AudioDevice audio;
+    int clip = audio.LoadClip(WriteWav("tone.wav", 0.75));
+    ASSERT_GE(clip, 0);
+    EXPECT_EQ(audio.Play(clip), -1);
+    std::string track = WriteWav("music.wav", 2.0);
+    ASSERT_TRUE(audio.PlayMusic(track));
+    audio.SetMusicMuted(true);
+
+    ASSERT_TRUE(audio.Open(false));
+    EXPECT_NEAR(audio.ClipSeconds(clip), 0.75, 0.01);
+    int channel = audio.Play(clip);
+    EXPECT_GE(channel, 0);
+    EXPECT_TRUE(audio.ChannelPlaying(channel));
+    EXPECT_EQ(audio.PlayCount(clip), 2);
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), 0);  // still muted, as asked before
+    EXPECT_TRUE(audio.MusicPlaying());
+}
 
 TEST_F(MediaFiles, SilentLengthCountsOnlyTheBytesPresent) {
     AudioDevice audio;

@@ -217,7 +217,6 @@ async function main() {
     // (1) The lobby on a phone held sideways, from a fresh profile.
     const page = phone.pages()[0] || await phone.newPage();
     const con = listen(page, 'phone', out);
-    const t0 = Date.now();
     await page.goto(server.url, { waitUntil: 'commit' });
     const firstScene = await con.waitFor('a first "dade: scene"', (t) => t.startsWith('dade: scene '));
     const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
@@ -225,15 +224,20 @@ async function main() {
     // line stands for it), and again once the scene has settled.
     const drawn = (scene, fallback) => con.lines.find((l) => l.text === `dade: frame ${scene}`) || fallback;
     const firstFrame = drawn(firstScene.text.slice(12), firstScene);
-    const firstLobbyMs = drawn(LOBBY, lobby).at - t0;
-    // The page's own load event, for the figure counted from it rather than from navigation.
-    const loadMs = Math.round(await page.evaluate(() => performance.getEntriesByType('navigation')[0]?.loadEventStart ?? 0));
-    log(`first frame (${firstScene.text.slice(12)}) after ${firstFrame.at - t0} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${lobby.at - t0} ms (phone, first visit; the page's load event came at ${loadMs} ms)`);
+    // Counted on the page's own clock: from its navigation, and from its load event as the target
+    // is. A line's moment is when this script heard it, a little after the program printed it.
+    const timing = await page.evaluate(() => ({
+      origin: performance.timeOrigin, load: performance.getEntriesByType('navigation')[0]?.loadEventStart ?? 0
+    }));
+    const sinceNavigation = (line) => Math.round(line.at - timing.origin);
+    const firstLobbyMs = sinceNavigation(drawn(LOBBY, lobby));
+    const afterLoadMs = firstLobbyMs - Math.round(timing.load);
+    log(`first frame (${firstScene.text.slice(12)}) after ${sinceNavigation(firstFrame)} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${sinceNavigation(lobby)} ms (phone, first visit, from navigation; the page's load event came at ${Math.round(timing.load)} ms, so the lobby came ${afterLoadMs} ms after it)`);
     await sleep(500);
     await page.screenshot({ path: shot('lobby-phone.png') });
     // A figure, not a pass mark: a shared machine's load would make a timed check fail at random.
-    if (firstLobbyMs > LOBBY_TARGET_MS) log(`NOTE: the lobby came after ${firstLobbyMs} ms, over the ${LOBBY_TARGET_MS} ms target`);
-    pass(`lobby at 2340x1080 (780x360 at scale 3) in ${firstLobbyMs} ms`);
+    if (afterLoadMs > LOBBY_TARGET_MS) log(`NOTE: the lobby came ${afterLoadMs} ms after the load event, over the ${LOBBY_TARGET_MS} ms target`);
+    pass(`lobby at 2340x1080 (780x360 at scale 3) ${afterLoadMs} ms after the load event`);
 
     // The service worker has the whole app once it is active; what it fetched is all the page
     // needs, so the bytes sent so far are the page's transfer.

@@ -11,6 +11,11 @@ mergeInto(LibraryManager.library, {
     });
   },
 
+  // The program's first frame is on the canvas: the page shows it in place of its loading screen.
+  dade_frame_shown: function () {
+    if (Module.dadeFrameShown) Module.dadeFrameShown();
+  },
+
   // Whether this tab holds the page's lock on the store (src/engine/browser/pre.js).
   dade_store_locked: function () {
     return Module.dadeStoreLocked ? 1 : 0;
