@@ -39,8 +39,8 @@ public:
     // Lets go of large sources not drawn from for a while.
     virtual void Trim() = 0;
     // Takes in one more large source that is cheap to have now, before a draw needs it; called
-    // between frames. False when there is none.
-    virtual bool ReadAhead() { return false; }
+    // between frames.
+    virtual void ReadAhead() {}
 };
 
 }  // namespace engine

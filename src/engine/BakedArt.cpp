@@ -124,16 +124,16 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
 
 bool BakedArt::SheetAvailable(const std::string& filePath) { return sheets.count(ArtIndex::SheetName(filePath)) > 0; }
 
-bool BakedArt::ReadAhead() {
-    if (nothingAhead) return false;
+void BakedArt::ReadAhead() {
+    if (nothingAhead) return;
     for (size_t i = 0; i < pages.size(); ++i) {
         const LoadedPage& p = pages[i];
         if (p.surface || p.unreadable || !BrowserImages::Waiting(folder + "/" + index->pages[i])) continue;
-        return Page(static_cast<int>(i)) != nullptr;
+        Page(static_cast<int>(i));
+        return;
     }
     // The page decodes only at start: once it has nothing left, nothing more will come.
     nothingAhead = !BrowserImages::Decoding();
-    return false;
 }
 
 void BakedArt::Trim() {

@@ -30,7 +30,7 @@ public:
     void Trim() override;
     // A page the browser has decoded is taken in before a picture on it is drawn, so that a
     // scene's first frame does not copy whole pages.
-    bool ReadAhead() override;
+    void ReadAhead() override;
 
 private:
     const ArtIndex::Picture* Find(const std::string& name);

@@ -36,8 +36,8 @@
           });
         });
       });
-      // A page the start-up has not drawn from is read from its file when it is wanted; its
-      // decoded copy would only hold memory.
+      // The program takes each copy between its first frames (BakedArt::ReadAhead); one still
+      // untaken by then would only hold memory, and its page is read from the file if wanted.
       setTimeout(function () {
         expired = true;
         Module.dadeDecoded = {};
