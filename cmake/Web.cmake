@@ -18,12 +18,16 @@ endforeach()
 add_custom_target(dade_web_fonts DEPENDS ${web_font_files})
 add_dependencies(dade dade_web_fonts dade_assets dade_baked_art)
 
+# The preset compiles with -fwasm-exceptions, the browser's own exception handling: with
+# Emscripten's JavaScript one every call that may throw went out through JavaScript and back.
 set(web_pre_js "${CMAKE_SOURCE_DIR}/src/engine/browser/pre.js")
 set(web_library_js "${CMAKE_SOURCE_DIR}/src/engine/browser/library.js")
 target_link_options(dade PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
   -sINITIAL_MEMORY=64MB
+  # SDL's renderer uses no WebGL extension; enabling every one the browser has costs the start.
+  -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lidbfs.js
   -sEXPORTED_FUNCTIONS=_main,_malloc,_free
   "SHELL:--pre-js ${web_pre_js}"

@@ -103,6 +103,13 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
     auto it = picture->bitmaps.find(key);
     if (it == picture->bitmaps.end()) return nullptr;
     const ArtIndex::Bitmap& b = it->second;
+    // Before its page is taken in whole, a picture is cut from the browser's decoded copy: a
+    // scene's first frame copies what it draws, not the pages it draws from.
+    LoadedPage& loaded = pages[static_cast<size_t>(b.page)];
+    if (!loaded.surface && !loaded.unreadable) {
+        const std::string path = folder + "/" + index->pages[static_cast<size_t>(b.page)];
+        if (SDL_Surface* piece = BrowserImages::Cut(path, b.x, b.y, b.w, b.h)) return piece;
+    }
     SDL_Surface* page = Page(b.page);
     if (!page) return nullptr;
     if (b.x + b.w > page->w || b.y + b.h > page->h) {

@@ -28,8 +28,8 @@ public:
     bool SheetAvailable(const std::string& filePath) override;
     // Pages not cut from for a while are let go: every bitmap drawn is already a texture.
     void Trim() override;
-    // A page the browser has decoded is taken in before a picture on it is drawn, so that a
-    // scene's first frame does not copy whole pages.
+    // A page the browser has decoded is taken in between frames, one per frame; until then its
+    // pictures are cut from the browser's copy.
     void ReadAhead() override;
 
 private:

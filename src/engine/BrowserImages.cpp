@@ -6,6 +6,7 @@
 // In the page's JavaScript library (src/engine/browser/library.js).
 extern "C" int dade_decoded_size(const char* path, int* width, int* height);
 extern "C" int dade_take_decoded(const char* path, void* pixels, int pitch);
+extern "C" int dade_cut_decoded(const char* path, int x, int y, int w, int h, void* pixels, int pitch);
 extern "C" int dade_decoding();
 #endif
 
@@ -30,6 +31,17 @@ SDL_Surface* BrowserImages::Take(const std::string& path) {
     return s;
 }
 
+SDL_Surface* BrowserImages::Cut(const std::string& path, int x, int y, int w, int h) {
+    if (w <= 0 || h <= 0) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    if (!dade_cut_decoded(path.c_str(), x, y, w, h, s->pixels, s->pitch)) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
 bool BrowserImages::Waiting(const std::string& path) {
     int w = 0, h = 0;
     return dade_decoded_size(path.c_str(), &w, &h) != 0;
@@ -38,6 +50,7 @@ bool BrowserImages::Waiting(const std::string& path) {
 bool BrowserImages::Decoding() { return dade_decoding() != 0; }
 #else
 SDL_Surface* BrowserImages::Take(const std::string&) { return nullptr; }
+SDL_Surface* BrowserImages::Cut(const std::string&, int, int, int, int) { return nullptr; }
 bool BrowserImages::Waiting(const std::string&) { return false; }
 bool BrowserImages::Decoding() { return false; }
 #endif

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "engine/Log.h"
 
@@ -117,6 +119,15 @@ const std::string& FontLibrary::BoldPath() {
     return *bold;
 }
 
+const std::vector<char>& FontLibrary::FileBytes(const std::string& path) {
+    auto it = files.find(path);
+    if (it != files.end()) return it->second;
+    std::vector<char> bytes;
+    std::ifstream in(path, std::ios::binary);
+    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return files.emplace(path, std::move(bytes)).first->second;
+}
+
 TTF_Font* FontLibrary::Get(int pixelSize, bool wantBold) {
     Discover();
     pixelSize = std::clamp(pixelSize, 1, 1024);
@@ -127,8 +138,10 @@ TTF_Font* FontLibrary::Get(int pixelSize, bool wantBold) {
     TTF_Font* font = nullptr;
     const std::string& path = wantBold ? *bold : *regular;
     if (!path.empty() && EnsureTtf()) {
-        font = TTF_OpenFont(path.c_str(), pixelSize);
-        if (!font) LogOnce("missing font " + path + ": " + TTF_GetError());
+        const std::vector<char>& bytes = FileBytes(path);
+        SDL_RWops* rw = bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        font = rw ? TTF_OpenFontRW(rw, 1, pixelSize) : nullptr;
+        if (!font) LogOnce("missing font " + path + ": " + (bytes.empty() ? "cannot be read" : TTF_GetError()));
         else if (wantBold && boldIsSynthetic) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     }
     // A failure is remembered too, so a missing file is not retried every frame.

@@ -3,13 +3,15 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <vector>
 
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
 // The game's one typeface (DejaVu Sans, which covers every Vietnamese letter), regular and
-// bold, opened once per pixel size. Without the font files text simply draws nothing: one
+// bold, opened once per pixel size from the file's bytes, read once: a glyph is then read from
+// memory, not through the file system (in the browser each read of a file is a call out). Without the font files text simply draws nothing: one
 // "missing font" line is logged and no caller crashes.
 class FontLibrary {
 public:
@@ -38,10 +40,13 @@ public:
 
 private:
     void Discover();
+    // The whole file, read on first use; empty when it cannot be read.
+    const std::vector<char>& FileBytes(const std::string& path);
 
     std::optional<std::string> regular, bold;  // unset until discovered
     bool boldIsSynthetic = false;              // no bold file: the regular one, emboldened
     std::map<std::tuple<int, bool>, TTF_Font*> fonts;
+    std::map<std::string, std::vector<char>> files;  // kept while any font read from it is open
 };
 
 }  // namespace engine

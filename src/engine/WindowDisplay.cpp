@@ -88,6 +88,9 @@ std::unique_ptr<WindowDisplay> WindowDisplay::Open(int width, int height, const 
         return nullptr;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // A 2D renderer tests no depth: a screen-sized depth buffer would only cost memory, and in
+    // a page the start-up too.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     std::unique_ptr<WindowDisplay> d(new WindowDisplay());
     d->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
                                  SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

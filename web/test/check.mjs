@@ -157,6 +157,20 @@ function listen(page, name, outDir) {
   };
 }
 const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
+
+// In the page before anything else: the moment, on the page's own clock, of each line the program
+// prints about a frame, which this script hears only a little later.
+function stampFrameLines() {
+  window.dadeFrameLines = {};
+  for (const kind of ['log', 'warn']) {
+    const print = console[kind];
+    console[kind] = function (...args) {
+      const text = args.join(' ');
+      if (text.startsWith('dade: frame ') && !(text in window.dadeFrameLines)) window.dadeFrameLines[text] = performance.now();
+      return print.apply(this, args);
+    };
+  }
+}
 const loadedLine = (t) => profile(t)?.kind === 'loaded';
 
 // ---- the desktop side of the seeded hour -------------------------------------------------------
@@ -217,19 +231,25 @@ async function main() {
     // (1) The lobby on a phone held sideways, from a fresh profile.
     const page = phone.pages()[0] || await phone.newPage();
     const con = listen(page, 'phone', out);
+    await page.addInitScript(stampFrameLines);
     await page.goto(server.url, { waitUntil: 'commit' });
     const firstScene = await con.waitFor('a first "dade: scene"', (t) => t.startsWith('dade: scene '));
     const lobby = await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
-    // The program names a scene's first frame as it is drawn (the stand-in does not: its scene
-    // line stands for it), and again once the scene has settled.
-    const drawn = (scene, fallback) => con.lines.find((l) => l.text === `dade: frame ${scene}`) || fallback;
-    const firstFrame = drawn(firstScene.text.slice(12), firstScene);
     // Counted on the page's own clock: from its navigation, and from its load event as the target
-    // is. A line's moment is when this script heard it, a little after the program printed it.
+    // is. The program names a scene's first frame as it is drawn, stamped in the page; a line
+    // without a stamp (the stand-in prints none: its scene line stands for it) counts from when
+    // this script heard it, a little after the program printed it.
     const timing = await page.evaluate(() => ({
-      origin: performance.timeOrigin, load: performance.getEntriesByType('navigation')[0]?.loadEventStart ?? 0
+      origin: performance.timeOrigin, load: performance.getEntriesByType('navigation')[0]?.loadEventStart ?? 0,
+      frames: window.dadeFrameLines || {}
     }));
     const sinceNavigation = (line) => Math.round(line.at - timing.origin);
+    const drawn = (scene, fallback) => {
+      const text = `dade: frame ${scene}`;
+      if (text in timing.frames) return { text, at: timing.origin + timing.frames[text] };
+      return con.lines.find((l) => l.text === text) || fallback;
+    };
+    const firstFrame = drawn(firstScene.text.slice(12), firstScene);
     const firstLobbyMs = sinceNavigation(drawn(LOBBY, lobby));
     const afterLoadMs = firstLobbyMs - Math.round(timing.load);
     log(`first frame (${firstScene.text.slice(12)}) after ${sinceNavigation(firstFrame)} ms; first lobby frame after ${firstLobbyMs} ms, settled after ${sinceNavigation(lobby)} ms (phone, first visit, from navigation; the page's load event came at ${Math.round(timing.load)} ms, so the lobby came ${afterLoadMs} ms after it)`);

@@ -22,8 +22,8 @@ mergeInto(LibraryManager.library, {
   },
 
   // The atlas pages the page has decoded (src/engine/browser/pre.js), each taken once: its size
-  // first, then its pixels into the surface the program made for them; and whether some are
-  // still being decoded.
+  // first, then its pixels into the surface the program made for them. Before that, pictures may
+  // be cut from it. And whether some are still being decoded.
   dade_decoding: function () {
     return Module.dadeDecoding > 0 ? 1 : 0;
   },
@@ -44,6 +44,16 @@ mergeInto(LibraryManager.library, {
       HEAPU8.set(page.data, pixels);
     } else {
       for (var y = 0; y < page.height; ++y) HEAPU8.set(page.data.subarray(y * row, (y + 1) * row), pixels + y * pitch);
+    }
+    return 1;
+  },
+  dade_cut_decoded: function (path, x, y, w, h, pixels, pitch) {
+    var page = Module.dadeDecoded && Module.dadeDecoded[UTF8ToString(path)];
+    if (!page || x < 0 || y < 0 || x + w > page.width || y + h > page.height) return 0;
+    var row = page.width * 4;
+    for (var r = 0; r < h; ++r) {
+      var from = (y + r) * row + x * 4;
+      HEAPU8.set(page.data.subarray(from, from + w * 4), pixels + r * pitch);
     }
     return 1;
   },
