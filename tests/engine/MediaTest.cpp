@@ -309,6 +309,27 @@ TEST(TextRasterizerTest, NothingToDrawGivesNoSurface) {
     EXPECT_EQ(TextRasterizer::Measure({}, "Tài Xỉu", noFonts).h, 0);
 }
 
+// A damaged font file (a truncated download, a wrong file under the right name) draws no text
+// and says so, like a missing one; the real one opens at every size asked for.
+TEST_F(MediaFiles, DamagedFontDrawsNothingAndAGoodOneOpensAtEverySize) {
+    FontLibrary damaged(Write("Broken.ttf", "not a font at all"), Write("Empty.ttf", ""));
+    EXPECT_EQ(damaged.Get(26, false), nullptr);
+    EXPECT_EQ(damaged.Get(26, true), nullptr);
+    EXPECT_EQ(TextRasterizer::Render({}, VIETNAMESE, damaged), nullptr);
+
+    const std::string good = FontLibrary::Shared().RegularPath();
+    ASSERT_FALSE(good.empty()) << "DejaVu Sans not found";
+    FontLibrary sizes(good, good);
+    for (int px : {12, 26, 80}) {
+        TTF_Font* font = sizes.Get(px, px == 26);
+        ASSERT_NE(font, nullptr) << px;
+        EXPECT_GE(TTF_FontHeight(font), px) << px;
+    }
+    EXPECT_EQ(sizes.OpenCount(), 3u);
+    Surface text(TextRasterizer::Render({}, VIETNAMESE, sizes));
+    EXPECT_TRUE(text);
+}
+
 TEST(TextRasterizerTest, GradientsTintFromOneEndToTheOther) {
     const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
     Surface v(SDL_CreateRGBSurfaceWithFormat(0, 4, 10, 32, SDL_PIXELFORMAT_ARGB8888));
