@@ -1,7 +1,8 @@
 # The browser build of the program: dade.js, dade.wasm and dade.data, the package the page
 # preloads at /assets: the build tree's asset folder (texts, layouts, sounds and the baked art's
 # table of contents, see DADE_BAKED_ART; its pages are files of their own) and the two DejaVu Sans
-# files.
+# files. The preset compiles with -fwasm-exceptions, the browser's own exception handling: with
+# Emscripten's JavaScript one every call that may throw went out through JavaScript and back.
 if(NOT DADE_BAKED_ART)
   message(FATAL_ERROR "The browser has no SVG renderer: configure with -DDADE_BAKED_ART=ON (the web preset does)")
 endif()
@@ -18,8 +19,6 @@ endforeach()
 add_custom_target(dade_web_fonts DEPENDS ${web_font_files})
 add_dependencies(dade dade_web_fonts dade_assets dade_baked_art)
 
-# The preset compiles with -fwasm-exceptions, the browser's own exception handling: with
-# Emscripten's JavaScript one every call that may throw went out through JavaScript and back.
 set(web_pre_js "${CMAKE_SOURCE_DIR}/src/engine/browser/pre.js")
 set(web_library_js "${CMAKE_SOURCE_DIR}/src/engine/browser/library.js")
 target_link_options(dade PRIVATE

@@ -10,9 +10,10 @@ typedef struct _TTF_Font TTF_Font;
 namespace engine {
 
 // The game's one typeface (DejaVu Sans, which covers every Vietnamese letter), regular and
-// bold, opened once per pixel size from the file's bytes, read once: a glyph is then read from
-// memory, not through the file system (in the browser each read of a file is a call out). Without the font files text simply draws nothing: one
-// "missing font" line is logged and no caller crashes.
+// bold, opened once per pixel size from the file's bytes, read once: a glyph then comes from
+// memory, not through the file system (in the browser each read of a file is a call out).
+// Without the font files text simply draws nothing: one "missing font" line is logged and no
+// caller crashes.
 class FontLibrary {
 public:
     // Finds the files through fontconfig, else at Debian's usual place (a build without

@@ -157,6 +157,7 @@ function listen(page, name, outDir) {
   };
 }
 const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
+const loadedLine = (t) => profile(t)?.kind === 'loaded';
 
 // In the page before anything else: the moment, on the page's own clock, of each line the program
 // prints about a frame, which this script hears only a little later.
@@ -171,7 +172,6 @@ function stampFrameLines() {
     };
   }
 }
-const loadedLine = (t) => profile(t)?.kind === 'loaded';
 
 // ---- the desktop side of the seeded hour -------------------------------------------------------
 
