@@ -85,12 +85,14 @@ std::optional<ArtSource::Pick> BakedArt::Choose(const std::string& name, int w, 
     return Pick{chosen.w, chosen.h};
 }
 
+std::string BakedArt::PagePath(int page) const { return folder + "/" + index->pages[static_cast<size_t>(page)]; }
+
 SDL_Surface* BakedArt::Page(int page) {
     LoadedPage& p = pages[static_cast<size_t>(page)];
     p.usedAt = SDL_GetTicks64();
     if (!p.surface && !p.unreadable) {
         // The loader says why a page cannot be read; once is enough.
-        p.surface = ImageLoader::LoadPng(folder + "/" + index->pages[static_cast<size_t>(page)]);
+        p.surface = ImageLoader::LoadPng(PagePath(page));
         p.unreadable = p.surface == nullptr;
     }
     return p.surface;
@@ -107,8 +109,7 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
     // scene's first frame copies what it draws, not the pages it draws from.
     LoadedPage& loaded = pages[static_cast<size_t>(b.page)];
     if (!loaded.surface && !loaded.unreadable) {
-        const std::string path = folder + "/" + index->pages[static_cast<size_t>(b.page)];
-        if (SDL_Surface* piece = BrowserImages::Cut(path, b.x, b.y, b.w, b.h)) return piece;
+        if (SDL_Surface* piece = BrowserImages::Cut(PagePath(b.page), b.x, b.y, b.w, b.h)) return piece;
     }
     SDL_Surface* page = Page(b.page);
     if (!page) return nullptr;
@@ -135,7 +136,7 @@ void BakedArt::ReadAhead() {
     if (nothingAhead) return;
     for (size_t i = 0; i < pages.size(); ++i) {
         const LoadedPage& p = pages[i];
-        if (p.surface || p.unreadable || !BrowserImages::Waiting(folder + "/" + index->pages[i])) continue;
+        if (p.surface || p.unreadable || !BrowserImages::Waiting(PagePath(static_cast<int>(i)))) continue;
         Page(static_cast<int>(i));
         return;
     }

@@ -35,6 +35,7 @@ public:
 private:
     const ArtIndex::Picture* Find(const std::string& name);
     SDL_Surface* Page(int page);
+    std::string PagePath(int page) const;
 
     std::string folder;
     std::optional<ArtIndex> index;
