@@ -19,6 +19,8 @@ public:
     virtual SDL_Renderer* Renderer() = 0;
     virtual int PixelWidth() const = 0;
     virtual int PixelHeight() const = 0;
+    // Screen pixels to a point (a CSS pixel in a page): a phone packs two or three into each.
+    virtual float PixelsPerPoint() const { return 1.0f; }
     virtual void Present() {}
     // True when what was drawn stays in the renderer's output after it is shown, so a frame
     // may change only some of it and show only those parts.

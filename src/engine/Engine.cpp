@@ -51,7 +51,7 @@ Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.langu
     // Anything still queued was meant for an engine that is gone: it must not run on this one.
     MainThreadQueue::Clear();
     if (o.seed) Random::Seed(*o.seed);
-    display = o.display ? std::move(o.display) : std::make_unique<HeadlessDisplay>(o.width, o.height);
+    display = o.display ? std::move(o.display) : std::make_unique<HeadlessDisplay>(o.width, o.height, o.pixelsPerPoint);
     if (o.prefs) {
         prefs = std::move(o.prefs);
     } else {
@@ -144,6 +144,17 @@ Size Engine::Canvas() const {
     return {CANVAS_HEIGHT * aspect, CANVAS_HEIGHT};
 }
 
+bool Engine::PhoneScreen() const {
+    const float shorter = static_cast<float>(std::min(display->PixelWidth(), display->PixelHeight()));
+    return shorter > 0 && shorter / display->PixelsPerPoint() <= 480.0f;
+}
+
+float Engine::PointsPerUnit() const {
+    Size c = Canvas();
+    float pw = static_cast<float>(display->PixelWidth()), ph = static_cast<float>(display->PixelHeight());
+    return std::min(pw / c.w, ph / c.h) / display->PixelsPerPoint();
+}
+
 void Engine::SetFixedAspect(float aspect) {
     fixedAspect = aspect;
     UpdateCanvas();
@@ -162,6 +173,7 @@ void Engine::RecordFrame(DrawList& list) {
     resources->BeginFrame();
     Size c = Canvas();
     RenderContext ctx(r, *resources, list, c.w, c.h, pw, ph);
+    if (PhoneScreen()) ctx.minTextPixels = TEXT_POINTS * display->PixelsPerPoint();
     Renderer::Draw(ctx, *scenes);
 }
 

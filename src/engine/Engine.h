@@ -33,6 +33,7 @@ struct FrameStats {
 struct EngineOptions {
     bool headless = false;
     int width = 1280, height = 720;
+    float pixelsPerPoint = 1.0f;        // the headless screen's density (3 for a phone's)
     std::string assetDir;               // empty: the build's asset folder
     std::string bakedArtDir;            // pictures from the atlas baked here; empty: the build's choice
     std::unique_ptr<PrefsStore> prefs;  // the store to use; none: opened in dataDir
@@ -95,6 +96,14 @@ public:
     // Canvas size in layout units: 720 high, width by the screen's aspect (or the fixed one).
     Size Canvas() const;
     void SetFixedAspect(float aspect);  // 0 = follow the window
+    // A phone's screen: its shorter side is at most 480 points, whatever its aspect. Layouts
+    // then take their phone variant, and fingers get their hit areas and readable text.
+    bool PhoneScreen() const;
+    // Points (CSS pixels in a page) that one layout unit covers at the canvas's fit.
+    float PointsPerUnit() const;
+    // On a phone: the least a control a finger hits and a text may measure, in points.
+    static constexpr float TOUCH_POINTS = 44.0f;
+    static constexpr float TEXT_POINTS = 12.0f;
     float FixedAspect() const { return fixedAspect; }
     // Brings the screen up to date; true when a frame was drawn and shown, false when the
     // picture would look as it does.

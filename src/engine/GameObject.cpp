@@ -81,7 +81,13 @@ Vec2 GameObject::WorldPivot() const {
     return {pp.x + lx * c - ly * s, pp.y + lx * s + ly * c};
 }
 
-bool GameObject::ContainsCanvasPoint(Vec2 p) const {
+Vec2 GameObject::CanvasCentre() const {
+    Size sz = RectSize();
+    Vec2 wp = WorldPivot(), ws = WorldScale();
+    return {wp.x + (0.5f - pivot.x) * sz.w * ws.x, wp.y + (0.5f - pivot.y) * sz.h * ws.y};
+}
+
+bool GameObject::ContainsCanvasPoint(Vec2 p, float reach) const {
     Vec2 wp = WorldPivot();
     Vec2 ws = WorldScale();
     if (std::fabs(ws.x) < 1e-6f || std::fabs(ws.y) < 1e-6f) return false;
@@ -91,7 +97,9 @@ bool GameObject::ContainsCanvasPoint(Vec2 p) const {
     float lx = (dx * c - dy * s) / ws.x, ly = (dx * s + dy * c) / ws.y;
     Size sz = RectSize();
     float left = -pivot.x * sz.w, bottom = -pivot.y * sz.h;
-    return lx >= left && lx <= left + sz.w && ly >= bottom && ly <= bottom + sz.h;
+    const float growX = std::max(0.0f, reach / std::fabs(ws.x) - sz.w) * 0.5f;
+    const float growY = std::max(0.0f, reach / std::fabs(ws.y) - sz.h) * 0.5f;
+    return lx >= left - growX && lx <= left + sz.w + growX && ly >= bottom - growY && ly <= bottom + sz.h + growY;
 }
 
 // ---------------------------------------------------------------- tree

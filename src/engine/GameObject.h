@@ -48,7 +48,11 @@ public:
     Vec2 WorldScale() const;
     float WorldRotationZ() const;
     // Whether a canvas point lies inside this rectangle as drawn (scale and rotation included).
-    bool ContainsCanvasPoint(Vec2 p) const;
+    // The middle of the rectangle on the canvas, with every scale above it.
+    Vec2 CanvasCentre() const;
+    // True when p is inside the rectangle, grown where it is narrower than `reach` canvas units
+    // to that width (or height) about its middle.
+    bool ContainsCanvasPoint(Vec2 p, float reach = 0) const;
 
     // --- tree ---------------------------------------------------------------------
     GameObject* Parent() const { return parent; }

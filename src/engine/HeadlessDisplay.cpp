@@ -7,7 +7,7 @@
 
 namespace engine {
 
-HeadlessDisplay::HeadlessDisplay(int w, int h) : width(w), height(h) {}
+HeadlessDisplay::HeadlessDisplay(int w, int h, float ppp) : width(w), height(h), pixelsPerPoint(ppp > 0 ? ppp : 1.0f) {}
 
 HeadlessDisplay::~HeadlessDisplay() {
     if (renderer) SDL_DestroyRenderer(renderer);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <functional>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
@@ -13,16 +14,52 @@ namespace {
 // A press that travels further than this becomes a drag and no longer clicks.
 constexpr float DRAG_THRESHOLD = 12.0f;
 
+bool Hits(const GameObject* obj, Vec2 p, float reach) {
+    for (auto& c : obj->Components()) {
+        auto* g = dynamic_cast<Graphic*>(c.get());
+        if (g && g->enabled && g->raycastTarget && obj->ContainsCanvasPoint(p, reach)) return true;
+    }
+    return false;
+}
+
+bool TakesTaps(const GameObject* obj) {
+    for (auto& c : obj->Components()) {
+        auto* h = dynamic_cast<PointerHandler*>(c.get());
+        if (h && c->enabled && h->WantsPointer()) return true;
+    }
+    return false;
+}
+
+// The topmost raycast target under p: children are drawn over their parent, later siblings
+// over earlier ones.
 GameObject* HitIn(GameObject* obj, Vec2 p) {
     if (!obj->ActiveSelf() || obj->IsDestroying()) return nullptr;
     const auto& kids = obj->Children();
     for (int i = static_cast<int>(kids.size()) - 1; i >= 0; --i)
         if (GameObject* hit = HitIn(kids[i].get(), p)) return hit;
-    for (auto& c : obj->Components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (g && g->enabled && g->raycastTarget && obj->ContainsCanvasPoint(p)) return obj;
+    return Hits(obj, p, 0) ? obj : nullptr;
+}
+
+// On a phone a finger may land beside a small control: among the controls drawn over `under`
+// (what p really hits) whose grown rectangle holds p, the one whose middle is nearest.
+void NearestInReach(GameObject* obj, Vec2 p, float reach, const GameObject* under, GameObject*& best, float& bestDist,
+                    bool& done) {
+    if (done || !obj->ActiveSelf() || obj->IsDestroying()) return;
+    const auto& kids = obj->Children();
+    for (int i = static_cast<int>(kids.size()) - 1; i >= 0 && !done; --i)
+        NearestInReach(kids[i].get(), p, reach, under, best, bestDist, done);
+    if (done) return;
+    if (obj == under) {
+        done = true;
+        return;
     }
-    return nullptr;
+    if (!TakesTaps(obj) || !Hits(obj, p, reach)) return;
+    const Vec2 c = obj->CanvasCentre();
+    const float d = std::hypot(p.x - c.x, p.y - c.y);
+    if (!best || d < bestDist) {
+        best = obj;
+        bestDist = d;
+    }
 }
 }  // namespace
 
@@ -61,7 +98,19 @@ GameObject* Input::HitTest(Vec2 p) const {
     std::vector<GameObject*> roots;
     sceneSource->ForEachLiveRoot([&](GameObject* r) { roots.push_back(r); });
     for (auto it = roots.rbegin(); it != roots.rend() && !hit; ++it) hit = HitIn(*it, p);
-    return hit;
+    const float reach = TouchReach();
+    if (reach <= 0 || (hit && HandlerFor(hit, false))) return hit;
+    GameObject* best = nullptr;
+    float bestDist = 0;
+    bool done = false;
+    for (auto it = roots.rbegin(); it != roots.rend() && !done; ++it)
+        NearestInReach(*it, p, reach, hit, best, bestDist, done);
+    return best ? best : hit;
+}
+
+float Input::TouchReach() {
+    if (!Engine::Exists() || !Engine::Get().PhoneScreen()) return 0;
+    return Engine::TOUCH_POINTS / Engine::Get().PointsPerUnit();
 }
 
 PointerHandler* Input::HandlerFor(GameObject* hit, bool forDrag) const {

@@ -48,6 +48,9 @@ public:
 
     // The object that a pointer at this point would hit (for tests and tools).
     GameObject* HitTest(Vec2 canvasPoint) const;
+    // How far a finger's tap reaches, in canvas units: on a phone's screen a control narrower
+    // than a fingertip is hit from that far around its middle; elsewhere 0.
+    static float TouchReach();
 
     // Text fields ask for the keyboard while they are being edited.
     void Focus(TextInputTarget* target);

@@ -297,9 +297,34 @@ std::function<std::string(const std::string&)>& Layout::TextResolver() {
     return r;
 }
 
+namespace {
+// A node may carry a "phone" object: on a phone's screen its members replace the node's own
+// (objects merged member by member), so one file holds both the desktop and the finger-sized
+// arrangement.
+void TakePhoneVariant(json& node, int depth = 0) {
+    if (!node.is_object() || depth > 64) return;
+    if (auto it = node.find("phone"); it != node.end()) {
+        json variant = std::move(*it);
+        node.erase(it);
+        if (variant.is_object()) node.merge_patch(variant);
+        else LogOnce("Layout field 'phone' is not an object; it is left out");
+    }
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+        for (json& kid : *kids) TakePhoneVariant(kid, depth + 1);
+}
+
+void DropPhoneVariant(json& node, int depth = 0) {
+    if (!node.is_object() || depth > 64) return;
+    node.erase("phone");
+    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
+        for (json& kid : *kids) DropPhoneVariant(kid, depth + 1);
+}
+}  // namespace
+
 std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
     auto& cache = Cache();
-    auto it = cache.find(name);
+    const bool phone = Engine::Exists() && Engine::Get().PhoneScreen();
+    auto it = cache.find(phone ? name + "#phone" : name);
     if (it != cache.end()) return it->second;
     std::shared_ptr<const LayoutNode> node;
     std::string path = LayoutDir() + "/" + name + ".json";
@@ -308,10 +333,15 @@ std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
         Log("Missing layout '" + name + "' (" + path + ")");
     } else {
         json j = json::parse(in, nullptr, false);
-        if (j.is_discarded() || !j.is_object()) Log("Layout '" + name + "' is not valid JSON; it is left out");
-        else node = std::make_shared<LayoutNode>(LayoutNode{std::move(j), name});
+        if (j.is_discarded() || !j.is_object()) {
+            Log("Layout '" + name + "' is not valid JSON; it is left out");
+        } else {
+            if (phone) TakePhoneVariant(j);
+            else DropPhoneVariant(j);
+            node = std::make_shared<LayoutNode>(LayoutNode{std::move(j), name});
+        }
     }
-    cache[name] = node;
+    cache[phone ? name + "#phone" : name] = node;
     return node;
 }
 

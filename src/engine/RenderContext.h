@@ -27,6 +27,8 @@ public:
     SDL_Renderer* Sdl() const { return sdl; }
     Resources& Res() const { return resources; }
     float PixelsPerUnit() const { return scale; }
+    // The least height a line of text is drawn at, in pixels (on a phone's screen; else 0).
+    float minTextPixels = 0;
 
     // A picture over the object's rectangle; fill cuts it part-way, slice keeps its borders.
     // Answers how many distinct fills the picture can show at the size drawn (0: not drawn).

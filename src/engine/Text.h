@@ -33,7 +33,12 @@ public:
     float Alpha() const { return color.a / 255.0f; }
 
     void Draw(RenderContext& ctx) override;
+    // The height of a line as last drawn, in screen pixels (0: not drawn yet).
+    float DrawnLinePixels() const { return drawnLinePixels; }
     void Bind(Binder& b) override;
+
+private:
+    float drawnLinePixels = 0;
 };
 
 }  // namespace engine

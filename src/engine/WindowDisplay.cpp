@@ -1,5 +1,7 @@
 #include "engine/WindowDisplay.h"
 
+#include <algorithm>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 
@@ -155,6 +157,12 @@ int WindowDisplay::PixelHeight() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
     return h;
+}
+
+float WindowDisplay::PixelsPerPoint() const {
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(window, &ww, &wh);
+    return ww > 0 ? std::max(1.0f, static_cast<float>(PixelWidth()) / static_cast<float>(ww)) : 1.0f;
 }
 
 void WindowDisplay::Present() {

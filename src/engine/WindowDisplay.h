@@ -29,6 +29,7 @@ public:
     SDL_Renderer* Renderer() override { return renderer; }
     int PixelWidth() const override;
     int PixelHeight() const override;
+    float PixelsPerPoint() const override;
     void Present() override;
     // The software renderer draws into the window's own pixels, which stay between frames.
     bool KeepsPixels() const override { return software; }

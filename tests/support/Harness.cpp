@@ -28,6 +28,7 @@ Harness::Harness(Config c) : config(std::move(c)) {
     eo.language = config.lang;
     eo.width = config.width;
     eo.height = config.height;
+    eo.pixelsPerPoint = config.pixelsPerPoint;
     eo.bakedArtDir = config.bakedArtDir;
     engine = std::make_unique<engine::Engine>(std::move(eo));
     engine::WallClock::UseVirtual(config.wallClockEpoch, config.utcOffsetMinutes,
@@ -84,10 +85,7 @@ bool Harness::IsShown(const std::string& path) const {
 
 bool Harness::TapObject(engine::GameObject* o) {
     if (!o || !o->ActiveInHierarchy()) return false;
-    engine::Size sz = o->RectSize();
-    engine::Vec2 wp = o->WorldPivot();
-    engine::Vec2 ws = o->WorldScale();
-    engine::Vec2 centre{wp.x + (0.5f - o->pivot.x) * sz.w * ws.x, wp.y + (0.5f - o->pivot.y) * sz.h * ws.y};
+    const engine::Vec2 centre = o->CanvasCentre();
     engine->GetInput().PointerDown(centre);
     engine->GetInput().PointerUp(centre);
     // The tap is handled in this step; a wait of 0 it starts runs in the next.

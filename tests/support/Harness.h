@@ -27,6 +27,7 @@ public:
         bool boot = true;                // run the program's start-up
         bool videos = true;              // --videos
         int width = 1280, height = 720;  // the window's shape, for screenshots
+        float pixelsPerPoint = 1;        // its density: 780x360 points at 3 is a phone's 2340x1080
         std::string bakedArtDir;         // pictures from the atlas baked there; empty: the build's own
     };
 

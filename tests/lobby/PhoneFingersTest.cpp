@@ -1,0 +1,111 @@
+// Every screen as a phone shows it (780x360 points at 3 pixels a point, 2340x1080): each
+// control a finger must hit reaches 44 points about its middle, and each label is drawn at 12
+// points or more. One line per control or label that falls short, naming it; the pictures are
+// test-out/phone_*.png.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <tuple>
+
+#include "core/SceneBase.h"
+#include "engine/Engine.h"
+#include "support/FingerSizes.h"
+#include "support/Harness.h"
+
+namespace {
+
+struct Screen {
+    const char* name;
+    const char* scene;  // empty: the lobby
+    std::function<void(Harness&)> show;
+};
+
+constexpr double SLIDE = 0.4;
+
+void TapAndWait(Harness& h, const std::string& path, double seconds = SLIDE) {
+    ASSERT_TRUE(h.Tap(path)) << path;
+    h.Advance(seconds);
+}
+
+const Screen SCREENS[] = {
+    {"lobby", "", [](Harness&) {}},
+    {"settings", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnSetting"); }},
+    {"help", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnHelp"); }},
+    {"profile", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel"); }},
+    {"avatars", "",
+     [](Harness& h) {
+         TapAndWait(h, "Lobby/PlayerPanel");
+         TapAndWait(h, "Lobby/LayerPersional/PopupPersional/AvatarBox/Avatar");
+     }},
+    {"stats", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel/BtnStats"); }},
+    {"gift", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnGift"); }},
+    {"wheel", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnLuckyWheel"); }},
+    {"missions", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnMission"); }},
+    {"exit", "",
+     [](Harness& h) {
+         h.Back();
+         h.Advance(SLIDE);
+     }},
+    {"cards", "NorthCardScene", [](Harness& h) { h.Advance(12); }},
+    {"cards_menu", "NorthCardScene",
+     [](Harness& h) {
+         h.Advance(3);
+         TapAndWait(h, "NorthCard/BtnNavigator");
+     }},
+    {"taixiu", "DiskShakeScene", [](Harness& h) { h.Advance(6); }},
+    {"taixiu_menu", "DiskShakeScene",
+     [](Harness& h) {
+         h.Advance(3);
+         TapAndWait(h, "DiskShake/BtnNavigator");
+     }},
+    {"taixiu_stats", "DiskShakeScene",
+     [](Harness& h) {
+         h.Advance(3);
+         TapAndWait(h, "DiskShake/BtnNavigator");
+         TapAndWait(h, "DiskShake/PopupNavigator/BtnThongKe");
+     }},
+    {"xocdia", "DiscShock", [](Harness& h) { h.Advance(6); }},
+    {"xocdia_menu", "DiscShock",
+     [](Harness& h) {
+         h.Advance(3);
+         TapAndWait(h, "XocDia/BtnNavigator");
+     }},
+};
+
+class PhoneFingers : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
+
+TEST_P(PhoneFingers, EveryControlAndLabel) {
+    const std::string lang = std::get<0>(GetParam());
+    const Screen& screen = SCREENS[std::get<1>(GetParam())];
+    Harness::Config c;
+    c.lang = lang;
+    c.scene = screen.scene;
+    c.width = 2340;
+    c.height = 1080;
+    c.pixelsPerPoint = 3;
+    Harness h(c);
+    ASSERT_TRUE(h.Engine().PhoneScreen());
+    const std::string scene = *screen.scene ? screen.scene : "LobbyScene";
+    ASSERT_TRUE(h.AdvanceUntil([&] { return h.SceneName() == scene && SceneBase::Instance != nullptr; }, 30)) << scene;
+    h.Advance(1.0);
+    screen.show(h);
+    h.Screenshot(std::string("phone_") + screen.name + "_" + lang);
+    int controls = 0;
+    for (const FingerCheck& check : ReachableControls(h)) {
+        ++controls;
+        EXPECT_TRUE(check.ok) << screen.name << ": control " << check.path << ": " << check.detail;
+    }
+    EXPECT_GT(controls, 0) << screen.name << ": no control a finger can reach";
+    for (const FingerCheck& check : ShownLabels(h))
+        EXPECT_TRUE(check.ok) << screen.name << ": label " << check.path << ": " << check.detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneFingers,
+                         ::testing::Combine(::testing::Values("en", "vi"),
+                                            ::testing::Range(0, static_cast<int>(std::size(SCREENS)))),
+                         [](const auto& info) {
+                             return std::string(SCREENS[std::get<1>(info.param)].name) + "_" + std::get<0>(info.param);
+                         });
+
+}  // namespace
