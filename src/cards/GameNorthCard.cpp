@@ -226,7 +226,7 @@ void GameNorthCard::ProcessCard() {
     const engine::Vec3 anchor = seat->HandAnchor(cardsRoot);
     const float step = static_cast<float>(countChia - 1);
     if (indexChia == 0) {
-        card->MoveGetCard({anchor.x + DEAL_SPACING_ME * step, anchor.y, 0}, DEAL_MOVE, 0, true,
+        card->MoveGetCard({anchor.x + seat->handSpacing * step, anchor.y, 0}, DEAL_MOVE, 0, true,
                           [card] { card->OpenCard(); });
     } else {
         card->MoveGetCard({anchor.x + DEAL_SPACING_COMPUTER * step, anchor.y, 0}, DEAL_MOVE, 0, false, nullptr);

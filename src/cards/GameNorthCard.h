@@ -51,7 +51,6 @@ public:
     static constexpr double NEXT_HAND_WAIT = 10.0;
     static constexpr double LEAD_WAIT = 0.1;
     static constexpr float LEAVE_BAR_SECONDS = 3.0f;
-    static constexpr float DEAL_SPACING_ME = 40.0f;
     static constexpr float DEAL_SPACING_COMPUTER = 0.3f;
     // The pile, in the cards' own space, where every hand starts from.
     static constexpr engine::Vec2 PILE{0, -33};

@@ -41,6 +41,7 @@ void PlayerSourthCard::Bind(engine::Binder& b) {
     b.Field("txtQuitInnings", txtQuitInnings);
     b.Optional("txtCountCard", txtCountCard);
     b.Optional("revealToLeft", revealToLeft);
+    b.Optional("handSpacing", handSpacing);
     b.Optional("posReveal", posReveal);
     b.Optional("txtClock", txtClock);
     b.Optional("objLit", objLit);
@@ -418,7 +419,7 @@ void PlayerSourthCard::Sort() {
         if (it == listCardStore.end()) continue;
         Card* card = it->second;
         const engine::Vec3 anchor = HandAnchor(card->gameObject->Parent());
-        card->PlaceAt({anchor.x + HAND_SPACING * static_cast<float>(k), anchor.y, 0});
+        card->PlaceAt({anchor.x + handSpacing * static_cast<float>(k), anchor.y, 0});
         card->gameObject->SetAsLastSibling();
     }
 }

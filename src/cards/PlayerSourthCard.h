@@ -56,6 +56,9 @@ public:
     // A seat at the right edge shows its cards at the end of a hand in a row that ends at
     // posCard instead of starting there, so the row stays on screen.
     bool revealToLeft = false;
+    // How far apart the player's own cards lie in the hand; a phone spreads them wider, so each
+    // card shows a strip a finger can pick.
+    float handSpacing = HAND_SPACING;
 
     // --- state ---
     std::vector<uint8_t> listCardPlay;       // the player's selection, in tap order

@@ -306,6 +306,13 @@ void TakePhoneVariant(json& node, int depth = 0) {
     if (auto it = node.find("phone"); it != node.end()) {
         json variant = std::move(*it);
         node.erase(it);
+        // Components are merged one by one, in their order, so a variant may change one field.
+        auto mine = node.find("components");
+        auto theirs = variant.is_object() ? variant.find("components") : variant.end();
+        if (mine != node.end() && mine->is_array() && theirs != variant.end() && theirs->is_array()) {
+            for (size_t i = 0; i < theirs->size() && i < mine->size(); ++i) (*mine)[i].merge_patch((*theirs)[i]);
+            variant.erase(theirs);
+        }
         if (variant.is_object()) node.merge_patch(variant);
         else LogOnce("Layout field 'phone' is not an object; it is left out");
     }

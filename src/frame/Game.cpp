@@ -28,7 +28,11 @@ void Game::Awake() {
 }
 
 void Game::ResizeCamera() {
-    if (engine::Engine::Exists()) engine::Engine::Get().SetFixedAspect(TABLE_ASPECT);
+    if (!engine::Engine::Exists()) return;
+    // A phone has no room to spare beside a 1.6 table: the table's own picture keeps its shape in
+    // the middle, and its controls spread to the screen's edges where fingers reach them.
+    engine::Engine& e = engine::Engine::Get();
+    e.SetFixedAspect(e.PhoneScreen() ? 0 : TABLE_ASPECT);
 }
 
 std::string Game::TableCaption() {

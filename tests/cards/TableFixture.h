@@ -35,6 +35,7 @@ protected:
     std::unique_ptr<Harness> h;
     GameNorthCard* table = nullptr;
     int width = 1280, height = 720;  // the window the next Open boots
+    float pixelsPerPoint = 1;        // and its density (3: a phone's)
 
     // Boots the program into the table; `beforeTable` runs once the program has started and
     // before the table opens (where the lobby would set the stake).
@@ -47,6 +48,7 @@ protected:
         c.lang = lang;
         c.width = width;
         c.height = height;
+        c.pixelsPerPoint = pixelsPerPoint;
         h = std::make_unique<Harness>(c);
         if (beforeTable) beforeTable();
         ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameNorthCard*>(SceneBase::Instance) != nullptr; }, 30));

@@ -14,18 +14,23 @@ namespace {
 
 struct Shape {
     int w, h;
+    float pixelsPerPoint = 1;
 };
+
+std::string Name(const Shape& s) {
+    return std::to_string(s.w) + "x" + std::to_string(s.h) + (s.pixelsPerPoint > 1 ? "_phone" : "");
+}
 
 class TableSettlementShots : public TableFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
 protected:
     void SetUp() override {
         width = std::get<1>(GetParam()).w;
         height = std::get<1>(GetParam()).h;
+        pixelsPerPoint = std::get<1>(GetParam()).pixelsPerPoint;
     }
     std::string Lang() const { return std::get<0>(GetParam()); }
     void Shot(const std::string& what) {
-        const Shape s = std::get<1>(GetParam());
-        h->Screenshot("settle_" + what + "_" + Lang() + "_" + std::to_string(s.w) + "x" + std::to_string(s.h));
+        h->Screenshot("settle_" + what + "_" + Lang() + "_" + Name(std::get<1>(GetParam())));
     }
 
     // The rectangles that are shown of one seat's own things: badge, amount, avatar frame, plate.
@@ -36,6 +41,10 @@ protected:
                 const std::string path = "NorthCard/Seats/Seat" + std::to_string(s) + "/" + part;
                 if (h->IsShown(path)) out.push_back({path, h->Find(path)->CanvasRect()});
             }
+        // The table's own things that a badge or an amount must not cover either.
+        for (const char* path : {"NorthCard/TableId", "NorthCard/Assist/BtnHint", "NorthCard/Assist/BtnReview",
+                                 "NorthCard/BtnNavigator", "NorthCard/BtnSetting"})
+            if (h->IsShown(path)) out.push_back({path, h->Find(path)->CanvasRect()});
         return out;
     }
     static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
@@ -122,11 +131,10 @@ TEST_P(TableSettlementShots, ACutFined) {
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TableSettlementShots,
                          ::testing::Combine(::testing::Values("en", "vi"),
                                             ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080},
-                                                              Shape{2520, 1080}, Shape{900, 720}, Shape{1080, 1920})),
+                                                              Shape{2520, 1080}, Shape{900, 720}, Shape{1080, 1920},
+                                                              Shape{2340, 1080, 3})),
                          [](const auto& info) {
-                             const Shape s = std::get<1>(info.param);
-                             return std::string(std::get<0>(info.param)) + "_" + std::to_string(s.w) + "x" +
-                                    std::to_string(s.h);
+                             return std::string(std::get<0>(info.param)) + "_" + Name(std::get<1>(info.param));
                          });
 
 }  // namespace

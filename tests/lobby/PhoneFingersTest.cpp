@@ -4,12 +4,18 @@
 // test-out/phone_*.png.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 #include <string>
 #include <tuple>
 
+#include "cards/Card.h"
+#include "cards/GameNorthCard.h"
+#include "cards/PlayerSourthCard.h"
 #include "core/SceneBase.h"
 #include "engine/Engine.h"
+#include "engine/GameObject.h"
 #include "support/FingerSizes.h"
 #include "support/Harness.h"
 
@@ -47,7 +53,10 @@ const Screen SCREENS[] = {
          h.Back();
          h.Advance(SLIDE);
      }},
-    {"cards", "NorthCardScene", [](Harness& h) { h.Advance(12); }},
+    {"cards", "NorthCardScene",
+     [](Harness& h) {
+         TapAndWait(h, "NorthCard/BtnReady", 12);  // the deal and the opening
+     }},
     {"cards_menu", "NorthCardScene",
      [](Harness& h) {
          h.Advance(3);
@@ -73,6 +82,26 @@ const Screen SCREENS[] = {
      }},
 };
 
+// Each card of the player's hand but the last shows a strip at least 36 points wide, and the
+// whole hand stays on the screen.
+void ExpectFingerWideStrips(Harness& h, GameNorthCard& table) {
+    PlayerSourthCard* me = table.Seat(0);
+    ASSERT_NE(me, nullptr);
+    std::vector<float> xs;
+    for (uint8_t id : me->listIdCard) {
+        auto it = me->listCardStore.find(id);
+        if (it != me->listCardStore.end()) xs.push_back(it->second->gameObject->CanvasCentre().x);
+    }
+    ASSERT_EQ(xs.size(), 13u) << "the hand is dealt";
+    std::sort(xs.begin(), xs.end());
+    const float unitPoints = h.Engine().PointsPerUnit();
+    for (size_t k = 1; k < xs.size(); ++k)
+        EXPECT_GE((xs[k] - xs[k - 1]) * unitPoints, 36.0f - 0.05f) << "the strip of card " << k - 1;
+    const float half = 50;
+    EXPECT_GE(xs.front() - half, 0.0f);
+    EXPECT_LE(xs.back() + half, h.Engine().Canvas().w);
+}
+
 class PhoneFingers : public ::testing::TestWithParam<std::tuple<const char*, int>> {};
 
 TEST_P(PhoneFingers, EveryControlAndLabel) {
@@ -92,13 +121,16 @@ TEST_P(PhoneFingers, EveryControlAndLabel) {
     screen.show(h);
     h.Screenshot(std::string("phone_") + screen.name + "_" + lang);
     int controls = 0;
-    for (const FingerCheck& check : ReachableControls(h)) {
+    // A card in the hand is picked by the strip of it that shows (below).
+    const auto isCard = [](const engine::GameObject* o) { return o->GetComponent<Card>() != nullptr; };
+    for (const FingerCheck& check : ReachableControls(h, isCard)) {
         ++controls;
         EXPECT_TRUE(check.ok) << screen.name << ": control " << check.path << ": " << check.detail;
     }
     EXPECT_GT(controls, 0) << screen.name << ": no control a finger can reach";
     for (const FingerCheck& check : ShownLabels(h))
         EXPECT_TRUE(check.ok) << screen.name << ": label " << check.path << ": " << check.detail;
+    if (auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance)) ExpectFingerWideStrips(h, *table);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneFingers,

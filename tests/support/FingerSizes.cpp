@@ -67,7 +67,8 @@ std::string Points(float v) {
 
 }  // namespace
 
-std::vector<FingerCheck> ReachableControls(Harness& h) {
+std::vector<FingerCheck> ReachableControls(Harness& h,
+                                           const std::function<bool(const engine::GameObject*)>& skip) {
     std::vector<FingerCheck> out;
     engine::Engine& e = h.Engine();
     const float unitPoints = e.PointsPerUnit();
@@ -75,7 +76,7 @@ std::vector<FingerCheck> ReachableControls(Harness& h) {
     // Half a fingertip, a hair inside, so a square exactly 44 points wide passes.
     const float half = (engine::Engine::TOUCH_POINTS / unitPoints) * 0.5f - 0.5f;
     ForEachShown(h, [&](engine::GameObject* o) {
-        if (!TakesTaps(o)) return;
+        if (!TakesTaps(o) || (skip && skip(o))) return;
         const engine::Rect r = ShownRect(o);
         if (!OnScreen(r, canvas)) return;
         const engine::Vec2 mid{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
