@@ -25,6 +25,9 @@ struct Screen {
     const char* name;
     const char* scene;  // empty: the lobby
     std::function<void(Harness&)> show;
+    // A popup over a screen: only what it holds is checked (the screen below has its own line,
+    // and a popup may well cover half a control of it).
+    const char* within = "";
 };
 
 constexpr double SLIDE = 0.4;
@@ -36,23 +39,25 @@ void TapAndWait(Harness& h, const std::string& path, double seconds = SLIDE) {
 
 const Screen SCREENS[] = {
     {"lobby", "", [](Harness&) {}},
-    {"settings", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnSetting"); }},
-    {"help", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnHelp"); }},
-    {"profile", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel"); }},
+    {"settings", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnSetting"); }, "Lobby/LayerSetting"},
+    {"help", "", [](Harness& h) { TapAndWait(h, "Lobby/Header/BtnHelp"); }, "Lobby/LayerHelp"},
+    {"profile", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel"); }, "Lobby/LayerPersional"},
     {"avatars", "",
      [](Harness& h) {
          TapAndWait(h, "Lobby/PlayerPanel");
          TapAndWait(h, "Lobby/LayerPersional/PopupPersional/AvatarBox/Avatar");
-     }},
-    {"stats", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel/BtnStats"); }},
-    {"gift", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnGift"); }},
-    {"wheel", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnLuckyWheel"); }},
-    {"missions", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnMission"); }},
+     },
+     "Lobby/LayerPersional"},
+    {"stats", "", [](Harness& h) { TapAndWait(h, "Lobby/PlayerPanel/BtnStats"); }, "Lobby/LayerPlayerStats"},
+    {"gift", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnGift"); }, "Lobby/LayerGift"},
+    {"wheel", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnLuckyWheel"); }, "Lobby/LayerLuckyWheel"},
+    {"missions", "", [](Harness& h) { TapAndWait(h, "Lobby/Dock/BtnMission"); }, "Lobby/LayerMission"},
     {"exit", "",
      [](Harness& h) {
          h.Back();
          h.Advance(SLIDE);
-     }},
+     },
+     "Lobby/LayerExitGame"},
     {"cards", "NorthCardScene",
      [](Harness& h) {
          TapAndWait(h, "NorthCard/BtnReady", 12);  // the deal and the opening
@@ -61,25 +66,29 @@ const Screen SCREENS[] = {
      [](Harness& h) {
          h.Advance(3);
          TapAndWait(h, "NorthCard/BtnNavigator");
-     }},
+     },
+     "NorthCard/LayerExitGame"},
     {"taixiu", "DiskShakeScene", [](Harness& h) { h.Advance(6); }},
     {"taixiu_menu", "DiskShakeScene",
      [](Harness& h) {
          h.Advance(3);
          TapAndWait(h, "DiskShake/BtnNavigator");
-     }},
+     },
+     "DiskShake/PopupNavigator"},
     {"taixiu_stats", "DiskShakeScene",
      [](Harness& h) {
          h.Advance(3);
          TapAndWait(h, "DiskShake/BtnNavigator");
-         TapAndWait(h, "DiskShake/PopupNavigator/BtnThongKe");
-     }},
+         TapAndWait(h, "DiskShake/PopupNavigator/BtnThongKe", 1.0);
+     },
+     "DiskShake/LayerThongKe"},
     {"xocdia", "DiscShock", [](Harness& h) { h.Advance(6); }},
     {"xocdia_menu", "DiscShock",
      [](Harness& h) {
          h.Advance(3);
          TapAndWait(h, "XocDia/BtnNavigator");
-     }},
+     },
+     "XocDia/PopupNavigator"},
 };
 
 // Each card of the player's hand but the last shows a strip at least 36 points wide, and the
@@ -123,14 +132,20 @@ TEST_P(PhoneFingers, EveryControlAndLabel) {
     int controls = 0;
     // A card in the hand is picked by the strip of it that shows (below).
     const auto isCard = [](const engine::GameObject* o) { return o->GetComponent<Card>() != nullptr; };
+    const std::string within = screen.within;
+    const auto outside = [&](const FingerCheck& c) { return c.path.rfind(within, 0) != 0; };
     for (const FingerCheck& check : ReachableControls(h, isCard)) {
+        if (outside(check)) continue;
         ++controls;
         EXPECT_TRUE(check.ok) << screen.name << ": control " << check.path << ": " << check.detail;
     }
     EXPECT_GT(controls, 0) << screen.name << ": no control a finger can reach";
-    for (const FingerCheck& check : ShownLabels(h))
+    for (const FingerCheck& check : ShownLabels(h)) {
+        if (outside(check)) continue;
         EXPECT_TRUE(check.ok) << screen.name << ": label " << check.path << ": " << check.detail;
-    if (auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance)) ExpectFingerWideStrips(h, *table);
+    }
+    auto* table = dynamic_cast<GameNorthCard*>(SceneBase::Instance);
+    if (table && within.empty()) ExpectFingerWideStrips(h, *table);
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PhoneFingers,
