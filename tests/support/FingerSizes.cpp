@@ -46,14 +46,6 @@ void ForEachShown(Harness& h, const std::function<void(engine::GameObject*)>& f)
     h.Engine().Scenes().ForEachLiveRoot([&](engine::GameObject* root) { walk(root); });
 }
 
-// The object's rectangle on the canvas, with the scales of it and its parents.
-engine::Rect ShownRect(const engine::GameObject* o) {
-    const engine::Size sz = o->RectSize();
-    const engine::Vec2 ws = o->WorldScale(), c = o->CanvasCentre();
-    const float w = sz.w * std::fabs(ws.x), hgt = sz.h * std::fabs(ws.y);
-    return {c.x - w * 0.5f, c.y - hgt * 0.5f, w, hgt};
-}
-
 bool OnScreen(const engine::Rect& r, engine::Size canvas) {
     return r.w > 0 && r.h > 0 && r.x < canvas.w && r.x + r.w > 0 && r.y < canvas.h && r.y + r.h > 0;
 }
@@ -66,6 +58,13 @@ std::string Points(float v) {
 }
 
 }  // namespace
+
+engine::Rect ShownRect(const engine::GameObject* o) {
+    const engine::Size sz = o->RectSize();
+    const engine::Vec2 ws = o->WorldScale(), c = o->CanvasCentre();
+    const float w = sz.w * std::fabs(ws.x), hgt = sz.h * std::fabs(ws.y);
+    return {c.x - w * 0.5f, c.y - hgt * 0.5f, w, hgt};
+}
 
 std::vector<FingerCheck> ReachableControls(Harness& h,
                                            const std::function<bool(const engine::GameObject*)>& skip) {

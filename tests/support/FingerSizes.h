@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/Math.h"
+
 class Harness;
 namespace engine {
 class GameObject;
@@ -15,6 +17,9 @@ struct FingerCheck {
     bool ok = false;
     std::string detail;  // what was measured
 };
+
+// The object's rectangle on the canvas, with its own and its parents' scales.
+engine::Rect ShownRect(const engine::GameObject* o);
 
 // A control counts when a tap on its middle reaches it now (nothing shown over it); it passes
 // when taps at every corner of a 44-point square about its middle reach it too. A label counts
