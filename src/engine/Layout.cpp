@@ -299,32 +299,26 @@ std::function<std::string(const std::string&)>& Layout::TextResolver() {
 
 namespace {
 // A node may carry a "phone" object: on a phone's screen its members replace the node's own
-// (objects merged member by member), so one file holds both the desktop and the finger-sized
-// arrangement.
-void TakePhoneVariant(json& node, int depth = 0) {
+// (objects merged member by member, components one by one in their order, so a variant may
+// change one field); elsewhere it is left out. One file holds both arrangements.
+void ResolvePhoneVariant(json& node, bool phone, int depth = 0) {
     if (!node.is_object() || depth > 64) return;
     if (auto it = node.find("phone"); it != node.end()) {
         json variant = std::move(*it);
         node.erase(it);
-        // Components are merged one by one, in their order, so a variant may change one field.
-        auto mine = node.find("components");
-        auto theirs = variant.is_object() ? variant.find("components") : variant.end();
-        if (mine != node.end() && mine->is_array() && theirs != variant.end() && theirs->is_array()) {
-            for (size_t i = 0; i < theirs->size() && i < mine->size(); ++i) (*mine)[i].merge_patch((*theirs)[i]);
-            variant.erase(theirs);
+        if (phone && !variant.is_object()) LogOnce("Layout field 'phone' is not an object; it is left out");
+        if (phone && variant.is_object()) {
+            auto mine = node.find("components");
+            auto theirs = variant.find("components");
+            if (mine != node.end() && mine->is_array() && theirs != variant.end() && theirs->is_array()) {
+                for (size_t i = 0; i < theirs->size() && i < mine->size(); ++i) (*mine)[i].merge_patch((*theirs)[i]);
+                variant.erase(theirs);
+            }
+            node.merge_patch(variant);
         }
-        if (variant.is_object()) node.merge_patch(variant);
-        else LogOnce("Layout field 'phone' is not an object; it is left out");
     }
     if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-        for (json& kid : *kids) TakePhoneVariant(kid, depth + 1);
-}
-
-void DropPhoneVariant(json& node, int depth = 0) {
-    if (!node.is_object() || depth > 64) return;
-    node.erase("phone");
-    if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
-        for (json& kid : *kids) DropPhoneVariant(kid, depth + 1);
+        for (json& kid : *kids) ResolvePhoneVariant(kid, phone, depth + 1);
 }
 }  // namespace
 
@@ -343,8 +337,7 @@ std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
         if (j.is_discarded() || !j.is_object()) {
             Log("Layout '" + name + "' is not valid JSON; it is left out");
         } else {
-            if (phone) TakePhoneVariant(j);
-            else DropPhoneVariant(j);
+            ResolvePhoneVariant(j, phone);
             node = std::make_shared<LayoutNode>(LayoutNode{std::move(j), name});
         }
     }
