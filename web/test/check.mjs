@@ -16,12 +16,12 @@
 // exits non-zero with the reason on the first failure, or when the transfer is over its limit.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
-import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
+
+import { CheckFailed, fail, figures, hands, listen, loadedLine, log, profile, sceneLine, serve, sleep, stampFrameLines } from './support.mjs';
 
 const REPO = path.resolve(path.dirname(url.fileURLToPath(import.meta.url)), '../..');
 const LOBBY = 'LobbyScene';
@@ -45,11 +45,6 @@ const TABLES = ['NorthCardScene', 'DiskShakeScene', 'DiscShock'];
 const NEW_NAME = 'Lân Đỗ';
 const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
 
-class CheckFailed extends Error {}
-const fail = (why) => { throw new CheckFailed(why); };
-const log = (s) => console.log('web-check: ' + s);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
 function options(argv) {
   const o = { app: null, desktop: null, out: 'build/web/test-out', chromium: process.env.CHROMIUM || '/usr/bin/chromium' };
   for (let i = 0; i < argv.length; ++i) {
@@ -61,155 +56,6 @@ function options(argv) {
   if (!fs.existsSync(path.join(o.app, 'index.html'))) fail(`no index.html in ${o.app}`);
   if (!fs.existsSync(o.chromium)) fail(`no Chromium at ${o.chromium} (set CHROMIUM)`);
   return o;
-}
-
-// ---- the static server -------------------------------------------------------------------------
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css',
-  '.ttf': 'font/ttf', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.txt': 'text/plain; charset=utf-8'
-};
-const ALREADY_PACKED = new Set(['.png', '.ogg']);
-
-// What a host must send for the app to run under a strict policy (README, "In the browser"): the
-// page's own scripts and styles, WebAssembly compiled from its own file, the decoders' blob
-// workers and the service worker, and nothing from elsewhere.
-const CONTENT_SECURITY_POLICY = [
-  "default-src 'self'", "script-src 'self' 'unsafe-inline' 'wasm-unsafe-eval'", "worker-src 'self' blob:",
-  "style-src 'self' 'unsafe-inline'", "img-src 'self' data: blob:", "connect-src 'self'", "manifest-src 'self'",
-  "object-src 'none'", "base-uri 'self'", "frame-ancestors 'none'"
-].join('; ');
-
-// Serves ROOT as a web host would, gzip included, and notes every response it sends, with its
-// bytes: a file fetched twice counts twice.
-// `publish(dir)` puts another build in its place at the same address. The files are packed before
-// the first request, as a host serves a build it was given: packing several megabytes at gzip -9
-// while the page waits would time this server, not the app.
-async function serve(root) {
-  const packed = new Map();
-  const requests = [];
-  const pack = (dir) => {
-    for (const rel of fs.readdirSync(dir, { recursive: true })) {
-      const file = path.join(dir, rel);
-      if (!ALREADY_PACKED.has(path.extname(file)) && fs.statSync(file).isFile()) {
-        packed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
-      }
-    }
-  };
-  pack(root);
-  const server = http.createServer((req, res) => {
-    let rel;
-    try {
-      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.join(root, path.normalize(rel));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-      return;
-    }
-    const ext = path.extname(file);
-    let body = fs.readFileSync(file);
-    const headers = {
-      'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding',
-      'Content-Security-Policy': CONTENT_SECURITY_POLICY, 'X-Content-Type-Options': 'nosniff'
-    };
-    if (!ALREADY_PACKED.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-      if (!packed.has(file)) packed.set(file, zlib.gzipSync(body, { level: 9 }));
-      body = packed.get(file);
-      headers['Content-Encoding'] = 'gzip';
-    }
-    headers['Content-Length'] = body.length;
-    res.writeHead(200, headers);
-    res.end(req.method === 'HEAD' ? undefined : body);
-    if (req.method !== 'HEAD') requests.push({ path: rel, bytes: body.length });
-  });
-  // The app's own compressed size: each of its files once, as this server sends it.
-  const appSize = () => {
-    let total = 0;
-    for (const rel of fs.readdirSync(root, { recursive: true })) {
-      const file = path.join(root, rel);
-      // The install prompt's screenshots are not the game's (scripts/web-precache.sh).
-      if (rel.startsWith('screenshots' + path.sep)) continue;
-      if (fs.statSync(file).isFile()) total += packed.get(file)?.length ?? fs.statSync(file).size;
-    }
-    return total;
-  };
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    requests,
-    appSize,
-    publish: (dir) => { root = dir; packed.clear(); pack(dir); },
-    stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
-  };
-}
-
-// ---- reading the program's lines ---------------------------------------------------------------
-
-const PROFILE_LINE = /^dade: (loaded|saved) gold=(-?\d+) win0=(\d+) lose0=(\d+) name=(.*)$/;
-function profile(text) {
-  const m = PROFILE_LINE.exec(text);
-  return m && { kind: m[1], gold: +m[2], win0: +m[3], lose0: +m[4], name: m[5], text };
-}
-const hands = (p) => p.win0 + p.lose0;
-const figures = (p) => `gold=${p.gold} win0=${p.win0} lose0=${p.lose0} name=${p.name}`;
-
-// Every console line of a page, with the moment it came, and a way to wait for one.
-function listen(page, name, outDir) {
-  const lines = [];
-  let wake = () => {};
-  const logFile = path.join(outDir, `console-${name}.log`);
-  fs.writeFileSync(logFile, '');
-  const add = (text) => {
-    lines.push({ text, at: Date.now() });
-    fs.appendFileSync(logFile, text + '\n');
-    wake();
-  };
-  page.on('console', (m) => add(m.text()));
-  page.on('pageerror', (e) => add('pageerror: ' + e.message));
-  page.on('crash', () => add('pageerror: the page crashed'));
-  return {
-    lines,
-    mark: () => lines.length,
-    // Resolves with the first line from index `from` on that `test` accepts; fails after
-    // `timeoutMs`, or when `quietMs` pass with no line at all (a stuck program).
-    async waitFor(what, test, { from = 0, timeoutMs = 60000, quietMs = Infinity } = {}) {
-      const start = Date.now();
-      for (let i = from; ; ) {
-        for (; i < lines.length; ++i) {
-          if (/^(pageerror|dade-web: cannot start|dade: cannot start):|^Refused to /.test(lines[i].text)) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
-          if (test(lines[i].text)) return { ...lines[i], index: i };
-        }
-        const last = lines.length ? lines[lines.length - 1].at : start;
-        if (Date.now() - start > timeoutMs) fail(`${name}: no ${what} within ${timeoutMs / 1000} s (see ${logFile})`);
-        if (Date.now() - Math.max(last, start) > quietMs) fail(`${name}: the program went quiet for ${quietMs / 1000} s waiting for ${what} (see ${logFile})`);
-        await new Promise((r) => { wake = r; setTimeout(r, 250); });
-      }
-    },
-    saved: (from = 0, to = lines.length) => lines.slice(from, to).map((l) => profile(l.text)).filter((p) => p?.kind === 'saved')
-  };
-}
-const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
-const loadedLine = (t) => profile(t)?.kind === 'loaded';
-
-// In the page before anything else: the moment, on the page's own clock, of each line the program
-// prints about a frame, which this script hears only a little later.
-function stampFrameLines() {
-  window.dadeFrameLines = {};
-  for (const kind of ['log', 'warn']) {
-    const print = console[kind];
-    console[kind] = function (...args) {
-      const text = args.join(' ');
-      if (text.startsWith('dade: frame ') && !(text in window.dadeFrameLines)) window.dadeFrameLines[text] = performance.now();
-      return print.apply(this, args);
-    };
-  }
 }
 
 // ---- the desktop side of the seeded hour -------------------------------------------------------
@@ -254,14 +100,25 @@ async function measure(browser, server, out, within) {
   const processes = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo;
   await page.goto(server.url, { waitUntil: 'commit' });
   await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
-  await sleep(3000);
+  // Past the start, when the page lets go of the art it decoded (src/engine/browser/pre.js).
+  await sleep(22000);
   const heap = await page.evaluate(() => window.Module?.dadeMemory?.buffer.byteLength ?? null);
-  // The page's renderer is the largest one: no other page is open in this browser.
-  const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => ({ ...p, rss: rssOf(p.id) }));
-  const renderer = renderers.sort((a, b) => b.rss - a.rss)[0];
-  log(`memory in the lobby (phone): the program's heap ${heap === null ? 'unknown' : mb(heap)}, renderer RSS ${renderer ? mb(renderer.rss) : 'unknown'} (goal ${mb(RSS_GOAL)})`);
+  // The page's renderer is the largest one: no other page is open in this browser. Measured as
+  // the page holds it, and after a garbage collection, which shows what it keeps referenced.
+  const rendererRss = async () => {
+    const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => rssOf(p.id));
+    return renderers.length ? Math.max(...renderers) : 0;
+  };
+  const asHeld = await rendererRss();
+  const inPage = await context.newCDPSession(page);
+  await inPage.send('HeapProfiler.collectGarbage');
+  await sleep(1000);
+  const kept = await rendererRss();
+  const jsHeap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
+  log(`memory in the lobby (phone): the program's heap ${heap === null ? 'unknown' : mb(heap)}, renderer RSS ${mb(asHeld)}, ` +
+    `${mb(kept)} after a garbage collection (goal ${mb(RSS_GOAL)}), of which the page's JavaScript ${mb(jsHeap)}`);
   if (heap !== null) within(heap <= HEAP_LIMIT, `the program's heap in the lobby is ${mb(heap)}`, `the program's heap in the lobby is ${heap} bytes (at most ${HEAP_LIMIT})`);
-  if (renderer && renderer.rss > RSS_GOAL) log(`NOTE: the renderer holds ${mb(renderer.rss)}, over the ${mb(RSS_GOAL)} goal`);
+  if (kept > RSS_GOAL) log(`NOTE: the renderer keeps ${mb(kept)}, over the ${mb(RSS_GOAL)} goal`);
 
   const from = con.mark();
   await page.goto(`${server.url}?scene=${TABLE}`, { waitUntil: 'commit' });

@@ -34,8 +34,8 @@
       art = null;
       removeRunDependency("dade-art");
     });
-    // The program takes each copy between its first frames (BakedArt::ReadAhead); one still
-    // untaken by then would only hold memory, and its page is read from the file if wanted.
+    // The program cuts the pictures of its first scenes from these copies (BakedArt::Draw); after
+    // that they would only hold memory, and a page is read from its file when a picture needs it.
     setTimeout(function () {
       expired = true;
       Module.dadeDecoded = {};
