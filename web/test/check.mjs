@@ -438,6 +438,26 @@ async function main() {
     }
     pass('a phone held upright is asked to turn it, in Vietnamese and in English');
 
+    // A browser without WebAssembly's exceptions is asked to update, one without JavaScript is
+    // told the game needs it; each in the player's language (the page's lang is set before it
+    // paints).
+    for (const [locale, lang, words] of [['vi-VN', 'vi', 'cập nhật'], ['en-US', 'en', 'update']]) {
+      const old = await browser.newContext({ ...DESKTOP, locale });
+      const p = await old.newPage();
+      await p.addInitScript(() => { WebAssembly.validate = () => false; });
+      await p.goto(server.url, { waitUntil: 'load' });
+      const said = await p.evaluate(() => ({ lang: document.documentElement.lang, text: document.querySelector('#loading .text').textContent }));
+      await old.close();
+      if (said.lang !== lang || !said.text.includes(words)) fail(`no WebAssembly exceptions, ${locale}: the page says ${JSON.stringify(said)}`);
+    }
+    const noScript = await browser.newContext({ ...DESKTOP, javaScriptEnabled: false });
+    const bare = await noScript.newPage();
+    await bare.goto(server.url, { waitUntil: 'load' });
+    const bareText = await bare.innerText('body');
+    await noScript.close();
+    if (!/cần JavaScript/.test(bareText) || !/needs JavaScript/.test(bareText)) fail(`without JavaScript the page says ${JSON.stringify(bareText)}`);
+    pass('an old browser is asked to update and one without JavaScript told it is needed, in both languages');
+
     // In a phone's browser tab the first tap takes the whole screen: asked for when the tap is
     // released, which the browser counts as the player's.
     for (let attempt = 1; attempt <= 3; ++attempt) {
