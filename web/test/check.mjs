@@ -90,6 +90,21 @@ const rssOf = (pid) => {
     return 0;
   }
 };
+// What of that is the browser's own program file, mapped and shared with its other processes.
+const codeOf = (pid) => {
+  try {
+    const program = fs.readlinkSync(`/proc/${pid}/exe`);
+    let total = 0;
+    let inProgram = false;
+    for (const line of fs.readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+      if (/^[0-9a-f]+-[0-9a-f]+ /.test(line)) inProgram = line.trimEnd().endsWith(' ' + program);
+      else if (inProgram && line.startsWith('Rss:')) total += 1024 * +line.split(/\s+/)[1];
+    }
+    return total;
+  } catch {
+    return 0;
+  }
+};
 const mb = (n) => `${(n / 1048576).toFixed(0)} MB`;
 
 async function measure(browser, server, out, within) {
@@ -105,18 +120,21 @@ async function measure(browser, server, out, within) {
   const heap = await page.evaluate(() => window.Module?.dadeMemory?.buffer.byteLength ?? null);
   // The page's renderer is the largest one: no other page is open in this browser. Measured as
   // the page holds it, and after a garbage collection, which shows what it keeps referenced.
-  const rendererRss = async () => {
-    const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => rssOf(p.id));
-    return renderers.length ? Math.max(...renderers) : 0;
+  const renderer = async () => {
+    const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => ({ pid: p.id, rss: rssOf(p.id) }));
+    return renderers.sort((a, b) => b.rss - a.rss)[0] || { pid: 0, rss: 0 };
   };
-  const asHeld = await rendererRss();
+  const asHeld = await renderer();
   const inPage = await context.newCDPSession(page);
   await inPage.send('HeapProfiler.collectGarbage');
   await sleep(1000);
-  const kept = await rendererRss();
+  const after = await renderer();
+  const kept = after.rss;
+  const code = codeOf(after.pid);
   const jsHeap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
-  log(`memory in the lobby (phone): the program's heap ${heap === null ? 'unknown' : mb(heap)}, renderer RSS ${mb(asHeld)}, ` +
-    `${mb(kept)} after a garbage collection (goal ${mb(RSS_GOAL)}), of which the page's JavaScript ${mb(jsHeap)}`);
+  log(`memory in the lobby (phone): the program's heap ${heap === null ? 'unknown' : mb(heap)}, renderer RSS ${mb(asHeld.rss)}, ` +
+    `${mb(kept)} after a garbage collection (goal ${mb(RSS_GOAL)}), of which Chromium's own code ${mb(code)} ` +
+    `and the page's JavaScript ${mb(jsHeap)}`);
   if (heap !== null) within(heap <= HEAP_LIMIT, `the program's heap in the lobby is ${mb(heap)}`, `the program's heap in the lobby is ${heap} bytes (at most ${HEAP_LIMIT})`);
   if (kept > RSS_GOAL) log(`NOTE: the renderer keeps ${mb(kept)}, over the ${mb(RSS_GOAL)} goal`);
 
