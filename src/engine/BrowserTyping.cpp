@@ -14,7 +14,9 @@ extern "C" void dade_typing_end();
 namespace engine {
 
 #ifdef __EMSCRIPTEN__
-void BrowserTyping::Begin(const std::string& text, int characterLimit) { dade_typing_begin(text.c_str(), characterLimit); }
+void BrowserTyping::Begin(const std::string& text, int characterLimit) {
+    dade_typing_begin(text.c_str(), characterLimit);
+}
 void BrowserTyping::End() { dade_typing_end(); }
 
 // The page calls these from its box's events, between frames: they are queued like any key.

@@ -195,9 +195,9 @@ TEST_F(InputDispatch, AFieldTakesTheWholeTextFromAComposingKeyboard) {
         const char* fieldHolds;
         int refusals;
     };
-    for (Step s : {Step{"", "", 0}, Step{"La", "La", 0}, Step{"Lâ", "Lâ", 0}, Step{"Lân Đỗ", "Lân Đỗ", 0},
-                   Step{"Lân Đỗ Lân Đỗ Lân Đỗ Lân Đỗ Lân", "Lân Đỗ Lân Đỗ Lân Đỗ Lân", 1},
-                   Step{"Lân Đỗ", "Lân Đỗ", 1}}) {
+    for (Step s :
+         {Step{"", "", 0}, Step{"La", "La", 0}, Step{"Lâ", "Lâ", 0}, Step{"Lân Đỗ", "Lân Đỗ", 0},
+          Step{"Lân Đỗ Lân Đỗ Lân Đỗ Lân Đỗ Lân", "Lân Đỗ Lân Đỗ Lân Đỗ Lân", 1}, Step{"Lân Đỗ", "Lân Đỗ", 1}}) {
         engine->GetInput().ReplaceText(s.boxHolds);
         engine->Step();
         EXPECT_EQ(field->GetText(), s.fieldHolds) << "the box holds \"" << s.boxHolds << '"';
