@@ -4,17 +4,18 @@
 //
 // A second tab of the game is a second copy of it: like a second desktop copy it must not
 // write over the first one's save. The first tab holds a Web Lock on the store for as long as
-// it is open; a tab that cannot have it plays in memory (the store reads the lock as flock's).
+// it is open, or until the player quits; a tab that cannot have it plays in memory (the store
+// reads the lock as flock's).
 (function () {
   var ART_DIR = "/assets/baked";
-  var UNTAKEN_ART_MS = 20000;
+  var DECODED_ART_KEPT_MS = 20000;
   if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
   Module.preRun = Module.preRun || [];
   Module.dadeStoreLocked = true;
 
-  // From here the copies are the program's to take (engine/BrowserImages.h), and the files
-  // are in its folder: nothing of the page's may keep holding them, or every decoded page would
-  // stay for the page's whole life.
+  // From here the decoded copies are the program's to cut from (engine/BrowserImages.h), and the
+  // files are in its folder: nothing of the page's may keep holding them, or every decoded page
+  // would stay for the page's whole life.
   function takeArt(art) {
     Module.dadeArt = null;
     Module.dadeDecoded = {};
@@ -39,7 +40,7 @@
     setTimeout(function () {
       expired = true;
       Module.dadeDecoded = {};
-    }, UNTAKEN_ART_MS);
+    }, DECODED_ART_KEPT_MS);
   }
   Module.preRun.push(function () {
     FS.mkdir("/data");
