@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "engine/Engine.h"
+#include "engine/Input.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 
@@ -42,6 +43,8 @@ void Report::AfterStep(engine::Engine& e) {
         framed = true;
         Print("dade: frame " + current->Name());
     }
+    // The page turns the phone's back gesture into this key; a script sees it arrive.
+    if (current && e.GetInput().BackPressed()) Print("dade: back " + current->Name());
     if (!named && current && !e.Scenes().Loading() && engine::Engine::Time() + 1e-9 >= shownAt + SETTLE_SECONDS) {
         named = true;
         Print("dade: scene " + current->Name());

@@ -14,6 +14,7 @@ class Scene;
 //   dade: frame <SceneName>                             a scene's first frame is on the screen (a window)
 //   dade: scene <SceneName>                             a scene has drawn its first settled frame
 //   dade: saved gold=<G> win0=<W> lose0=<L> name=<N>   a save is committed and kept
+//   dade: back <SceneName>                              the back key reached the scene
 // The name comes last: it is the rest of the line, whatever it holds.
 class Report {
 public:

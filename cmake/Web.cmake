@@ -24,7 +24,9 @@ set(web_library_js "${CMAKE_SOURCE_DIR}/src/engine/browser/library.js")
 target_link_options(dade PRIVATE
   -sENVIRONMENT=web
   -sALLOW_MEMORY_GROWTH=1
-  -sINITIAL_MEMORY=64MB
+  # The lobby fits in 32 MB (the pictures are cut from the page's decoded art, never whole pages);
+  # a table reading an atlas page from its file grows it.
+  -sINITIAL_MEMORY=32MB
   # SDL's renderer uses no WebGL extension; enabling every one the browser has costs the start.
   -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
   -lidbfs.js

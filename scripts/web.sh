@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Builds the browser version of the game into build/web/app/, ready to be served as it is:
 #   index.html, manifest.webmanifest, sw.js and the page's scripts (from web/), dade.js,
-#   dade.wasm, dade.data (the assets, preloaded at /assets), baked/ (the art's atlas pages) and
-#   icons/ (192 and 512 pixels).
+#   dade.wasm, dade.data (the assets, preloaded at /assets), baked/ (the art's atlas pages),
+#   icons/ (192 and 512 pixels, and the maskable one) and screenshots/ (for the install prompt).
 # Serve it with e.g. `python3 -m http.server --bind 127.0.0.1 -d build/web/app`.
 #
 # Steps: the libraries for WebAssembly (scripts/web-deps.sh), the native tools that prepare
-# the art (render_icon, bake_art, in build/web-native), the `web` preset (which bakes the art
+# the art (render_icon, bake_art, and the game itself for the screenshots, in build/web-native),
+# the `web` preset (which bakes the art
 # with that bake_art), then the folder. Each says how long it took.
 set -euo pipefail
 
@@ -32,10 +33,10 @@ step "the libraries for WebAssembly (scripts/web-deps.sh)"
 ./scripts/web-deps.sh
 took
 
-step "the native tools (render_icon, bake_art) in build/web-native"
+step "the native tools (render_icon, bake_art, dade) in build/web-native"
 cmake -S . -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release -DDADE_BENCH=OFF >"$ROOT/build/web-native.log" 2>&1 ||
   { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
-cmake --build "$NATIVE" -j"$JOBS" --target render_icon bake_art >>"$ROOT/build/web-native.log" 2>&1 ||
+cmake --build "$NATIVE" -j"$JOBS" --target render_icon bake_art dade >>"$ROOT/build/web-native.log" 2>&1 ||
   { tail -n 30 "$ROOT/build/web-native.log"; exit 1; }
 took
 
@@ -56,9 +57,20 @@ cp "$WEB"/assets/baked/*.png "$APP/baked/"
 for size in 192 512; do
   "$NATIVE/tools/render_icon" "$ROOT/assets/art/dade_icon.svg" "$APP/icons/icon-$size.png" "$size"
 done
+# Launchers that cut their own shape get the full-bleed one (web/icon-maskable.svg).
+"$NATIVE/tools/render_icon" "$ROOT/web/icon-maskable.svg" "$APP/icons/icon-maskable-512.png" 512
+# The install prompt shows the game as it is: the lobby and the card table, drawn headless.
+mkdir -p "$APP/screenshots"
+shots=$(mktemp -d)
+for scene in LobbyScene:lobby NorthCardScene:table; do
+  DADE_ASSET_DIR="$ROOT/assets" "$NATIVE/dade" --headless --seed 7 --lang en --data-dir "$shots" \
+    --scene "${scene%%:*}" --seconds 4 --screenshot "4:$APP/screenshots/${scene##*:}.png" >/dev/null
+done
+rm -rf "$shots"
 if [ -d "$ROOT/web" ]; then
   # The page, its manifest, service worker and scripts; the page's own tests stay behind.
-  find "$ROOT/web" -mindepth 1 -maxdepth 1 ! -name test -exec cp -r {} "$APP/" \;
+  # The maskable icon's drawing is drawn into icons/ above.
+  find "$ROOT/web" -mindepth 1 -maxdepth 1 ! -name test ! -name '*.svg' -exec cp -r {} "$APP/" \;
   # The page starts fetching the atlas pages before the program has read the art's contents.
   pages=$(cd "$APP/baked" && for f in *.png; do printf "'%s', " "$f"; done)
   sed -i "s|^  var ART_PAGES = \[\];.*|  var ART_PAGES = [${pages%, }];|" "$APP/index.html"

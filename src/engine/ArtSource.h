@@ -38,9 +38,6 @@ public:
     virtual bool SheetAvailable(const std::string& filePath) = 0;
     // Lets go of large sources not drawn from for a while.
     virtual void Trim() = 0;
-    // Takes in one more large source that is cheap to have now, before a draw needs it; called
-    // between frames.
-    virtual void ReadAhead() {}
 };
 
 }  // namespace engine

@@ -105,8 +105,10 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
     auto it = picture->bitmaps.find(key);
     if (it == picture->bitmaps.end()) return nullptr;
     const ArtIndex::Bitmap& b = it->second;
-    // Before its page is taken in whole, a picture is cut from the browser's decoded copy: a
-    // scene's first frame copies what it draws, not the pages it draws from.
+    // While the browser's decoded copy of its page lasts, a picture is cut from it: the program
+    // copies what it draws, never whole pages (four of them would be 64 MB of its memory, which
+    // never shrinks again). Later a page is read from its file when a picture needs it, and let
+    // go soon after (Trim).
     LoadedPage& loaded = pages[static_cast<size_t>(b.page)];
     if (!loaded.surface && !loaded.unreadable) {
         if (SDL_Surface* piece = BrowserImages::Cut(PagePath(b.page), b.x, b.y, b.w, b.h)) return piece;
@@ -131,18 +133,6 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
 }
 
 bool BakedArt::SheetAvailable(const std::string& filePath) { return sheets.count(ArtIndex::SheetName(filePath)) > 0; }
-
-void BakedArt::ReadAhead() {
-    if (nothingAhead) return;
-    for (size_t i = 0; i < pages.size(); ++i) {
-        const LoadedPage& p = pages[i];
-        if (p.surface || p.unreadable || !BrowserImages::Waiting(PagePath(static_cast<int>(i)))) continue;
-        Page(static_cast<int>(i));
-        return;
-    }
-    // The page decodes only at start: once it has nothing left, nothing more will come.
-    nothingAhead = !BrowserImages::Decoding();
-}
 
 void BakedArt::Trim() {
     const uint64_t now = SDL_GetTicks64();

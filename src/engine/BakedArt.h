@@ -28,9 +28,6 @@ public:
     bool SheetAvailable(const std::string& filePath) override;
     // Pages not cut from for a while are let go: every bitmap drawn is already a texture.
     void Trim() override;
-    // A page the browser has decoded is taken in between frames, one per frame; until then its
-    // pictures are cut from the browser's copy.
-    void ReadAhead() override;
 
 private:
     const ArtIndex::Picture* Find(const std::string& name);
@@ -48,7 +45,6 @@ private:
         uint64_t usedAt = 0;  // SDL ticks
     };
     std::vector<LoadedPage> pages;
-    bool nothingAhead = false;
 };
 
 }  // namespace engine

@@ -42,16 +42,10 @@ SDL_Surface* BrowserImages::Cut(const std::string& path, int x, int y, int w, in
     return s;
 }
 
-bool BrowserImages::Waiting(const std::string& path) {
-    int w = 0, h = 0;
-    return dade_decoded_size(path.c_str(), &w, &h) != 0;
-}
-
 bool BrowserImages::Decoding() { return dade_decoding() != 0; }
 #else
 SDL_Surface* BrowserImages::Take(const std::string&) { return nullptr; }
 SDL_Surface* BrowserImages::Cut(const std::string&, int, int, int, int) { return nullptr; }
-bool BrowserImages::Waiting(const std::string&) { return false; }
 bool BrowserImages::Decoding() { return false; }
 #endif
 

@@ -17,8 +17,6 @@ public:
     // A copy of the rectangle (x, y, w, h) of that decoded copy, which stays the page's; none
     // when the page has no copy or the rectangle does not lie inside it.
     static SDL_Surface* Cut(const std::string& path, int x, int y, int w, int h);
-    // Whether the page holds a decoded copy of that file, not taken yet.
-    static bool Waiting(const std::string& path);
     // Whether the page is still decoding some: the first frame waits for them rather than
     // decoding the same pages again itself.
     static bool Decoding();

@@ -201,8 +201,6 @@ bool Engine::RenderFrame() {
     } else {
         display->PresentRegions(painted.regions);
     }
-    // What the next scenes draw from is taken in between frames, one piece at a time.
-    if (frameStats.framesDrawn > 1) resources->ReadAhead();
     return true;
 }
 

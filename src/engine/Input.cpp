@@ -75,6 +75,7 @@ void Input::Scroll(ScrollKey key) {
 }
 void Input::Back() { events.push_back({Kind::Back, {}, {}, 0}); }
 void Input::TypeText(const std::string& s) { events.push_back({Kind::Text, {}, s, 0}); }
+void Input::ReplaceText(const std::string& s) { events.push_back({Kind::Replace, {}, s, 0}); }
 void Input::Backspace() { events.push_back({Kind::Backspace, {}, {}, 0}); }
 void Input::Enter() { events.push_back({Kind::Enter, {}, {}, 0}); }
 void Input::KeyDown(Key key, char letter) { events.push_back({Kind::KeyDown, {}, std::string(1, letter), 0, key}); }
@@ -229,6 +230,9 @@ void Input::Dispatch(SceneManager& scenes) {
                 break;
             case Kind::Text:
                 if (focused) focused->OnTextTyped(e.text);
+                break;
+            case Kind::Replace:
+                if (focused) focused->OnTextReplaced(e.text);
                 break;
             case Kind::Backspace:
                 if (focused) focused->OnBackspace();

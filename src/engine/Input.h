@@ -30,6 +30,9 @@ public:
     void Scroll(ScrollKey key);
     void Back();
     void TypeText(const std::string& utf8);
+    // The whole text of the field being edited, as a keyboard that composes its letters has it
+    // now (the page's own text box: composed letters, pastes and deletions alike).
+    void ReplaceText(const std::string& utf8);
     void Backspace();
     void Enter();
     void KeyDown(Key key, char letter = 0);
@@ -63,7 +66,7 @@ public:
     void Forget(const GameObject* obj);
 
 private:
-    enum class Kind { Down, Move, Up, Wheel, Back, Text, Backspace, Enter, KeyDown, Scroll };
+    enum class Kind { Down, Move, Up, Wheel, Back, Text, Replace, Backspace, Enter, KeyDown, Scroll };
     struct Event {
         Kind kind;
         Vec2 point;
@@ -96,6 +99,7 @@ class TextInputTarget {
 public:
     virtual ~TextInputTarget() = default;
     virtual void OnTextTyped(const std::string& utf8) = 0;
+    virtual void OnTextReplaced(const std::string& utf8) = 0;
     virtual void OnBackspace() = 0;
     virtual void OnSubmit() = 0;
     virtual void OnFocusLost() = 0;

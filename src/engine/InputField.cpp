@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "engine/Binder.h"
+#include "engine/BrowserTyping.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
@@ -47,11 +48,18 @@ void InputField::Focus() {
     caretOn = true;
     caretTime = Engine::Time();
     Engine::Get().GetInput().Focus(this);
-    if (!Engine::Get().Headless()) SDL_StartTextInput();
+    if (!Engine::Get().Headless()) {
+        SDL_StartTextInput();
+        BrowserTyping::Begin(text, characterLimit);
+    }
     Refresh();
 }
 
-void InputField::OnPointerClick() { Focus(); }
+void InputField::OnPointerClick() {
+    // A tap on the field being edited brings back a keyboard the player put away.
+    if (focused && Engine::Exists() && !Engine::Get().Headless()) BrowserTyping::Begin(text, characterLimit);
+    Focus();
+}
 
 void InputField::OnTextTyped(const std::string& utf8) {
     std::string next = text;
@@ -80,6 +88,17 @@ void InputField::OnTextTyped(const std::string& utf8) {
     for (auto& f : onValueChanged) f(text);
 }
 
+void InputField::OnTextReplaced(const std::string& utf8) {
+    const std::string before = text;
+    SetText(utf8);
+    if (text != utf8) {
+        auto handlers = onLimitReached;
+        for (auto& f : handlers) f();
+    }
+    if (text != before)
+        for (auto& f : onValueChanged) f(text);
+}
+
 void InputField::OnBackspace() {
     if (text.empty()) return;
     size_t i = text.size() - 1;
@@ -94,7 +113,10 @@ void InputField::EndEdit() {
     focused = false;
     if (Engine::Exists()) {
         Engine::Get().GetInput().Unfocus(this);
-        if (!Engine::Get().Headless()) SDL_StopTextInput();
+        if (!Engine::Get().Headless()) {
+            SDL_StopTextInput();
+            BrowserTyping::End();
+        }
     }
     Refresh();
     auto handlers = onEndEdit;

@@ -10,7 +10,8 @@ namespace engine {
 
 class Text;
 
-// A one-line text field: tap to edit, type (IME text arrives as UTF-8), Enter or a tap
+// A one-line text field: tap to edit, type (IME text arrives as UTF-8, or as the whole text from
+// the page's text box in the browser: engine/BrowserTyping.h), Enter or a tap
 // elsewhere ends the edit. The limit counts characters, not bytes; letters typed past it are
 // refused, and the owner hears of it to say why. The placeholder shows whenever the field is
 // empty, while it is being edited too.
@@ -31,6 +32,8 @@ public:
 
     void OnPointerClick() override;
     void OnTextTyped(const std::string& utf8) override;
+    // The whole text at once, cut to the limit (the owner hears of a cut as of a refused letter).
+    void OnTextReplaced(const std::string& utf8) override;
     void OnBackspace() override;
     void OnSubmit() override;
     void OnFocusLost() override;

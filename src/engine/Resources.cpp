@@ -45,8 +45,6 @@ uint64_t Resources::NewSerial() {
 
 void Resources::TrimDocuments() { art->Trim(); }
 
-void Resources::ReadAhead() { art->ReadAhead(); }
-
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     art->RegisterSvgElement(name, filePath, elementId);
     stamp = NewSerial();

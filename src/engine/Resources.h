@@ -97,8 +97,6 @@ public:
     // Parsed files (or atlas pages) not drawn from for a while are let go: they are large and
     // every size drawn is already a texture.
     void TrimDocuments();
-    // One more atlas page that is cheap to take now is taken before it is drawn from.
-    void ReadAhead();
     void DropTextures();
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();

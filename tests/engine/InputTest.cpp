@@ -171,6 +171,47 @@ TEST_F(InputDispatch, AFieldAtItsLimitRefusesTheRestAndSaysSo) {
     EXPECT_TRUE(hint->gameObject->ActiveSelf()) << "emptied again: the hint is back";
 }
 
+// A phone's keyboard composes letters in the page's text box, which hands the field its whole
+// text after every change: composed letters, a paste and a deletion each arrive as the new text,
+// cut to the limit with the refusal said, and the edit ends with the name exactly as composed.
+TEST_F(InputDispatch, AFieldTakesTheWholeTextFromAComposingKeyboard) {
+    engine::GameObject* o = Root()->CreateChild("Name");
+    o->sizeDelta = {300, 60};
+    o->AddComponent<engine::Image>();
+    auto* label = o->CreateChild("Label")->AddComponent<engine::Text>();
+    auto* field = o->AddComponent<engine::InputField>();
+    field->textComponent = label;
+    field->characterLimit = 24;
+    field->SetText("Người chơi 1");
+    int refusals = 0, changes = 0;
+    std::string ended;
+    field->onLimitReached.push_back([&] { ++refusals; });
+    field->onValueChanged.push_back([&](const std::string&) { ++changes; });
+    field->onEndEdit.push_back([&](const std::string& s) { ended = s; });
+    Tap(*engine, {640, 360});
+    ASSERT_TRUE(field->IsFocused());
+    struct Step {
+        const char* boxHolds;
+        const char* fieldHolds;
+        int refusals;
+    };
+    for (Step s :
+         {Step{"", "", 0}, Step{"La", "La", 0}, Step{"Lâ", "Lâ", 0}, Step{"Lân Đỗ", "Lân Đỗ", 0},
+          Step{"Lân Đỗ Lân Đỗ Lân Đỗ Lân Đỗ Lân", "Lân Đỗ Lân Đỗ Lân Đỗ Lân", 1}, Step{"Lân Đỗ", "Lân Đỗ", 1}}) {
+        engine->GetInput().ReplaceText(s.boxHolds);
+        engine->Step();
+        EXPECT_EQ(field->GetText(), s.fieldHolds) << "the box holds \"" << s.boxHolds << '"';
+        EXPECT_EQ(refusals, s.refusals) << "the box holds \"" << s.boxHolds << '"';
+    }
+    EXPECT_EQ(changes, 6);
+    engine->GetInput().ReplaceText("Lân Đỗ");  // the same text again changes nothing
+    engine->GetInput().Enter();
+    engine->Step();
+    EXPECT_EQ(changes, 6);
+    EXPECT_EQ(ended, "Lân Đỗ");
+    EXPECT_FALSE(field->IsFocused());
+}
+
 // The window's keys: F11 or Alt with Enter switch the full screen (Enter alone submits a
 // field); the arrows, page keys, Home and End scroll.
 TEST(WindowKeys, FullScreenAndScrollKeys) {

@@ -2,9 +2,12 @@
 // Chromium through the DevTools protocol. It waits for the lobby (and times it), takes the phone
 // and desktop screenshots, asks Chromium whether the app installs, plays the card table on
 // autoplay, checks that the profile survives a reload and that the game starts offline, taps the
-// lobby and uses the back gesture, measures what the page transfers, compares a seeded hour in
-// the browser with the same hour of the desktop program, and sees a new build replace the
-// installed copy.
+// lobby and uses the back gesture there and at each table, renames the player through the page's
+// text box as a phone keyboard types (composition), quits and sees a tab opened next save, sees
+// the first tap take the whole screen, counts every byte the server sends, compares a seeded
+// hour in the browser with the same hour of the desktop program, sees a new build replace the
+// installed copy by its changed files only, and prints the page's memory and CPU. Every page is
+// served under the Content-Security-Policy the README gives hosts.
 //
 //   node web/test/check.mjs --app build/web/app [--desktop build/default/dade] [--out DIR]
 //                           [--chromium /usr/bin/chromium]
@@ -13,12 +16,12 @@
 // exits non-zero with the reason on the first failure, or when the transfer is over its limit.
 import { execFileSync, spawn } from 'node:child_process';
 import fs from 'node:fs';
-import http from 'node:http';
 import os from 'node:os';
 import path from 'node:path';
 import url from 'node:url';
-import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
+
+import { CheckFailed, fail, figures, hands, listen, loadedLine, log, profile, sceneLine, serve, sleep, stampFrameLines } from './support.mjs';
 
 const REPO = path.resolve(path.dirname(url.fileURLToPath(import.meta.url)), '../..');
 const LOBBY = 'LobbyScene';
@@ -26,15 +29,21 @@ const TABLE = 'NorthCardScene';
 const SEED = 7;
 const HOUR = 3600;
 const LOBBY_TARGET_MS = 4000;
-const TRANSFER_LIMIT = 8_000_000;
+// A first visit may transfer the app at most this many times over (each file once, and the
+// requests' own overhead).
+const TRANSFER_FACTOR = 1.1;
+const HEAP_LIMIT = 64 * 1024 * 1024;
+const RSS_GOAL = 250 * 1024 * 1024;
 const PHONE = { viewport: { width: 780, height: 360 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
-const SETTINGS_BUTTON = { x: 1124, y: 46 };   // in the lobby at 1280x720
+// Places in the lobby at 1280x720 (assets/layouts/lobby.json and its popups).
+const SETTINGS_BUTTON = { x: 1124, y: 46 };
+const PLAYER_PANEL = { x: 230, y: 64 };       // opens the profile
+const EDIT_NAME_BUTTON = { x: 994, y: 246 };  // the profile's pencil
+const EXIT_YES_BUTTON = { x: 500, y: 492 };   // the exit question's yes
+const NEUTRAL_SPOT = { x: 1240, y: 690 };     // the dock's empty end: a tap there does nothing
+const TABLES = ['NorthCardScene', 'DiskShakeScene', 'DiscShock'];
+const NEW_NAME = 'Lân Đỗ';
 const DESKTOP = { viewport: { width: 1280, height: 720 }, deviceScaleFactor: 1 };
-
-class CheckFailed extends Error {}
-const fail = (why) => { throw new CheckFailed(why); };
-const log = (s) => console.log('web-check: ' + s);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function options(argv) {
   const o = { app: null, desktop: null, out: 'build/web/test-out', chromium: process.env.CHROMIUM || '/usr/bin/chromium' };
@@ -47,130 +56,6 @@ function options(argv) {
   if (!fs.existsSync(path.join(o.app, 'index.html'))) fail(`no index.html in ${o.app}`);
   if (!fs.existsSync(o.chromium)) fail(`no Chromium at ${o.chromium} (set CHROMIUM)`);
   return o;
-}
-
-// ---- the static server -------------------------------------------------------------------------
-
-const TYPES = {
-  '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8', '.mjs': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.json': 'application/json',
-  '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.svg': 'image/svg+xml', '.css': 'text/css',
-  '.ttf': 'font/ttf', '.ogg': 'audio/ogg', '.wav': 'audio/wav', '.txt': 'text/plain; charset=utf-8'
-};
-const ALREADY_PACKED = new Set(['.png', '.ogg']);
-
-// Serves ROOT as a web host would, gzip included, and remembers the bytes it sent for each file.
-// `publish(dir)` puts another build in its place at the same address. The files are packed before
-// the first request, as a host serves a build it was given: packing several megabytes at gzip -9
-// while the page waits would time this server, not the app.
-async function serve(root) {
-  const packed = new Map();
-  const sent = new Map();
-  const pack = (dir) => {
-    for (const rel of fs.readdirSync(dir, { recursive: true })) {
-      const file = path.join(dir, rel);
-      if (!ALREADY_PACKED.has(path.extname(file)) && fs.statSync(file).isFile()) {
-        packed.set(file, zlib.gzipSync(fs.readFileSync(file), { level: 9 }));
-      }
-    }
-  };
-  pack(root);
-  const server = http.createServer((req, res) => {
-    let rel;
-    try {
-      rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
-    } catch {
-      res.writeHead(400).end();
-      return;
-    }
-    if (rel.endsWith('/')) rel += 'index.html';
-    const file = path.join(root, path.normalize(rel));
-    if (!file.startsWith(root + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
-      res.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found\n');
-      return;
-    }
-    const ext = path.extname(file);
-    let body = fs.readFileSync(file);
-    const headers = { 'Content-Type': TYPES[ext] || 'application/octet-stream', 'Cache-Control': 'no-cache', Vary: 'Accept-Encoding' };
-    if (!ALREADY_PACKED.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
-      if (!packed.has(file)) packed.set(file, zlib.gzipSync(body, { level: 9 }));
-      body = packed.get(file);
-      headers['Content-Encoding'] = 'gzip';
-    }
-    headers['Content-Length'] = body.length;
-    res.writeHead(200, headers);
-    res.end(req.method === 'HEAD' ? undefined : body);
-    if (req.method !== 'HEAD') sent.set(rel, Math.max(sent.get(rel) || 0, body.length));
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return {
-    url: `http://127.0.0.1:${server.address().port}/`,
-    sent,
-    publish: (dir) => { root = dir; packed.clear(); pack(dir); },
-    stop: () => new Promise((resolve) => { server.close(resolve); server.closeAllConnections(); })
-  };
-}
-
-// ---- reading the program's lines ---------------------------------------------------------------
-
-const PROFILE_LINE = /^dade: (loaded|saved) gold=(-?\d+) win0=(\d+) lose0=(\d+) name=(.*)$/;
-function profile(text) {
-  const m = PROFILE_LINE.exec(text);
-  return m && { kind: m[1], gold: +m[2], win0: +m[3], lose0: +m[4], name: m[5], text };
-}
-const hands = (p) => p.win0 + p.lose0;
-const figures = (p) => `gold=${p.gold} win0=${p.win0} lose0=${p.lose0} name=${p.name}`;
-
-// Every console line of a page, with the moment it came, and a way to wait for one.
-function listen(page, name, outDir) {
-  const lines = [];
-  let wake = () => {};
-  const logFile = path.join(outDir, `console-${name}.log`);
-  fs.writeFileSync(logFile, '');
-  const add = (text) => {
-    lines.push({ text, at: Date.now() });
-    fs.appendFileSync(logFile, text + '\n');
-    wake();
-  };
-  page.on('console', (m) => add(m.text()));
-  page.on('pageerror', (e) => add('pageerror: ' + e.message));
-  page.on('crash', () => add('pageerror: the page crashed'));
-  return {
-    lines,
-    mark: () => lines.length,
-    // Resolves with the first line from index `from` on that `test` accepts; fails after
-    // `timeoutMs`, or when `quietMs` pass with no line at all (a stuck program).
-    async waitFor(what, test, { from = 0, timeoutMs = 60000, quietMs = Infinity } = {}) {
-      const start = Date.now();
-      for (let i = from; ; ) {
-        for (; i < lines.length; ++i) {
-          if (/^(pageerror|dade-web: cannot start|dade: cannot start):/.test(lines[i].text)) fail(`${name}: ${lines[i].text} (while waiting for ${what})`);
-          if (test(lines[i].text)) return { ...lines[i], index: i };
-        }
-        const last = lines.length ? lines[lines.length - 1].at : start;
-        if (Date.now() - start > timeoutMs) fail(`${name}: no ${what} within ${timeoutMs / 1000} s (see ${logFile})`);
-        if (Date.now() - Math.max(last, start) > quietMs) fail(`${name}: the program went quiet for ${quietMs / 1000} s waiting for ${what} (see ${logFile})`);
-        await new Promise((r) => { wake = r; setTimeout(r, 250); });
-      }
-    },
-    saved: (from = 0, to = lines.length) => lines.slice(from, to).map((l) => profile(l.text)).filter((p) => p?.kind === 'saved')
-  };
-}
-const sceneLine = (scene) => (t) => t === `dade: scene ${scene}`;
-const loadedLine = (t) => profile(t)?.kind === 'loaded';
-
-// In the page before anything else: the moment, on the page's own clock, of each line the program
-// prints about a frame, which this script hears only a little later.
-function stampFrameLines() {
-  window.dadeFrameLines = {};
-  for (const kind of ['log', 'warn']) {
-    const print = console[kind];
-    console[kind] = function (...args) {
-      const text = args.join(' ');
-      if (text.startsWith('dade: frame ') && !(text in window.dadeFrameLines)) window.dadeFrameLines[text] = performance.now();
-      return print.apply(this, args);
-    };
-  }
 }
 
 // ---- the desktop side of the seeded hour -------------------------------------------------------
@@ -194,6 +79,84 @@ function runDesktop(program, args) {
     if (r.error || r.code !== 0) fail(`desktop run ${program} ${args.join(' ')} failed: ${r.error || `exit ${r.code}`} ${r.err || ''}`);
     return r.lines;
   });
+}
+
+// ---- memory and CPU ----------------------------------------------------------------------------
+
+const rssOf = (pid) => {
+  try {
+    return 1024 * +/VmRSS:\s+(\d+)/.exec(fs.readFileSync(`/proc/${pid}/status`, 'utf8'))[1];
+  } catch {
+    return 0;
+  }
+};
+// What of that is the browser's own program file, mapped and shared with its other processes.
+const codeOf = (pid) => {
+  try {
+    const program = fs.readlinkSync(`/proc/${pid}/exe`);
+    let total = 0;
+    let inProgram = false;
+    for (const line of fs.readFileSync(`/proc/${pid}/smaps`, 'utf8').split('\n')) {
+      if (/^[0-9a-f]+-[0-9a-f]+ /.test(line)) inProgram = line.trimEnd().endsWith(' ' + program);
+      else if (inProgram && line.startsWith('Rss:')) total += 1024 * +line.split(/\s+/)[1];
+    }
+    return total;
+  } catch {
+    return 0;
+  }
+};
+const mb = (n) => `${(n / 1048576).toFixed(0)} MB`;
+
+async function measure(browser, server, out, within) {
+  const context = await browser.newContext({ ...PHONE, locale: 'vi-VN' });
+  const page = await context.newPage();
+  const con = listen(page, 'measure', out);
+  const system = await browser.newBrowserCDPSession();
+  const processes = async () => (await system.send('SystemInfo.getProcessInfo')).processInfo;
+  await page.goto(server.url, { waitUntil: 'commit' });
+  await con.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+  // Past the start, when the page lets go of the art it decoded (src/engine/browser/pre.js).
+  await sleep(22000);
+  const heap = await page.evaluate(() => window.Module?.dadeMemory?.buffer.byteLength ?? null);
+  // The page's renderer is the largest one: no other page is open in this browser. Measured as
+  // the page holds it, and after a garbage collection, which shows what it keeps referenced.
+  const renderer = async () => {
+    const renderers = (await processes()).filter((p) => p.type === 'renderer').map((p) => ({ pid: p.id, rss: rssOf(p.id) }));
+    return renderers.sort((a, b) => b.rss - a.rss)[0] || { pid: 0, rss: 0 };
+  };
+  const asHeld = await renderer();
+  const inPage = await context.newCDPSession(page);
+  await inPage.send('HeapProfiler.collectGarbage');
+  await sleep(1000);
+  const after = await renderer();
+  const kept = after.rss;
+  const code = codeOf(after.pid);
+  const jsHeap = await page.evaluate(() => performance.memory?.usedJSHeapSize ?? 0);
+  log(`memory in the lobby (phone): the program's heap ${heap === null ? 'unknown' : mb(heap)}, renderer RSS ${mb(asHeld.rss)}, ` +
+    `${mb(kept)} after a garbage collection (goal ${mb(RSS_GOAL)}), of which Chromium's own code ${mb(code)} ` +
+    `and the page's JavaScript ${mb(jsHeap)}`);
+  if (heap !== null) within(heap <= HEAP_LIMIT, `the program's heap in the lobby is ${mb(heap)}`, `the program's heap in the lobby is ${heap} bytes (at most ${HEAP_LIMIT})`);
+  if (kept > RSS_GOAL) log(`NOTE: the renderer keeps ${mb(kept)}, over the ${mb(RSS_GOAL)} goal`);
+
+  const from = con.mark();
+  await page.goto(`${server.url}?scene=${TABLE}`, { waitUntil: 'commit' });
+  await con.waitFor(`"dade: scene ${TABLE}"`, sceneLine(TABLE), { from });
+  // Ready (in the middle of the table), then the deal and the computers' first moves, until the
+  // player's turn and its timer.
+  await page.touchscreen.tap(PHONE.viewport.width / 2, PHONE.viewport.height * 0.555);
+  await sleep(12000);
+  const cpu = async () => {
+    const all = await processes();
+    const sum = (type) => all.filter((p) => p.type === type).reduce((a, p) => a + p.cpuTime, 0);
+    return { renderer: sum('renderer'), gpu: sum('gpu'), at: Date.now() };
+  };
+  const a = await cpu();
+  await sleep(10000);
+  const b = await cpu();
+  const seconds = (b.at - a.at) / 1000;
+  const pct = (k) => `${(100 * (b[k] - a[k]) / seconds).toFixed(1)} %`;
+  log(`CPU while the card table waits for the player (phone, ${seconds.toFixed(0)} s): renderer ${pct('renderer')}, GPU process ${pct('gpu')} of one core`);
+  await context.close();
 }
 
 // ---- the checks --------------------------------------------------------------------------------
@@ -269,7 +232,8 @@ async function main() {
       return { active: !!reg.active, names, urls };
     });
     if (!cached.active || cached.names.length !== 1) fail(`service worker not active with one cache: ${JSON.stringify(cached.names)}`);
-    const appFiles = fs.readdirSync(app, { recursive: true }).filter((f) => fs.statSync(path.join(app, f)).isFile() && f !== 'sw.js');
+    const appFiles = fs.readdirSync(app, { recursive: true })
+      .filter((f) => fs.statSync(path.join(app, f)).isFile() && f !== 'sw.js' && !f.startsWith('screenshots' + path.sep));
     const missing = appFiles.filter((f) => !cached.urls.includes('/' + f.split(path.sep).join('/')));
     if (missing.length) fail(`the offline copy lacks ${missing.join(', ')}`);
     pass(`service worker active, cache ${cached.names[0]} holds all ${appFiles.length} files`);
@@ -282,11 +246,21 @@ async function main() {
     if (installabilityErrors.length) fail(`Chromium would not install the app: ${JSON.stringify(installabilityErrors)}`);
     pass('installable: Chromium finds no fault with the manifest, icons and service worker');
 
-    const transfer = [...server.sent.values()].reduce((a, b) => a + b, 0);
-    const biggest = [...server.sent].sort((a, b) => b[1] - a[1]).slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
-    log(`transfer (gzip): ${(transfer / 1e6).toFixed(2)} MB in ${server.sent.size} files: ${biggest.join(', ')}`);
-    within(transfer <= TRANSFER_LIMIT, `transfer ${(transfer / 1e6).toFixed(2)} MB compressed`,
-      `the page transfers ${transfer} bytes (at most ${TRANSFER_LIMIT})`);
+    // Every response of the first visit, the worker's own fetches included.
+    const firstVisit = server.requests.slice();
+    const transfer = firstVisit.reduce((a, r) => a + r.bytes, 0);
+    const appBytes = server.appSize();
+    const perPath = new Map();
+    for (const r of firstVisit) perPath.set(r.path, [...(perPath.get(r.path) || []), r.bytes]);
+    const twice = [...perPath].filter(([, sizes]) => sizes.length > 1).map(([p, sizes]) => `${p} ×${sizes.length}`);
+    const biggest = [...perPath].map(([p, sizes]) => [p, sizes.reduce((a, b) => a + b, 0)]).sort((a, b) => b[1] - a[1])
+      .slice(0, 4).map(([f, n]) => `${f} ${(n / 1e6).toFixed(2)} MB`);
+    log(`transfer (gzip): ${(transfer / 1e6).toFixed(2)} MB in ${firstVisit.length} requests for ${perPath.size} paths ` +
+      `(the app is ${(appBytes / 1e6).toFixed(2)} MB compressed): ${biggest.join(', ')}` +
+      (twice.length ? `; asked for more than once: ${twice.join(', ')}` : ''));
+    within(transfer <= TRANSFER_FACTOR * appBytes, `first visit transfers ${(transfer / 1e6).toFixed(2)} MB for a ${(appBytes / 1e6).toFixed(2)} MB app`,
+      `the first visit transfers ${transfer} bytes, over ${TRANSFER_FACTOR} × the app's ${appBytes}` +
+      (twice.length ? ` (asked for more than once: ${twice.join(', ')})` : ''));
 
     // (2) The card table on autoplay until a hand is stored: in real time, a few minutes.
     const tableUrl = `${server.url}?scene=${TABLE}&autoplay&seed=${SEED}&bogus=1`;
@@ -317,21 +291,30 @@ async function main() {
     }
     pass(`reload keeps the profile: ${figures(after)}`);
 
-    // The back gesture: a tap first (browsers skip history entries no one touched the page
-    // for), then the browser's own back: the page stays and the program gets Escape.
+    // The back gesture is the back key at the lobby and at each table: a tap first (browsers skip
+    // history entries no one touched the page for), then the browser's own back, twice (the
+    // lobby's exit question or a table's navigator opens, then closes): each reaches the scene,
+    // and the page neither leaves nor reloads.
     await con.waitFor(`"dade: scene ${TABLE}" after the reload`, sceneLine(TABLE), { from });
-    await page.evaluate(() => {
-      window.__escapes = [];
-      window.addEventListener('keydown', (e) => window.__escapes.push(`${e.key}/${e.keyCode}`), true);
-    });
-    await page.touchscreen.tap(20, 180);
-    const href = page.url();
-    await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
-    await sleep(500);
-    const escapes = await page.evaluate(() => window.__escapes).catch(() => null);
-    if (page.url() !== href || !escapes) fail(`the back gesture left the page (now at ${page.url()})`);
-    if (!escapes.includes('Escape/27')) fail(`the back gesture sent no Escape key (keys: ${JSON.stringify(escapes)})`);
-    pass('the back gesture stays on the page and reaches the program as Escape');
+    for (const scene of [LOBBY, ...TABLES]) {
+      from = con.mark();
+      await page.goto(`${server.url}?scene=${scene}`, { waitUntil: 'commit' });
+      await con.waitFor(`"dade: scene ${scene}"`, sceneLine(scene), { from });
+      await page.touchscreen.tap(20, 180);
+      await sleep(300);
+      const href = page.url();
+      const loadedBefore = con.lines.slice(from).filter((l) => loadedLine(l.text)).length;
+      for (let step = 1; step <= 2; ++step) {
+        const at = con.mark();
+        await page.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+        await con.waitFor(`"dade: back ${scene}" (back gesture ${step})`, (t) => t === `dade: back ${scene}`, { from: at, timeoutMs: 5000 });
+        await sleep(700);
+      }
+      const reloads = con.lines.slice(from).filter((l) => loadedLine(l.text)).length - loadedBefore;
+      if (page.url() !== href || reloads) fail(`${scene}: the back gesture left or reloaded the page (now at ${page.url()}, ${reloads} reloads)`);
+      await page.screenshot({ path: shot(`back-${scene}-phone.png`) });
+    }
+    pass(`the back gesture is the back key at the lobby and at ${TABLES.join(', ')}, twice each, and the page stays`);
 
     // (4) No network at all: the service worker alone starts the game.
     from = con.mark();
@@ -389,6 +372,63 @@ async function main() {
     await widePage.screenshot({ path: shot('lobby-back-1280x720.png') });
     if (!closed) fail('the back gesture left the settings popup open');
     pass('the back gesture closes the popup');
+
+    // Renaming as a phone keyboard types: the pencil focuses the page's own text box (so a phone
+    // shows its keyboard), the 24-letter cap holds, and letters composed the way Vietnamese
+    // keyboards compose them, then a deletion, arrive exactly; Enter stores the name.
+    await widePage.touchscreen.tap(PLAYER_PANEL.x, PLAYER_PANEL.y);
+    await sleep(1200);
+    await widePage.touchscreen.tap(EDIT_NAME_BUTTON.x, EDIT_NAME_BUTTON.y);
+    await widePage.waitForFunction(() => document.activeElement?.id === 'typing', null, { timeout: 5000 })
+      .catch(() => fail('the pencil focused no text box of the page, so a phone would show no keyboard'));
+    const keys = await wide.newCDPSession(widePage);
+    const box = () => widePage.evaluate(() => document.getElementById('typing').value);
+    await widePage.evaluate(() => document.getElementById('typing').select());
+    await keys.send('Input.insertText', { text: 'Đ'.repeat(30) });
+    const capped = Array.from(await box()).length;
+    if (capped !== 24) fail(`the name box holds ${capped} letters after 30 were typed (the cap is 24)`);
+    await widePage.evaluate(() => document.getElementById('typing').select());
+    const compose = async (steps) => {
+      for (const text of steps) await keys.send('Input.imeSetComposition', { text, selectionStart: text.length, selectionEnd: text.length });
+      await keys.send('Input.insertText', { text: steps.at(-1) });
+    };
+    await compose(['L', 'La', 'Lâ', 'Lân']);
+    await keys.send('Input.insertText', { text: ' ' });
+    await compose(['Đ', 'Đo', 'Đô', 'Đỗ']);
+    await keys.send('Input.insertText', { text: 'x' });
+    await widePage.keyboard.press('Backspace');
+    if (await box() !== NEW_NAME) fail(`the name box holds ${JSON.stringify(await box())}, not ${JSON.stringify(NEW_NAME)}`);
+    let at = wideCon.mark();
+    await widePage.keyboard.press('Enter');
+    const renamed = profile((await wideCon.waitFor(`a save with the name ${NEW_NAME}`, (t) => profile(t)?.kind === 'saved', { from: at, timeoutMs: 10000 })).text);
+    await widePage.screenshot({ path: shot('renamed-1280x720.png') });
+    if (renamed.name !== NEW_NAME) fail(`the name typed as ${JSON.stringify(NEW_NAME)} was stored as ${JSON.stringify(renamed.name)}`);
+    pass(`a name composed as a phone keyboard does, capped at 24, is stored exactly: ${renamed.name}`);
+    await widePage.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await sleep(1000);
+
+    // Leaving: the back key asks, yes ends the run with its save kept, the page says goodbye, the
+    // store's lock is free at once, and a tab opened next saves as the only copy.
+    at = wideCon.mark();
+    await widePage.touchscreen.tap(NEUTRAL_SPOT.x, NEUTRAL_SPOT.y);
+    await widePage.goBack({ waitUntil: 'commit', timeout: 5000 }).catch(() => {});
+    await wideCon.waitFor('"dade: back LobbyScene" for the exit question', (t) => t === `dade: back ${LOBBY}`, { from: at, timeoutMs: 5000 });
+    await sleep(1000);
+    await widePage.touchscreen.tap(EXIT_YES_BUTTON.x, EXIT_YES_BUTTON.y);
+    await wideCon.waitFor('the end of the run after yes', (t) => t === 'dade-web: the program exited with status 0', { from: at, timeoutMs: 15000 });
+    await sleep(300);
+    const goodbye = await widePage.evaluate(async () => ({
+      shown: !document.getElementById('bye').hidden, text: document.getElementById('bye').innerText.replace(/\s+/g, ' ').trim(),
+      held: navigator.locks ? (await navigator.locks.query()).held.map((l) => l.name) : []
+    }));
+    await widePage.screenshot({ path: shot('goodbye-1280x720.png') });
+    if (!goodbye.shown || !/Thanks for playing/.test(goodbye.text) || !/Play again/.test(goodbye.text)) fail(`after yes the page shows ${JSON.stringify(goodbye)}`);
+    if (goodbye.held.includes('dade-store')) fail('after yes the store is still locked');
+    const nextTab = await wide.newPage();
+    const nextCon = listen(nextTab, 'next-tab', out);
+    await nextTab.goto(`${server.url}?headless&seconds=600&seed=${SEED}&autoplay&scene=${TABLE}`, { waitUntil: 'commit' });
+    const nextSave = await nextCon.waitFor('a save in the tab opened after quitting', (t) => profile(t)?.kind === 'saved', { timeoutMs: 60000 });
+    pass(`yes to leaving shows "${goodbye.text}", frees the store, and the next tab saves: ${figures(profile(nextSave.text))}`);
     await wide.close();
 
     // A 4:3 screen, as a tablet's.
@@ -415,6 +455,41 @@ async function main() {
       await upright.close();
     }
     pass('a phone held upright is asked to turn it, in Vietnamese and in English');
+
+    // A browser without WebAssembly's exceptions is asked to update, one without JavaScript is
+    // told the game needs it; each in the player's language (the page's lang is set before it
+    // paints).
+    for (const [locale, lang, words] of [['vi-VN', 'vi', 'cập nhật'], ['en-US', 'en', 'update']]) {
+      const old = await browser.newContext({ ...DESKTOP, locale });
+      const p = await old.newPage();
+      await p.addInitScript(() => { WebAssembly.validate = () => false; });
+      await p.goto(server.url, { waitUntil: 'load' });
+      const said = await p.evaluate(() => ({ lang: document.documentElement.lang, text: document.querySelector('#loading .text').textContent }));
+      await old.close();
+      if (said.lang !== lang || !said.text.includes(words)) fail(`no WebAssembly exceptions, ${locale}: the page says ${JSON.stringify(said)}`);
+    }
+    const noScript = await browser.newContext({ ...DESKTOP, javaScriptEnabled: false });
+    const bare = await noScript.newPage();
+    await bare.goto(server.url, { waitUntil: 'load' });
+    const bareText = await bare.innerText('body');
+    await noScript.close();
+    if (!/cần JavaScript/.test(bareText) || !/needs JavaScript/.test(bareText)) fail(`without JavaScript the page says ${JSON.stringify(bareText)}`);
+    pass('an old browser is asked to update and one without JavaScript told it is needed, in both languages');
+
+    // In a phone's browser tab the first tap takes the whole screen: asked for when the tap is
+    // released, which the browser counts as the player's.
+    for (let attempt = 1; attempt <= 3; ++attempt) {
+      const tab = await browser.newContext({ ...PHONE, locale: 'vi-VN' });
+      const p = await tab.newPage();
+      const pc = listen(p, `fullscreen-${attempt}`, out);
+      await p.goto(server.url, { waitUntil: 'commit' });
+      await pc.waitFor(`"dade: scene ${LOBBY}"`, sceneLine(LOBBY));
+      await p.touchscreen.tap(20, 180);
+      const whole = await p.waitForFunction(() => !!document.fullscreenElement, null, { timeout: 2000 }).then(() => true, () => false);
+      await tab.close();
+      if (!whole) fail(`the first tap did not take the whole screen (attempt ${attempt} of 3)`);
+    }
+    pass('the first tap takes the whole screen, 3 times in 3');
 
     // (6) The seeded hour: the browser stores what the desktop program stores, save by save.
     const hourArgs = ['--headless', '--seconds', String(HOUR), '--seed', String(SEED), '--autoplay', '--scene', TABLE];
@@ -462,6 +537,7 @@ async function main() {
     fs.appendFileSync(path.join(next, 'index.html'), '<!-- the next build -->\n');
     execFileSync(path.join(REPO, 'scripts/web-precache.sh'), [next], { stdio: 'ignore' });
     server.publish(next);
+    const sentBefore = server.requests.length;
     const beforeUpdate = updateCon.mark();
     await updatePage.reload({ waitUntil: 'commit' });
     await updateCon.waitFor(`"dade: scene ${LOBBY}" after the update`, sceneLine(LOBBY), { from: beforeUpdate });
@@ -474,7 +550,16 @@ async function main() {
     fs.rmSync(next, { recursive: true, force: true });
     await update.close();
     if (names.length !== 1 || names[0] === oldCache) fail(`after a new build the caches are ${JSON.stringify(names)} (was ${oldCache})`);
-    pass(`a new build replaces the offline copy: ${oldCache} → ${names[0]}`);
+    // Only index.html (also sent as the folder) and the worker's list changed.
+    const updated = server.requests.slice(sentBefore);
+    const unchanged = [...new Set(updated.map((r) => r.path))].filter((p) => !['/', '/index.html', '/sw.js'].includes(p));
+    if (unchanged.length) fail(`the new build downloaded files it had not changed: ${unchanged.join(', ')}`);
+    pass(`a new build replaces the offline copy: ${oldCache} → ${names[0]}, downloading ${updated.reduce((a, r) => a + r.bytes, 0)} bytes of changed files only`);
+
+    // Memory and CPU, in a browser with this page alone: the program's heap in the lobby, the
+    // renderer's resident memory, and the CPU the page takes while the card table waits for
+    // the player's move.
+    await measure(browser, server, out, within);
 
     console.log(`${results.length} passed, ${missed.length} failed`);
     if (missed.length) fail(missed.join('; '));

@@ -3,12 +3,38 @@ mergeInto(LibraryManager.library, {
   // Copies the data folder (the store) to IndexedDB and tells the program when it is kept.
   // SDL2's audio reaches autoResumeAudioContext and dynCall from its inline JavaScript, where
   // the linker cannot see them: they ride along here, with a function that is always linked.
-  dade_storage_copy__deps: ["$autoResumeAudioContext", "$dynCall"],
+  // The copy's answer goes in as the browser's own callbacks do: the run may end in it.
+  dade_storage_copy__deps: ["$autoResumeAudioContext", "$dynCall", "$callUserCallback"],
   dade_storage_copy: function () {
     FS.syncfs(false, function (err) {
       if (err) console.warn("dade: the browser storage refused the save: " + err);
-      _dade_storage_copied(err ? 0 : 1);
+      callUserCallback(function () {
+        _dade_storage_copied(err ? 0 : 1);
+      });
     });
+  },
+
+  // A field is being edited: the page's text box takes the keyboard (web/index.html) and hands
+  // back its whole text after each change, and Enter (engine/BrowserTyping.h).
+  dade_typing_begin__deps: ["$callUserCallback"],
+  dade_typing_begin: function (text, limit) {
+    if (!Module.dadeTypingBegin) return;
+    Module.dadeTypingBegin(UTF8ToString(text), limit, function (value) {
+      callUserCallback(function () {
+        var size = lengthBytesUTF8(value) + 1;
+        var copy = _malloc(size);
+        stringToUTF8(value, copy, size);
+        _dade_typing_changed(copy);
+        _free(copy);
+      });
+    }, function () {
+      callUserCallback(function () {
+        _dade_typing_submitted();
+      });
+    });
+  },
+  dade_typing_end: function () {
+    if (Module.dadeTypingEnd) Module.dadeTypingEnd();
   },
 
   // The program's first frame is on the canvas: the page shows it in place of its loading screen.

@@ -4,13 +4,44 @@
 //
 // A second tab of the game is a second copy of it: like a second desktop copy it must not
 // write over the first one's save. The first tab holds a Web Lock on the store for as long as
-// it is open; a tab that cannot have it plays in memory (the store reads the lock as flock's).
+// it is open, or until the player quits; a tab that cannot have it plays in memory (the store
+// reads the lock as flock's).
 (function () {
   var ART_DIR = "/assets/baked";
-  var UNTAKEN_ART_MS = 20000;
+  var DECODED_ART_KEPT_MS = 20000;
   if (typeof Module.preRun === "function") Module.preRun = [Module.preRun];
   Module.preRun = Module.preRun || [];
   Module.dadeStoreLocked = true;
+
+  // From here the decoded copies are the program's to cut from (engine/BrowserImages.h), and the
+  // files are in its folder: nothing of the page's may keep holding them, or every decoded page
+  // would stay for the page's whole life.
+  function takeArt(art) {
+    Module.dadeArt = null;
+    Module.dadeDecoded = {};
+    Module.dadeDecoding = art.pixels.length;
+    var expired = false;
+    addRunDependency("dade-art");
+    art.files.then(function (files) {
+      FS.mkdirTree(ART_DIR);
+      files.forEach(function (file, i) {
+        if (file.bytes) FS.writeFile(ART_DIR + "/" + file.name, file.bytes);
+        file.bytes = null;
+        art.pixels[i].then(function (pixels) {
+          if (pixels && !expired) Module.dadeDecoded[ART_DIR + "/" + file.name] = pixels;
+          Module.dadeDecoding--;
+        });
+      });
+      art = null;
+      removeRunDependency("dade-art");
+    });
+    // The program cuts the pictures of its first scenes from these copies (BakedArt::Draw); after
+    // that they would only hold memory, and a page is read from its file when a picture needs it.
+    setTimeout(function () {
+      expired = true;
+      Module.dadeDecoded = {};
+    }, DECODED_ART_KEPT_MS);
+  }
   Module.preRun.push(function () {
     FS.mkdir("/data");
     FS.mount(IDBFS, {}, "/data");
@@ -24,41 +55,19 @@
     // go where the package would have put them, to be read again once the program has let a
     // page go; the program starts with the files, and draws its first frame once the decoded
     // copies are in too (engine/BrowserImages.h).
-    if (Module.dadeArt) {
-      Module.dadeDecoded = {};
-      Module.dadeDecoding = Module.dadeArt.pixels.length;
-      var expired = false;
-      Module.dadeArt.files.then(function (files) {
-        files.forEach(function (file, i) {
-          Module.dadeArt.pixels[i].then(function (pixels) {
-            if (pixels && !expired) Module.dadeDecoded[ART_DIR + "/" + file.name] = pixels;
-            Module.dadeDecoding--;
-          });
-        });
-      });
-      // The program takes each copy between its first frames (BakedArt::ReadAhead); one still
-      // untaken by then would only hold memory, and its page is read from the file if wanted.
-      setTimeout(function () {
-        expired = true;
-        Module.dadeDecoded = {};
-      }, UNTAKEN_ART_MS);
-      addRunDependency("dade-art");
-      Module.dadeArt.files.then(function (files) {
-        FS.mkdirTree(ART_DIR);
-        files.forEach(function (file) {
-          if (file.bytes) FS.writeFile(ART_DIR + "/" + file.name, file.bytes);
-        });
-        removeRunDependency("dade-art");
-      });
-    }
+    if (Module.dadeArt) takeArt(Module.dadeArt);
     if (typeof navigator !== "undefined" && navigator.locks) {
       addRunDependency("dade-lock");
       navigator.locks
         .request("dade-store", { ifAvailable: true }, function (lock) {
           Module.dadeStoreLocked = !!lock;
           removeRunDependency("dade-lock");
-          // Held until the tab closes.
-          return lock ? new Promise(function () {}) : null;
+          if (!lock) return null;
+          // Held until the tab closes, or the run ends with its last save kept: a tab opened
+          // after the player quit saves again (Module.dadeReleaseStore, web/index.html).
+          return new Promise(function (release) {
+            Module.dadeReleaseStore = release;
+          });
         })
         .catch(function (err) {
           console.warn("dade: no lock on the store: " + err);
