@@ -166,6 +166,10 @@ void PopupGift::OnGetClick() {
     if (gold < LEAST_CLAIM) return;
     SoundManager::PlaySound(getSound);
     LoginResult::gold = GoldMath::Add(LoginResult::gold, gold);
+    // The counted time the gift pays for goes in the same commit as its gold: a kill can leave
+    // the gift unpaid or paid once, never paid with its time still counted.
+    Prefs().SetString(KEY_ONLINE_TIME, "");
+    Prefs().SetString(KEY_START_TIME, "");
     LoginResult::Save(0);
     SceneBase* scene = SceneBase::Instance;
     if (scene) scene->PlayerInfoUpdate();
@@ -174,9 +178,6 @@ void PopupGift::OnGetClick() {
     message = RewardText::Replace(message, "1000", std::to_string(gold));
     if (scene) scene->ShowNotifiPopup(Helper::GetText("notifi"), message, true, false);
     if (txtGold) txtGold->SetText(Utils::ConvertMoney(gold));
-    Prefs().SetString(KEY_ONLINE_TIME, "");
-    Prefs().SetString(KEY_START_TIME, "");
-    Prefs().Flush();
     Reset();
 }
 
