@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
@@ -124,10 +125,19 @@ bool PopupGift::Recount(const std::vector<int>& start) {
     const int64_t h = elapsed / 3600;
     const int64_t r = elapsed - h * 3600;
     // Counted time that does not read as hours:minutes:seconds is absent: the counters keep theirs.
-    if (const auto online = engine::CivilDate::SplitTime(Prefs().GetString(KEY_ONLINE_TIME, ""), 3)) {
-        hour = Clamp32(h + (*online)[0]);
-        minute = Clamp32(r / 60 + (*online)[1]);
-        second = Clamp32(r % 60 + (*online)[2]);
+    // So is a time no day could have counted (an edited "999999999:0:0" would pay the most gold
+    // there is): with the time since the start it must fit in one day.
+    const std::string text = Prefs().GetString(KEY_ONLINE_TIME, "");
+    if (const auto online = engine::CivilDate::SplitTime(text, 3)) {
+        const std::vector<int>& o = *online;
+        const int64_t counted = static_cast<int64_t>(o[0]) * 3600 + static_cast<int64_t>(o[1]) * 60 + o[2];
+        if (o[1] > 59 || o[2] > 59 || counted + elapsed > SECONDS_PER_DAY) {
+            engine::Log("stored " + KEY_ONLINE_TIME + " \"" + text + "\" is more than a day could count; it is left out");
+            return true;
+        }
+        hour = Clamp32(h + o[0]);
+        minute = Clamp32(r / 60 + o[1]);
+        second = Clamp32(r % 60 + o[2]);
     }
     return true;
 }

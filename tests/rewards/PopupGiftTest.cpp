@@ -63,9 +63,15 @@ TEST_F(GiftTest, ReopenedAfterTenMinutesThenClaimed) {
     EXPECT_EQ(Timer(), "00 : 10 : 00");
     EXPECT_EQ(Text(Gift()->txtGold), "100");
 
+    // The gold and the time it pays for go in one commit: a kill cannot pay the gift twice.
+    int commits = 0;
+    h->Store().CommittedHook() = [&commits] { ++commits; };
     ASSERT_TRUE(h->TapObject(Gift()->btnGet));
+    h->Store().CommittedHook() = nullptr;
+    EXPECT_EQ(commits, 1);
     EXPECT_EQ(LoginResult::gold, 5100);
     EXPECT_EQ(StoredGold(), 5100);
+    EXPECT_EQ(h->ReopenStore()->GetString("start_time", "<absent>"), "");
     h->Advance(SLIDE);
     EXPECT_EQ(NoticeText(), "You have been online for 0.1666667 hours and received 100 gold!");
     EXPECT_EQ(Gift()->gold, 0);
@@ -152,7 +158,9 @@ TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent) {
         const char* start;
         const char* online;
     } cases[] = {{"garbage", "0:0:0"},  {"1:2:3", "0:0:0"},   {"1:0:-5:0", "0:0:0"},
-                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"}};
+                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"},
+                 // more than one day could have counted
+                 {"1:0:0:0", "999999999:0:0"}, {"1:0:0:0", "23:59:59"}, {"1:0:0:0", "0:0:999999"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.start) + " / " + k.online);
         Open();
