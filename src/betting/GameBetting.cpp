@@ -218,7 +218,7 @@ void GameBetting::SendResult(int32_t, int32_t, int32_t) {
         if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), stakes, o.won);
     }
     ++settlements;
-    SaveProfile();
+    CommitStakes();
     StopStep();
     AfterSettlement();
 }

@@ -369,7 +369,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
             return Fail(std::move(attempt), path, raw, rc);
         }
         attempt.verdict = Verdict::ReadOnly;
-        attempt.problem = "is read-only";
+        attempt.problem = FolderIsWritable(path) ? "is read-only" : "is in a folder that cannot be written";
         return attempt;
     }
 

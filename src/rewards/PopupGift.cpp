@@ -90,7 +90,7 @@ void PopupGift::Start() {
 }
 
 void PopupGift::LoadTime() {
-    const std::string dateKey = engine::CivilDate::LocalToday().Text();
+    const std::string dateKey = engine::CivilDate::KeyDay().Text();
     if (const auto start = StoredStart()) {
         if (Prefs().GetInt(dateKey, 0) != 0 && Recount(*start)) {
             gold = RewardMath::GiftGold(hour, minute, second);
@@ -112,7 +112,7 @@ void PopupGift::LoadTime() {
 }
 
 // Across the end of a UTC month the start lies in the month before, which is counted with its
-// real length. The start was written on today's local date, so the time since lies within one
+// real length. The start was written on today's day key, so the time since lies within one
 // day; anything else (a negative time, or a clock set back past midnight, which reads as a
 // month gone by) means the clock moved: false, and the count restarts.
 bool PopupGift::Recount(const std::vector<int>& start) {
@@ -143,12 +143,12 @@ bool PopupGift::Recount(const std::vector<int>& start) {
 }
 
 void PopupGift::SaveTime() {
-    const engine::CivilDate today = engine::CivilDate::LocalToday();
+    const engine::CivilDate today = engine::CivilDate::KeyDay();
     Prefs().SetString(KEY_START_TIME, engine::CivilDate::UtcDayTimeText());
     Prefs().SetString(KEY_ONLINE_TIME, engine::CivilDate::JoinTime({hour, minute, second}));
     Prefs().SetInt(today.Text(), 1);
-    const std::string yesterday = today.Yesterday().Text();
-    if (Prefs().HasKey(yesterday)) Prefs().DeleteKey(yesterday);
+    for (const engine::CivilDate& other : today.Neighbours())
+        if (Prefs().HasKey(other.Text())) Prefs().DeleteKey(other.Text());
     Prefs().Flush();
 }
 
