@@ -1,11 +1,12 @@
 #include "AssetCheck.h"
 
-#include <fstream>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <set>
 
+#include "cards/CardTheme.h"
+#include "engine/AssetFile.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
@@ -42,8 +43,8 @@ std::string LayoutProblem(const std::vector<std::string>& roots) {
         auto node = engine::Layout::Load(name);
         if (!node) {
             const std::string path = engine::Engine::Get().GetResources().AssetDir() + "/layouts/" + name + ".json";
-            std::ifstream in(path);
-            return "the layout '" + name + "' (" + path + ") is " + (in ? "not a JSON object" : "missing");
+            return "the layout '" + name + "' (" + path + ") is " +
+                   (engine::AssetFile::IsRegular(path) ? "not a JSON object" : "missing or not a regular file");
         }
         CollectTemplates(node->json, todo);
     }
@@ -69,11 +70,12 @@ std::string TextTableProblem() {
 std::string AssetCheck::FirstProblem(const std::vector<std::string>& sceneLayouts, const std::string& cardTheme) {
     if (std::string problem = LayoutProblem(sceneLayouts); !problem.empty()) return problem;
     if (std::string problem = TextTableProblem(); !problem.empty()) return problem;
-    if (!engine::Engine::Get().GetResources().SheetAvailable(cardTheme)) {
+    const std::string theme = engine::Engine::Get().GetResources().SheetProblem(cardTheme, CardTheme::PROOF_ELEMENT);
+    if (!theme.empty()) {
 #if DADE_BAKED_ART
         return "the card faces of " + cardTheme + " are not in the baked art (bake it with gnome-cards-data installed)";
 #else
-        return "the card theme " + cardTheme + " is missing (install gnome-cards-data)";
+        return "the card theme " + cardTheme + " cannot be drawn: " + theme + " (install gnome-cards-data)";
 #endif
     }
     return {};

@@ -138,42 +138,45 @@ void RegisterComponents() {
     Layout::RegisterComponent<PopupKeyFocus>("PopupKeyFocus");
 }
 
+// Every scene of the game: its name, the layouts built into it (in this order) and the templates
+// its code copies from fields that name them. Registration builds the scenes from this table and
+// the start-up check reads the same table, so a layout a scene needs is never left unchecked.
+struct SceneEntry {
+    std::string name;
+    std::vector<std::string> layouts;
+    std::vector<std::string> templates;  // besides the "prefab" nodes, which the check follows itself
+};
+
+// The simulated native host, over every scene for the whole run.
+const char* const NATIVE_HOST_LAYOUT = "native_host";
+
+const std::vector<SceneEntry>& SceneTable() {
+    static const std::vector<SceneEntry> table = {
+        // The music player and the life-cycle logger are root objects of their own, so they can
+        // outlive the scene that made them.
+        {Boot::FirstScene(), {"splash", "music", "application", "ad_services"}, {}},
+        // The lobbies carry the video services too (the missions call them); the copies remove
+        // themselves while the ones the splash made are alive. The statistics popup draws its
+        // chart from templates.
+        {GameConfig::LobbyScene, {"lobby", "music", "ad_services"}, {"chart_point", "chart_line"}},
+        // The second lobby layout: nothing in the game goes there; --scene Lobby does.
+        {GameConfig::LobbySceneNew, {"lobby_new", "music", "ad_services"}, {}},
+        {GameConfig::GameNorthCard, {"north_card", "music"}, {}},
+        // The seats copy their chips, the statistics popup its chart points.
+        {GameConfig::GameTaiXiu, {"disk_shake", "music"}, {"chip", "chart_point", "chart_line"}},
+        {GameConfig::GameXocDia, {"disc_shock", "music"}, {"chip"}},
+    };
+    return table;
+}
+
 void RegisterScenes(engine::Engine& engine) {
-    // The music player and the life-cycle logger are root objects of their own, so they can
-    // outlive the scene that made them.
-    engine.Scenes().Register(Boot::FirstScene(), [](engine::Scene& s) {
-        engine::Layout::Build("splash", s.Root());
-        engine::Layout::Build("music", s.Root());
-        engine::Layout::Build("application", s.Root());
-        engine::Layout::Build("ad_services", s.Root());
-    });
-    // The lobbies carry the video services too (the missions call them); the copies remove
-    // themselves while the ones the splash made are alive.
-    engine.Scenes().Register(GameConfig::LobbyScene, [](engine::Scene& s) {
-        engine::Layout::Build("lobby", s.Root());
-        engine::Layout::Build("music", s.Root());
-        engine::Layout::Build("ad_services", s.Root());
-    });
-    // The second lobby layout: nothing in the game goes there; --scene Lobby does.
-    engine.Scenes().Register(GameConfig::LobbySceneNew, [](engine::Scene& s) {
-        engine::Layout::Build("lobby_new", s.Root());
-        engine::Layout::Build("music", s.Root());
-        engine::Layout::Build("ad_services", s.Root());
-    });
     CardTheme::Register(engine.GetResources());
-    engine.Scenes().Register(GameConfig::GameNorthCard, [](engine::Scene& s) {
-        engine::Layout::Build("north_card", s.Root());
-        engine::Layout::Build("music", s.Root());
-    });
     BettingArt::Register(engine.GetResources());
-    engine.Scenes().Register(GameConfig::GameTaiXiu, [](engine::Scene& s) {
-        engine::Layout::Build("disk_shake", s.Root());
-        engine::Layout::Build("music", s.Root());
-    });
-    engine.Scenes().Register(GameConfig::GameXocDia, [](engine::Scene& s) {
-        engine::Layout::Build("disc_shock", s.Root());
-        engine::Layout::Build("music", s.Root());
-    });
+    for (const SceneEntry& entry : SceneTable()) {
+        engine.Scenes().Register(entry.name, [layouts = entry.layouts](engine::Scene& s) {
+            for (const std::string& layout : layouts) engine::Layout::Build(layout, s.Root());
+        });
+    }
 }
 
 // A new run starts from the class defaults, also when tests boot several runs in one process.
@@ -214,14 +217,18 @@ void Boot::Start(engine::Engine& engine, const Options& options) {
     // The native side stands outside the scenes: on the desktop the simulated host, over
     // everything the scenes draw, for the whole run.
     SimulatedHost::videosAvailable = options.videos;
-    engine::Layout::Build("native_host", engine.Scenes().Persistent().Root());
+    engine::Layout::Build(NATIVE_HOST_LAYOUT, engine.Scenes().Persistent().Root());
 
     engine.Scenes().LoadNow(FirstScene());
 }
 
 std::string Boot::FirstScene() { return "SplashScene"; }
 
-// Keep in step with RegisterScenes.
 std::vector<std::string> Boot::SceneLayouts() {
-    return {"splash", "music", "application", "lobby", "lobby_new", "north_card"};
+    std::vector<std::string> names{NATIVE_HOST_LAYOUT};
+    for (const SceneEntry& entry : SceneTable()) {
+        names.insert(names.end(), entry.layouts.begin(), entry.layouts.end());
+        names.insert(names.end(), entry.templates.begin(), entry.templates.end());
+    }
+    return names;
 }

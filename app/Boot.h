@@ -16,6 +16,7 @@ public:
     static void Start(engine::Engine& engine, const Options& options);
     // The scene the program opens with.
     static std::string FirstScene();
-    // The layouts the scenes are built from (their templates follow from them).
+    // The layouts the scenes are built from and the templates their code copies, from the same
+    // table the scenes are registered from (the templates built in place follow from them).
     static std::vector<std::string> SceneLayouts();
 };

@@ -7,17 +7,30 @@
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 
+namespace {
+
+// One whole line per report, whatever a stored text holds: a control character (a NUL would cut
+// the line short, a newline run it into the next) is written as \xNN, and so is a backslash.
+std::string Escaped(const std::string& text) {
+    static constexpr char HEX[] = "0123456789abcdef";
+    std::string out;
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte == 0x7f || c == '\\') out += std::string("\\x") + HEX[byte >> 4] + HEX[byte & 15];
+        else out += c;
+    }
+    return out;
+}
+
+}  // namespace
+
 std::string Report::Profile(const engine::PrefsStore& prefs) {
     // Gold is kept as text; a store that holds it as an integer is shown as it holds it.
     std::string gold = "0";
-    if (auto text = prefs.FindString("gold0")) gold = *text;
+    if (auto text = prefs.FindString("gold0")) gold = Escaped(*text);
     else if (auto number = prefs.FindInt("gold0")) gold = std::to_string(*number);
-    std::string name = prefs.GetString("username0");
-    // One line per report, whatever the name holds.
-    for (char& c : name)
-        if (c == '\n' || c == '\r') c = ' ';
     return "gold=" + gold + " win0=" + std::to_string(prefs.GetInt("win0")) +
-           " lose0=" + std::to_string(prefs.GetInt("lose0")) + " name=" + name;
+           " lose0=" + std::to_string(prefs.GetInt("lose0")) + " name=" + Escaped(prefs.GetString("username0"));
 }
 
 void Report::Loaded(const engine::PrefsStore& prefs) const {
@@ -26,6 +39,10 @@ void Report::Loaded(const engine::PrefsStore& prefs) const {
 
 std::string Report::SavedLine(const engine::PrefsStore& prefs) const {
     return enabled ? "dade: saved " + Profile(prefs) : std::string();
+}
+
+std::string Report::SavingLine(const engine::PrefsStore& prefs) const {
+    return enabled ? "dade: saving " + Profile(prefs) : std::string();
 }
 
 void Report::AfterStep(engine::Engine& e) {
@@ -52,6 +69,7 @@ void Report::AfterStep(engine::Engine& e) {
 }
 
 void Report::Print(const std::string& line) {
-    std::fputs((line + "\n").c_str(), stdout);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
     std::fflush(stdout);
 }

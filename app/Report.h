@@ -28,6 +28,8 @@ public:
     void Loaded(const engine::PrefsStore& prefs) const;
     // The line for a commit just made, or empty when nothing is reported.
     std::string SavedLine(const engine::PrefsStore& prefs) const;
+    // The line for a commit about to be made ("dade: saving ..."), or empty.
+    std::string SavingLine(const engine::PrefsStore& prefs) const;
     // After every step: names the current scene once its first frame is drawn and once it
     // has settled.
     void AfterStep(engine::Engine& e);

@@ -92,6 +92,11 @@ void KeepEachSave(Run& run) {
     // back the file as it was at start over what another tab has saved since.
     if (run.engine->PrefsReport().outcome == engine::PrefsOpenOutcome::InMemory) return;
     engine::PrefsStore& prefs = run.engine->Prefs();
+    // A kill during the commit (SQLite syncs it to the disk) may leave the new state or the old:
+    // a watching script hears of the save before it begins, and again once it is kept.
+    prefs.CommittingHook() = [&run, &prefs] {
+        if (const std::string line = run.report.SavingLine(prefs); !line.empty()) Report::Print(line);
+    };
     prefs.CommittedHook() = [&run, &prefs] {
         std::string line = run.report.SavedLine(prefs);
         engine::BrowserStorage::Persist([line](bool kept) {

@@ -1,7 +1,10 @@
 // The readers of stored values. The first byte picks one:
 //  0: the bytes are a save file on disk: SqlitePrefs opens it (moving it aside when it is no
 //     store of ours) and the profile is loaded from it and saved back;
-//  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult.
+//  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult,
+//     then the statistics rows ("tienlen", "taixiu", "xocdia", "chart").
+// Either way the loaded profile then plays a hand and a round, so the counters read from the
+// store are counted on, and the statistics are shown as the popup shows them.
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,6 +19,7 @@
 #include "engine/MemoryPrefs.h"
 #include "engine/SqlitePrefs.h"
 #include "frame/LoginResult.h"
+#include "frame/PlayerStats.h"
 
 namespace {
 
@@ -26,6 +30,14 @@ void LoadAndSave(std::unique_ptr<engine::PrefsStore> store) {
     engine::Engine e(std::move(o));
     LoginResult::Reset();
     LoginResult::Load(0);
+    PlayerStats::RecordHand(LoginResult::gold, true);
+    PlayerStats::RecordHand(-LoginResult::gold / 2, false);
+    PlayerStats::RecordFine(LoginResult::gold);
+    PlayerStats::RecordRound("taixiu", {{0, LoginResult::gold}, {3, 10}}, LoginResult::gold);
+    PlayerStats::RecordRound("xocdia", {{1, 100}}, 0);
+    volatile int64_t shown = PlayerStats::tienLen.WinRatePerMille() + PlayerStats::taiXiu.FavouriteDoor() +
+                             PlayerStats::xocDia.FavouriteDoor();
+    (void)shown;
     LoginResult::Save(0);
 }
 
@@ -59,6 +71,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!values[k].empty() && values[k][0] == '#') store->SetInt(keys[k], static_cast<int32_t>(values[k].size()));
         else store->SetString(keys[k], values[k]);
     }
+    const char* const rows[] = {"tienlen", "taixiu", "xocdia", "chart"};
+    for (size_t k = 5; k < values.size() && k < 9; ++k) store->SetRecord(PlayerStats::GROUP, rows[k - 5], values[k]);
     store->Flush();
     LoadAndSave(std::move(store));
     return 0;

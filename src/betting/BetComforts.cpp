@@ -13,7 +13,6 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
-#include "frame/LoginResult.h"
 
 void BetComforts::Bind(engine::Binder& b) {
     b.Field("btnRebet", btnRebet);
@@ -66,7 +65,6 @@ void BetComforts::Place(GameBetting& table, PlayerBetting& me, const auto& stake
         if (me.listMeStake.size() == before) break;  // refused: MeBet said why
     }
     GameStatic::goldMeBet = selected;
-    LoginResult::Save(0);
 }
 
 void BetComforts::OnRebetClick() {
@@ -93,7 +91,6 @@ void BetComforts::OnUndoClick() {
     if (!me) return;
     if (me->listMeStake.empty()) return Notice(ExtraText::Get("no_bet_this_round"));
     me->TakeBackLastChip(table->Door(me->listMeStake.back().door));
-    LoginResult::Save(0);
 }
 
 void BetComforts::OnClearClick() {
@@ -103,5 +100,4 @@ void BetComforts::OnClearClick() {
     if (me->listMeStake.empty()) return Notice(ExtraText::Get("no_bet_this_round"));
     while (!me->listMeStake.empty())
         if (!me->TakeBackLastChip(table->Door(me->listMeStake.back().door))) break;
-    LoginResult::Save(0);
 }

@@ -86,7 +86,7 @@ void GameBetting::OnEnable() {
 
 void GameBetting::OnDestroy() {
     // Closing the app at the table keeps what the visit won or lost so far.
-    if (!isLeaving) SaveProfile();
+    if (!isLeaving) CommitStakes();
     SceneBase::OnDestroy();
 }
 
@@ -95,6 +95,11 @@ void GameBetting::OnApplicationPause(bool paused) {
 }
 
 void GameBetting::SaveProfile() { LoginResult::Save(0); }
+
+void GameBetting::CommitStakes() {
+    LoginResult::stakesOnTable = 0;
+    SaveProfile();
+}
 
 void GameBetting::Update() {
     if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) ExitEvent();
@@ -213,7 +218,7 @@ void GameBetting::SendResult(int32_t, int32_t, int32_t) {
         if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), stakes, o.won);
     }
     ++settlements;
-    SaveProfile();
+    CommitStakes();
     StopStep();
     AfterSettlement();
 }
@@ -281,7 +286,7 @@ void GameBetting::LoadScene() {
     engine::Scheduler::CancelAll(this);
     for (size_t s = 0; s < listPlayer.size(); ++s)
         if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
-    SaveProfile();
+    CommitStakes();
     if (popupLoadScene) popupLoadScene->SetActive(true);
     if (progressLoad) progressLoad->localScale.x = 0;
     if (progressLoad && LeaveBarSeconds() > 0) {

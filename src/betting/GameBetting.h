@@ -126,6 +126,9 @@ protected:
     void ChipsToChuBan();
     void ResetSeatChips();
     void SaveProfile();
+    // Betting has closed (or the table is left): the round's stakes are the table's now, in one
+    // commit, before the result can be seen.
+    void CommitStakes();
     // The winning side's label beats until the table resets; one label at a time.
     void PulseLabel(engine::Text* label);
     void StopPulse();

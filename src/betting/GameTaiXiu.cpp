@@ -160,6 +160,7 @@ void GameTaiXiu::ClockTick() {
     if (second <= 0) {
         StopStep();
         GameStatic::isStartGame = false;
+        CommitStakes();
         if (clock) clock->SetActive(false);
         BringBowlBack();
         return;

@@ -150,6 +150,7 @@ void GameXocDia::ClockTick() {
         bgCountTime->gameObject->SetActive(false);
     }
     GameStatic::isStartGame = false;
+    CommitStakes();
     if (clock) clock->SetActive(false);
     CloseBowl();
 }

@@ -92,6 +92,7 @@ void PlayerBetting::MeBet(DoorBet* doorBet) {
     }
     if (listChipStore.empty() && !MakeChip(value)) return;
     LoginResult::gold = GoldMath::Sub(LoginResult::gold, value);
+    LoginResult::stakesOnTable = GoldMath::Add(LoginResult::stakesOnTable, value);
     Gold(LoginResult::gold);
     UpdateViewGold();
     listChipStore.back()->SetValue(value);
@@ -111,6 +112,7 @@ bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
     listChipStore.push_back(chip);
     doorBet->TakeBack(id, last.value);
     LoginResult::gold = GoldMath::Add(LoginResult::gold, last.value);
+    LoginResult::stakesOnTable = GoldMath::Sub(LoginResult::stakesOnTable, last.value);
     Gold(LoginResult::gold);
     UpdateViewGold();
     return true;

@@ -34,9 +34,10 @@ std::string CardTheme::ElementId(int id) {
 std::string CardTheme::SpriteName(int id) { return std::string(BACK) + std::to_string(id); }
 
 void CardTheme::Register(engine::Resources& resources, const std::string& themeFile) {
-    if (!resources.SheetAvailable(themeFile))
-        engine::Log("Card theme '" + themeFile + "' is missing; install gnome-cards-data for the card faces");
-    resources.RegisterSvgElement(BACK, themeFile, "back");
+    if (const std::string problem = resources.SheetProblem(themeFile, PROOF_ELEMENT); !problem.empty())
+        engine::Log("Card theme '" + themeFile + "' cannot be drawn (" + problem +
+                    "); install gnome-cards-data for the card faces");
+    resources.RegisterSvgElement(BACK, themeFile, PROOF_ELEMENT);
     for (int id = CardId::FIRST; id <= CardId::LAST; ++id)
         resources.RegisterSvgElement(SpriteName(id), themeFile, ElementId(id));
 }

@@ -12,7 +12,10 @@ public:
     static constexpr const char* THEME_FILE = "/usr/share/aisleriot/cards/anglo.svgz";
     static constexpr const char* BACK = "Card";
 
-    // Registers the 53 sprites; a missing theme file only logs (the cards then show nothing).
+    // The element that proves the theme drawable.
+    static constexpr const char* PROOF_ELEMENT = "back";
+
+    // Registers the 53 sprites; a theme that cannot be drawn only logs (the cards then show nothing).
     static void Register(engine::Resources& resources, const std::string& themeFile = THEME_FILE);
     // The theme's element for a card id: "spade_1" for the ace of spades, "heart_2" for 2♥.
     static std::string ElementId(int id);

@@ -1,11 +1,10 @@
 #include "core/Helper.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "core/Lang.h"
 #include "core/Language.h"
+#include "engine/AssetFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -17,11 +16,7 @@ const char* const TEXT_TABLE = "cod_strings";
 std::optional<std::string> ReadTable() {
     if (engine::Engine::Exists()) return engine::Engine::Get().GetResources().LoadText(TEXT_TABLE);
     // Tools and tests without an engine read the build's own asset folder.
-    std::ifstream in(std::string(DADE_ASSET_DIR) + "/texts/" + TEXT_TABLE + ".json", std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    return engine::AssetFile::Read(std::string(DADE_ASSET_DIR) + "/texts/" + TEXT_TABLE + ".json");
 }
 
 }  // namespace

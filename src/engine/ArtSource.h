@@ -34,8 +34,9 @@ public:
     // The pixels of a bitmap chosen before, as a straight-alpha ARGB8888 surface the caller
     // frees; none when they cannot be had (logged).
     virtual SDL_Surface* Draw(const std::string& name, const Pick& pick) = 0;
-    // Whether the pictures registered from this sheet can be drawn at all.
-    virtual bool SheetAvailable(const std::string& filePath) = 0;
+    // Whether the pictures registered from this sheet can be drawn at all, proven on one of its
+    // elements; "" when they can, otherwise why not, in a few words.
+    virtual std::string SheetProblem(const std::string& filePath, const std::string& elementId) = 0;
     // Lets go of large sources not drawn from for a while.
     virtual void Trim() = 0;
 };

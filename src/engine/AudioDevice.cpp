@@ -7,6 +7,7 @@
 #include <fstream>
 #include <optional>
 
+#include "engine/AssetFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ uint32_t Le32(const char* p) {
 // The length of a RIFF/WAVE file from its header, for when no mixer is open to decode it.
 // A data chunk that claims more than the file holds counts only what is there.
 std::optional<double> WavSeconds(const std::string& path) {
+    if (!AssetFile::IsRegular(path)) return std::nullopt;
     std::ifstream in(path, std::ios::binary);
     char head[12];
     if (!in.read(head, 12) || std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WAVE", 4) != 0)
@@ -52,6 +54,7 @@ std::optional<double> WavSeconds(const std::string& path) {
 
 // Other formats the mixer decodes, told by their first bytes.
 bool OtherSoundFormat(const std::string& path) {
+    if (!AssetFile::IsRegular(path)) return false;
     std::ifstream in(path, std::ios::binary);
     char magic[4] = {};
     if (!in.read(magic, 4)) return false;
@@ -61,6 +64,7 @@ bool OtherSoundFormat(const std::string& path) {
 }
 
 bool Readable(const std::string& path) {
+    if (!AssetFile::IsRegular(path)) return false;
     std::ifstream in(path, std::ios::binary);
     char c;
     return static_cast<bool>(in.read(&c, 1));
@@ -118,6 +122,10 @@ int AudioDevice::LoadClip(const std::string& path) {
         if (clips[i].path == path) return static_cast<int>(i);
     Clip clip;
     clip.path = path;
+    if (!AssetFile::IsRegular(path)) {
+        Log("Cannot load sound " + path + ": not a regular file");
+        return -1;
+    }
     if (deviceOpen) {
         clip.chunk = Mix_LoadWAV(path.c_str());
         if (!clip.chunk) {
@@ -203,7 +211,7 @@ bool AudioDevice::PlayMusic(const std::string& path) {
         musicOn = true;
         return true;
     }
-    Mix_Music* next = Mix_LoadMUS(path.c_str());
+    Mix_Music* next = AssetFile::IsRegular(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
     if (!next) {
         Log("Cannot load music " + path + ": " + Mix_GetError());
         return false;

@@ -2,9 +2,8 @@
 
 #include <SDL.h>
 
-#include <fstream>
-#include <sstream>
 
+#include "engine/AssetFile.h"
 #include "engine/BrowserImages.h"
 #include "engine/ImageLoader.h"
 #include "engine/Log.h"
@@ -18,15 +17,13 @@ constexpr uint64_t PAGE_KEEP_MS = 5000;
 
 BakedArt::BakedArt(std::string dir) : folder(std::move(dir)) {
     const std::string path = folder + "/" + ArtIndex::FILE_NAME;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    const std::optional<std::string> text = AssetFile::Read(path);
+    if (!text) {
         Log("Baked art " + path + " is missing; pictures are left empty (the build bakes it with bake_art)");
         return;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     std::string error;
-    index = ArtIndex::Parse(text.str(), error);
+    index = ArtIndex::Parse(*text, error);
     if (!index) {
         Log("Baked art " + path + " is damaged (" + error + "); pictures are left empty");
         return;
@@ -132,7 +129,10 @@ SDL_Surface* BakedArt::Draw(const std::string& name, const Pick& pick) {
     return out;
 }
 
-bool BakedArt::SheetAvailable(const std::string& filePath) { return sheets.count(ArtIndex::SheetName(filePath)) > 0; }
+// The bake drew the sheet's pictures already; here it only has to be in the atlas.
+std::string BakedArt::SheetProblem(const std::string& filePath, const std::string&) {
+    return sheets.count(ArtIndex::SheetName(filePath)) > 0 ? "" : "not in the baked art";
+}
 
 void BakedArt::Trim() {
     const uint64_t now = SDL_GetTicks64();

@@ -25,7 +25,7 @@ public:
     std::optional<Size> OwnSize(const std::string& name) override;
     std::optional<Pick> Choose(const std::string& name, int w, int h) override;
     SDL_Surface* Draw(const std::string& name, const Pick& pick) override;
-    bool SheetAvailable(const std::string& filePath) override;
+    std::string SheetProblem(const std::string& filePath, const std::string& elementId) override;
     // Pages not cut from for a while are let go: every bitmap drawn is already a texture.
     void Trim() override;
 

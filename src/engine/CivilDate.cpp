@@ -21,6 +21,11 @@ CivilDate CivilDate::Yesterday() const {
     return before;
 }
 
+CivilDate CivilDate::Tomorrow() const {
+    if (day < DaysInMonth(year, month)) return {year, month, day + 1};
+    return month < 12 ? CivilDate{year, month + 1, 1} : CivilDate{year + 1, 1, 1};
+}
+
 std::string CivilDate::Text() const {
     DateTime t;
     t.year = year;

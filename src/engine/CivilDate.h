@@ -14,13 +14,20 @@ struct CivilDate {
     int year = 1970, month = 1, day = 1;
 
     static CivilDate Of(const DateTime& t) { return {t.year, t.month, t.day}; }
-    static CivilDate LocalToday() { return Of(WallClock::LocalNow()); }
+    // The day every daily key (the wheel's spin, the gift's day) is kept under: the UTC date,
+    // one boundary for all of them, so taking the device to another time zone never starts a
+    // second day (and a second spin) within one.
+    static CivilDate KeyDay() { return Of(WallClock::UtcNow()); }
 
     static bool IsLeapYear(int year);
     // 28..31; 0 for a month outside 1..12.
     static int DaysInMonth(int year, int month);
 
     CivilDate Yesterday() const;
+    CivilDate Tomorrow() const;
+    // The day before and the day after: where a day key written under another day boundary
+    // (the local date of an older build, another time zone) may lie.
+    std::vector<CivilDate> Neighbours() const { return {Yesterday(), Tomorrow()}; }
     // The month before this one, as (year, month) with day 1.
     CivilDate PreviousMonth() const;
     // "MM/dd/yyyy": two-digit month and day, four-digit year.

@@ -7,9 +7,8 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 
+#include "engine/AssetFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -123,8 +122,7 @@ const std::vector<char>& FontLibrary::FileBytes(const std::string& path) {
     auto it = files.find(path);
     if (it != files.end()) return it->second;
     std::vector<char> bytes;
-    std::ifstream in(path, std::ios::binary);
-    if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (const std::optional<std::string> text = AssetFile::Read(path)) bytes.assign(text->begin(), text->end());
     return files.emplace(path, std::move(bytes)).first->second;
 }
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/AssetFile.h"
 #include "engine/BrowserImages.h"
 #include "engine/Log.h"
 
@@ -18,7 +19,7 @@ void EnsurePngSupport() {
 SDL_Surface* ImageLoader::LoadPng(const std::string& path) {
     if (SDL_Surface* decoded = BrowserImages::Take(path)) return decoded;
     EnsurePngSupport();
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    SDL_Surface* loaded = AssetFile::IsRegular(path) ? IMG_Load(path.c_str()) : nullptr;
     if (!loaded) {
         Log("Cannot read image " + path + ": " + IMG_GetError());
         return nullptr;

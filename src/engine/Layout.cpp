@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
 #include <vector>
 
+#include "engine/AssetFile.h"
 #include "engine/AudioSource.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
@@ -329,11 +329,12 @@ std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
     if (it != cache.end()) return it->second;
     std::shared_ptr<const LayoutNode> node;
     std::string path = LayoutDir() + "/" + name + ".json";
-    std::ifstream in(path);
-    if (!in || name.find("..") != std::string::npos) {
+    const std::optional<std::string> text =
+        name.find("..") == std::string::npos ? AssetFile::Read(path) : std::optional<std::string>();
+    if (!text) {
         Log("Missing layout '" + name + "' (" + path + ")");
     } else {
-        json j = json::parse(in, nullptr, false);
+        json j = json::parse(*text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             Log("Layout '" + name + "' is not valid JSON; it is left out");
         } else {

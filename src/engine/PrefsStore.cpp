@@ -74,6 +74,7 @@ void PrefsStore::DeleteAll() {
 
 bool PrefsStore::Flush() {
     if (pending.Empty()) return true;
+    if (committingHook) committingHook();
     if (!Commit(pending)) return false;
     pending = PrefChanges{};
     if (committedHook) committedHook();

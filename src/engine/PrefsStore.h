@@ -57,6 +57,8 @@ public:
     // Runs after each flush that committed something (the browser copies the file to its
     // persistent storage then).
     std::function<void()>& CommittedHook() { return committedHook; }
+    // Runs just before a flush commits something: a kill from then on may leave either state.
+    std::function<void()>& CommittingHook() { return committingHook; }
     // Rows beside the preferences (a game's longer records), written by the same Flush in the
     // same transaction, so they never disagree with the values. DeleteAll wipes them too.
     void SetRecord(const std::string& group, const std::string& key, const std::string& text);
@@ -84,6 +86,7 @@ private:
     std::set<std::string> unusable;
     std::map<RecordKey, std::string> records;
     std::function<void()> committedHook;
+    std::function<void()> committingHook;
 };
 
 }  // namespace engine

@@ -4,9 +4,8 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
+#include "engine/AssetFile.h"
 #include "engine/AudioDevice.h"
 #include "engine/BakedArt.h"
 #include "engine/Log.h"
@@ -17,15 +16,6 @@
 #include "engine/TextRasterizer.h"
 
 namespace engine {
-
-namespace {
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-}  // namespace
 
 Resources::Resources(std::string dir, const std::string& bakedArtDir) : assetDir(std::move(dir)) {
 #if DADE_BAKED_ART
@@ -59,7 +49,9 @@ bool Resources::HasSprite(const std::string& name) { return art->OwnSize(name).h
 
 Size Resources::SpriteSize(const std::string& name) { return art->OwnSize(name).value_or(Size{}); }
 
-bool Resources::SheetAvailable(const std::string& filePath) { return art->SheetAvailable(filePath); }
+std::string Resources::SheetProblem(const std::string& filePath, const std::string& elementId) {
+    return art->SheetProblem(filePath, elementId);
+}
 
 SDL_Surface* Resources::SpriteSurface(const std::string& name, int pw, int ph) {
     std::optional<ArtSource::Pick> pick = pw > 0 && ph > 0 ? art->Choose(name, pw, ph) : std::nullopt;
@@ -69,7 +61,7 @@ SDL_Surface* Resources::SpriteSurface(const std::string& name, int pw, int ph) {
 std::optional<std::string> Resources::LoadText(const std::string& name) {
     for (const char* ext : {".json", ".txt"}) {
         std::string path = assetDir + "/texts/" + name + ext;
-        if (std::filesystem::exists(path)) return ReadFile(path);
+        if (std::optional<std::string> text = AssetFile::Read(path)) return text;
     }
     LogOnce("Missing text asset '" + name + "'");
     return std::nullopt;

@@ -70,9 +70,9 @@ public:
     bool HasSprite(const std::string& name);
     // The picture's own size in layout units (0 x 0 when missing).
     Size SpriteSize(const std::string& name);
-    // Whether the pictures registered from this SVG sheet can be drawn (the file is there, or
-    // its pictures were baked).
-    bool SheetAvailable(const std::string& filePath);
+    // "" when the pictures registered from this SVG sheet can be drawn (proven on one element,
+    // or its pictures were baked); otherwise why not.
+    std::string SheetProblem(const std::string& filePath, const std::string& elementId);
     // The picture's pixels for a use outside the renderer (the window's icon); the caller
     // frees the surface, none when missing.
     SDL_Surface* SpriteSurface(const std::string& name, int pixelW, int pixelH);

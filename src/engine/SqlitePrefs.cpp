@@ -1,6 +1,7 @@
 #include "engine/SqlitePrefs.h"
 
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -29,6 +30,8 @@ constexpr int32_t APPLICATION_ID = 0x44414445;  // "DADE"
 constexpr int32_t SCHEMA_VERSION = 1;
 // Only another copy of the game could hold the file's lock; waiting longer would freeze a frame.
 constexpr int BUSY_WAIT_MS = 1000;
+// The longest full path SQLite opens here: its 512, less the "-journal" it must be able to add.
+constexpr size_t MAX_PATH_LENGTH = 512 - 8;
 
 // The kind column's numbers are part of the file format: never renumber them.
 constexpr int KIND_INT = 1;
@@ -49,6 +52,7 @@ constexpr const char* CREATE_RECORDS =
     "CREATE TABLE IF NOT EXISTS records(grp TEXT NOT NULL, key TEXT NOT NULL, value TEXT NOT NULL, "
     "PRIMARY KEY(grp, key))";
 constexpr const char* UPSERT_RECORD = "INSERT OR REPLACE INTO records(grp, key, value) VALUES(?1, ?2, ?3)";
+constexpr const char* HAS_PREFS = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'prefs'";
 constexpr const char* HAS_RECORDS = "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'records'";
 constexpr const char* SELECT_RECORDS = "SELECT grp, key, value FROM records";
 
@@ -74,10 +78,40 @@ namespace {
 
 enum class Verdict { Ready, ReadOnly, Damaged, Newer, Unavailable };
 
+// The -wal and -shm files SQLite makes beside a file it only reads. Left behind, they carry the
+// file's read-only mode, and once the save may be written again SQLite could not reopen its own
+// index: the game would never save again. So what an attempt made and did not keep goes again,
+// once its connection is closed (an empty WAL only; a WAL that holds anything is a save).
+class SideFiles {
+public:
+    explicit SideFiles(std::string path) : path(std::move(path)) {
+        for (const char* side : {"-wal", "-shm"}) {
+            std::error_code ec;
+            if (!fs::exists(fs::symlink_status(this->path + side, ec))) made.emplace_back(side);
+        }
+    }
+    ~SideFiles() {
+        for (const std::string& side : made) {
+            const std::string file = path + side;
+            struct stat st {};
+            if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (side == "-shm" || st.st_size == 0))
+                unlink(file.c_str());
+        }
+    }
+    SideFiles(const SideFiles&) = delete;
+    SideFiles& operator=(const SideFiles&) = delete;
+    void Keep() { made.clear(); }
+
+private:
+    std::string path;
+    std::vector<std::string> made;  // the side files that were not there before the attempt
+};
+
 // One try at opening the file: what was found, and on success the live connection and values.
 struct Attempt {
     Verdict verdict = Verdict::Unavailable;
     std::string problem;
+    std::unique_ptr<SideFiles> sideFiles;  // before the connection, so it is closed first
     std::unique_ptr<SqlitePrefs::Connection> connection = std::make_unique<SqlitePrefs::Connection>();
     std::map<std::string, PrefValue> values;
     bool created = false;
@@ -213,7 +247,10 @@ Attempt Fail(Attempt attempt, const std::string& path, sqlite3* db, int rc) {
             } else if (access(path.c_str(), W_OK) != 0) {
                 attempt.problem = "cannot be written (permission denied)";
             } else if (access((path + "-shm").c_str(), F_OK) == 0 && access((path + "-shm").c_str(), W_OK) != 0) {
-                attempt.problem = "cannot be written (its shared-memory file belongs to another user)";
+                struct stat st {};
+                const bool ours = stat((path + "-shm").c_str(), &st) == 0 && st.st_uid == geteuid();
+                attempt.problem = ours ? "cannot be written (its shared-memory file is read-only)"
+                                       : "cannot be written (its shared-memory file belongs to another user)";
             } else {
                 attempt.problem = "cannot be opened for writing (" + detail + ")";
             }
@@ -241,8 +278,9 @@ int CreateSchema(sqlite3* db) {
     return rc;
 }
 
-// A read-only folder leaves SQLite no room for the WAL index, but a file that was closed cleanly
-// (no WAL beside it) holds everything itself and can be read as immutable.
+// A read-only folder (or a full disk) leaves SQLite no room for the WAL index, but a file that was
+// closed cleanly (no WAL beside it, or an empty one) holds everything itself and can be read as
+// immutable.
 std::string ImmutableUri(const std::string& path) {
     static constexpr char HEX[] = "0123456789ABCDEF";
     std::string uri = "file:";
@@ -258,16 +296,36 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
+// A -wal or -shm of our own that a read-only run of an older build left read-only would keep
+// SQLite from ever writing again. While we hold the save's lock no other copy uses them, so they
+// are given back the write permission the save itself has.
+void MendSideFileModes(const std::string& path) {
+    struct stat db {};
+    if (stat(path.c_str(), &db) != 0 || access(path.c_str(), W_OK) != 0) return;
+    for (const char* side : {"-wal", "-shm"}) {
+        struct stat st {};
+        const std::string file = path + side;
+        if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
+            access(file.c_str(), W_OK) != 0)
+            chmod(file.c_str(), (st.st_mode | S_IWUSR) & 07777);
+    }
+}
+
 // Opens the store for use, or with `writable` false only to read what it holds.
 Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     Attempt attempt;
     if (file != nullptr && !file->StartsLikeADatabase()) return Reject(std::move(attempt), "is not a database");
+    // SQLite opens a file it may not write read-only by itself, and then makes read-only side
+    // files; it is read as such from the start instead.
+    if (writable && access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) writable = false;
+    if (writable && file != nullptr) MendSideFileModes(path);
+    attempt.sideFiles = std::make_unique<SideFiles>(path);
     sqlite3* raw = nullptr;
     std::error_code ec;
     int rc = SQLITE_OK;
     if (writable) {
         rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    } else if (fs::exists(fs::symlink_status(path + "-wal", ec))) {
+    } else if (fs::file_size(path + "-wal", ec) > 0 && !ec) {
         rc = sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READONLY, nullptr);
     } else {
         rc = sqlite3_open_v2(ImmutableUri(path).c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
@@ -301,6 +359,9 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
         std::string verdict = ColumnText(check.get(), 0);
         std::replace(verdict.begin(), verdict.end(), '\n', ' ');  // one log line
         if (verdict != "ok") return Reject(std::move(attempt), "is damaged (" + verdict + ")");
+        int64_t hasPrefs = 0;
+        if ((rc = QueryInt(raw, HAS_PREFS, hasPrefs)) != SQLITE_OK) return Fail(std::move(attempt), path, raw, rc);
+        if (hasPrefs == 0) return Reject(std::move(attempt), "has no preferences table");
     }
 
     if (!writable || sqlite3_db_readonly(raw, "main") == 1) {
@@ -308,7 +369,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
             return Fail(std::move(attempt), path, raw, rc);
         }
         attempt.verdict = Verdict::ReadOnly;
-        attempt.problem = "is read-only";
+        attempt.problem = FolderIsWritable(path) ? "is read-only" : "is in a folder that cannot be written";
         return attempt;
     }
 
@@ -336,6 +397,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     if (rc == SQLITE_OK) attempt.connection->remove = Prepare(raw, REMOVE, rc);
     if (rc != SQLITE_OK) return Fail(std::move(attempt), path, raw, rc);
     attempt.verdict = Verdict::Ready;
+    attempt.sideFiles->Keep();
     return attempt;
 }
 
@@ -367,6 +429,15 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
     const std::string readOnly = "; playing on with its values in memory, changes will not be kept";
     if (filePath.empty()) return InMemory(out, "no file for the stored preferences" + memoryOnly);
     std::string problem = "stored preferences " + Quoted(filePath);
+    // SQLite takes no longer path than this (the folder included) and would only say it cannot
+    // open the file, which reads like a permission.
+    std::error_code pathEc;
+    const size_t pathLength = fs::absolute(filePath, pathEc).string().size();
+    if (pathLength > MAX_PATH_LENGTH) {
+        return InMemory(out, "stored preferences: the path of " + Quoted(filePath.substr(0, 60) + "...") + " is too long (" +
+                                 std::to_string(pathLength) + " characters, at most " +
+                                 std::to_string(MAX_PATH_LENGTH) + ")" + memoryOnly);
+    }
 
     std::error_code ec;
     const fs::path folder = fs::path(filePath).parent_path();
@@ -397,6 +468,18 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
     }
     if (file.GetState() != StoreFile::State::Claimed) return InMemory(out, problem + " " + file.Problem() + memoryOnly);
 
+    // A WAL that is no WAL beside a save: SQLite would delete it without a word. (Beside a file
+    // that is no database, it goes aside with that file.)
+    if (file.StartsLikeADatabase() && StoreFile::HasJunkWal(filePath)) {
+        std::string why;
+        const std::string movedWal = StoreFile::MoveAside(filePath, why, true);
+        if (movedWal.empty()) {
+            return InMemory(out, problem + " has a write-ahead log that is not one, and it could not be moved aside (" +
+                                     why + ")" + memoryOnly);
+        }
+        Log(problem + " has a write-ahead log that is not one; moved it to " + Quoted(movedWal + "-wal"));
+    }
+
     Attempt first = TryOpen(filePath, &file, true);
     if (first.verdict == Verdict::Ready) {
         if (!first.skippedKeys.empty()) {
@@ -417,6 +500,7 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
     problem += " " + first.problem;
     if (first.verdict == Verdict::ReadOnly) return InMemory(out, problem + readOnly, std::move(first.values));
     first.connection.reset();  // let go of the file before renaming or rereading it
+    first.sideFiles.reset();   // and of the side files that attempt made
 
     if (first.verdict == Verdict::Newer) {
         out.newerFormat = true;

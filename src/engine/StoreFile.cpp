@@ -165,7 +165,20 @@ void StoreFile::Release() {
     created = false;
 }
 
-std::string StoreFile::MoveAside(const std::string& path, std::string& error) {
+bool StoreFile::HasJunkWal(const std::string& path) {
+    static constexpr unsigned char MAGIC[3] = {0x37, 0x7f, 0x06};  // then 0x82 or 0x83
+    const int fd = open((path + "-wal").c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) return false;
+    struct stat st {};
+    unsigned char head[4] = {};
+    const bool junk = fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0 &&
+                      (pread(fd, head, sizeof head, 0) != static_cast<ssize_t>(sizeof head) ||
+                       !std::equal(MAGIC, MAGIC + 3, head) || (head[3] != 0x82 && head[3] != 0x83));
+    close(fd);
+    return junk;
+}
+
+std::string StoreFile::MoveAside(const std::string& path, std::string& error, bool walOnly) {
     const std::string base = path + ".corrupt-" + Stamp(WallClock::LocalNow());
     std::string target = base;
     for (int n = 2; Taken(target); ++n) target = base + "-" + std::to_string(n);
@@ -174,6 +187,7 @@ std::string StoreFile::MoveAside(const std::string& path, std::string& error) {
     for (const char* side : SIDE_FILES) {
         std::error_code ec;
         const std::string from = path + side;
+        if (walOnly && std::string(side) != "-wal") continue;
         if (!fs::exists(fs::symlink_status(from, ec))) continue;
         fs::rename(from, target + side, ec);
         if (ec) {

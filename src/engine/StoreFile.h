@@ -39,9 +39,13 @@ public:
     void Release();
 
     // Renames the file and its -wal and -shm files to "<path>.corrupt-<YYYYMMDD-HHMMSS>" (then
-    // "-2", "-3"… when that name is taken), keeping every byte. Returns the new name, or "" (and
-    // why in `error`) when that failed, in which case nothing was moved.
-    static std::string MoveAside(const std::string& path, std::string& error);
+    // "-2", "-3"… when that name is taken), keeping every byte; with `walOnly`, only the -wal.
+    // Returns the new name, or "" (and why in `error`) when that failed, in which case nothing
+    // was moved.
+    static std::string MoveAside(const std::string& path, std::string& error, bool walOnly = false);
+    // A -wal beside the file that holds bytes but does not start as a write-ahead log. SQLite
+    // would delete it at the next open; it is moved aside (walOnly) for a person to look at.
+    static bool HasJunkWal(const std::string& path);
 
 private:
     std::string path;

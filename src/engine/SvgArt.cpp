@@ -126,6 +126,30 @@ SDL_Surface* SvgArt::Draw(const std::string& name, const Pick& pick) {
                                 : doc->RenderElementBox(src->element, src->box, pick.w, pick.h);
 }
 
-bool SvgArt::SheetAvailable(const std::string& filePath) { return std::ifstream(filePath).good(); }
+// Parsed and one element drawn for real: a damaged sheet (random bytes, cut short, empty, no
+// size, no such element) would otherwise draw every picture of it as nothing.
+std::string SvgArt::SheetProblem(const std::string& filePath, const std::string& elementId) {
+    std::string problem;
+    ParsedFile& parsed = documents[filePath];
+    parsed.usedAt = SDL_GetTicks64();  // the cards are drawn from it soon
+    if (!parsed.doc) parsed.doc = SvgDocument::Load(filePath, &problem);
+    const std::shared_ptr<SvgDocument> doc = parsed.doc;
+    if (!doc) {
+        documents.erase(filePath);
+        return problem;
+    }
+    if (!doc->HasElement(elementId) || doc->ElementBounds(elementId).w <= 0) return "it has no '" + elementId + "' to draw";
+    SDL_Surface* drawn = doc->RenderElement(elementId, 16, 16);
+    bool ink = false;
+    if (drawn && SDL_LockSurface(drawn) == 0) {
+        for (int y = 0; y < drawn->h && !ink; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
+            for (int x = 0; x < drawn->w && !ink; ++x) ink = (row[x] >> 24) != 0;
+        }
+        SDL_UnlockSurface(drawn);
+    }
+    if (drawn) SDL_FreeSurface(drawn);
+    return ink ? "" : "its '" + elementId + "' draws nothing";
+}
 
 }  // namespace engine

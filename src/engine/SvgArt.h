@@ -22,7 +22,7 @@ public:
     std::optional<Size> OwnSize(const std::string& name) override;
     std::optional<Pick> Choose(const std::string& name, int w, int h) override;
     SDL_Surface* Draw(const std::string& name, const Pick& pick) override;
-    bool SheetAvailable(const std::string& filePath) override;
+    std::string SheetProblem(const std::string& filePath, const std::string& elementId) override;
     // Parsed files not drawn from for a while are let go (they are large and every size
     // drawn is already a texture).
     void Trim() override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AssetFile.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -110,19 +111,19 @@ SvgDocument::SvgDocument(RsvgHandle* h, std::string p) : handle(h), path(std::mo
 
 SvgDocument::~SvgDocument() { g_object_unref(handle); }
 
-std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& path) {
+std::unique_ptr<SvgDocument> SvgDocument::Load(const std::string& path, std::string* problem) {
+    auto fail = [&](const std::string& why) {
+        if (problem) *problem = why;
+        else Log("SVG " + path + ": " + why);
+        return nullptr;
+    };
+    if (!AssetFile::IsRegular(path)) return fail("is missing or not a regular file");
     GError* err = nullptr;
     // Reading through GFile lets librsvg notice the gzip header of .svgz files itself.
     RsvgHandle* handle = rsvg_handle_new_from_file(path.c_str(), &err);
-    if (!handle) {
-        Log("Cannot read SVG " + path + ": " + TakeError(err));
-        return nullptr;
-    }
+    if (!handle) return fail("cannot be read (" + TakeError(err) + ")");
     std::unique_ptr<SvgDocument> doc(new SvgDocument(handle, path));
-    if (doc->natural.w <= 0 || doc->natural.h <= 0) {
-        Log("SVG " + path + " has no size");
-        return nullptr;
-    }
+    if (doc->natural.w <= 0 || doc->natural.h <= 0) return fail("has no size");
     return doc;
 }
 

@@ -15,8 +15,9 @@ namespace engine {
 // surfaces, ready for SDL textures that blend.
 class SvgDocument {
 public:
-    // None, with one log line, when the file is missing or not an SVG.
-    static std::unique_ptr<SvgDocument> Load(const std::string& path);
+    // None, with one log line, when the file is missing or not an SVG; with `problem`, the
+    // reason goes there instead of the log.
+    static std::unique_ptr<SvgDocument> Load(const std::string& path, std::string* problem = nullptr);
     ~SvgDocument();
     SvgDocument(const SvgDocument&) = delete;
     SvgDocument& operator=(const SvgDocument&) = delete;

@@ -67,5 +67,6 @@ void WallClock::UseVirtual(double epochSeconds, int utcOffsetMinutes, std::funct
 void WallClock::UseSystem() { State() = VirtualState{}; }
 bool WallClock::IsVirtual() { return State().on; }
 void WallClock::Advance(double seconds) { State().extra += seconds; }
+void WallClock::MoveToTimeZone(int utcOffsetMinutes) { State().offsetMinutes = utcOffsetMinutes; }
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     static bool IsVirtual();
     // Moves a virtual clock forward (a day passing in a test).
     static void Advance(double seconds);
+    // The device is taken to another time zone: local time moves, UTC does not.
+    static void MoveToTimeZone(int utcOffsetMinutes);
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "rules/GoldMath.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ int64_t ReadGold(const engine::PrefsStore& prefs, const std::string& key) {
         return gold;
     }
     if (auto number = prefs.FindInt(key)) return *number;
+    if (prefs.HasKey(key)) engine::Log("stored " + key + " is not a text of gold (a float); it reads as 0");
     return 0;
 }
 
@@ -71,7 +73,7 @@ int32_t LoginResult::ReadCounter(const engine::PrefsStore& prefs, const std::str
 void LoginResult::Save(int playerIndex) {
     if (!engine::Engine::Exists()) return;
     engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
-    prefs.SetString(Key("gold", playerIndex), std::to_string(gold));
+    prefs.SetString(Key("gold", playerIndex), std::to_string(GoldMath::Add(gold, stakesOnTable)));
     prefs.SetString(Key("username", playerIndex), userName);
     prefs.SetString(Key("avatar", playerIndex), pathAvatar);
     for (auto [word, value] : {std::pair{"win", win}, std::pair{"lose", lose}}) {
@@ -103,6 +105,7 @@ void LoginResult::Reset() {
     level = 1;
     win = 0;
     lose = 0;
+    stakesOnTable = 0;
     keepStored.clear();
     PlayerStats::Reset();
 }

@@ -17,6 +17,10 @@ public:
     static inline int32_t level = 1;
     static inline int32_t win = 0;
     static inline int32_t lose = 0;
+    // A betting table's stakes in the open round: gone from `gold` as the table shows it, but
+    // still the player's in storage until betting closes, so killing the game before the close
+    // loses nothing and killing it after cannot dodge the result. Save writes gold plus these.
+    static inline int64_t stakesOnTable = 0;
 
     static void Save(int playerIndex);
     static void Load(int playerIndex);

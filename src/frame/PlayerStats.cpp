@@ -1,6 +1,7 @@
 #include "frame/PlayerStats.h"
 
 #include <algorithm>
+#include <optional>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -12,11 +13,25 @@ namespace {
 
 using nlohmann::json;
 
-// A stored number that is not a whole number in range reads as 0.
-int64_t Int(const json& j, const char* name) {
+// A stored figure that is not a whole number in range (or a negative count) cannot be the
+// player's: it reads as absent, 0, with one line naming it.
+std::optional<int64_t> Whole(const json& v) {
+    if (v.is_number_unsigned()) {
+        if (v.get<uint64_t>() > static_cast<uint64_t>(GoldMath::MAX)) return std::nullopt;
+        return static_cast<int64_t>(v.get<uint64_t>());
+    }
+    if (v.is_number_integer()) return v.get<int64_t>();
+    return std::nullopt;
+}
+
+int64_t Int(const json& j, const char* row, const char* name, bool count = true) {
     if (!j.is_object() || !j.contains(name)) return 0;
     const json& v = j[name];
-    return v.is_number_integer() ? v.get<int64_t>() : 0;
+    const std::optional<int64_t> whole = Whole(v);
+    if (whole && (!count || *whole >= 0)) return *whole;
+    engine::Log(std::string("stored statistics \"") + row + "\" hold " + name + " " + v.dump().substr(0, 40) +
+                ", which cannot be counted; it reads as 0");
+    return 0;
 }
 
 std::optional<json> Row(const engine::PrefsStore& prefs, const char* key, bool array) {
@@ -36,17 +51,18 @@ json BetRow(const PlayerStats::BetGame& g) {
     return {{"rounds", g.rounds}, {"net", g.net}, {"biggestWin", g.biggestWin}, {"staked", staked}};
 }
 
-PlayerStats::BetGame ReadBet(const json& j) {
+PlayerStats::BetGame ReadBet(const json& j, const char* row) {
     PlayerStats::BetGame g;
-    g.rounds = Int(j, "rounds");
-    g.net = Int(j, "net");
-    g.biggestWin = Int(j, "biggestWin");
+    g.rounds = Int(j, row, "rounds");
+    g.net = Int(j, row, "net", false);
+    g.biggestWin = Int(j, row, "biggestWin", false);
     if (j.contains("staked") && j["staked"].is_object())
         for (const auto& [door, gold] : j["staked"].items()) {
             char* end = nullptr;
             const long id = std::strtol(door.c_str(), &end, 10);
-            if (end && *end == '\0' && id >= 0 && id < 1000 && gold.is_number_integer())
-                g.staked[static_cast<int32_t>(id)] = gold.get<int64_t>();
+            const std::optional<int64_t> staked = Whole(gold);
+            if (end && *end == '\0' && id >= 0 && id < 1000 && staked && *staked >= 0)
+                g.staked[static_cast<int32_t>(id)] = *staked;
         }
     return g;
 }
@@ -57,6 +73,16 @@ PlayerStats::CardGame PlayerStats::tienLen;
 PlayerStats::BetGame PlayerStats::taiXiu;
 PlayerStats::BetGame PlayerStats::xocDia;
 std::deque<int64_t> PlayerStats::chart;
+
+int64_t PlayerStats::CardGame::WinRatePerMille() const {
+    if (hands <= 0) return 0;
+    // More wins than hands (an edited file) shows as 1000; a count too big for won x 1000 is
+    // divided first, where a per mille lost to rounding is nothing next to it.
+    if (won <= 0) return 0;
+    if (won >= hands) return 1000;
+    if (won <= GoldMath::MAX / 1000) return won * 1000 / hands;
+    return std::min<int64_t>(won / (hands / 1000), 1000);
+}
 
 int32_t PlayerStats::BetGame::FavouriteDoor() const {
     int32_t best = -1;
@@ -75,16 +101,18 @@ void PlayerStats::AddPoint() {
 }
 
 void PlayerStats::RecordHand(int64_t goldChange, bool fastWin) {
+    // Counters stop at the top of their range, like gold, instead of wrapping to a debt.
     CardGame& g = tienLen;
-    ++g.hands;
+    g.hands = GoldMath::Add(g.hands, 1);
     g.net = GoldMath::Add(g.net, goldChange);
     if (goldChange > 0) {
-        ++g.won;
-        if (fastWin) ++g.fastWins;
+        g.won = GoldMath::Add(g.won, 1);
+        if (fastWin) g.fastWins = GoldMath::Add(g.fastWins, 1);
         g.bestWin = std::max(g.bestWin, goldChange);
-        g.longestStreak = std::max(g.longestStreak, ++g.streak);
+        g.streak = GoldMath::Add(g.streak, 1);
+        g.longestStreak = std::max(g.longestStreak, g.streak);
     } else {
-        ++g.lost;
+        g.lost = GoldMath::Add(g.lost, 1);
         g.streak = 0;
     }
     AddPoint();
@@ -106,7 +134,7 @@ void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, i
         staked = GoldMath::Add(staked, gold);
         g->staked[door] = GoldMath::Add(g->staked[door], gold);
     }
-    ++g->rounds;
+    g->rounds = GoldMath::Add(g->rounds, 1);
     const int64_t gain = GoldMath::Sub(returned, staked);
     g->net = GoldMath::Add(g->net, gain);
     g->biggestWin = std::max(g->biggestWin, gain);
@@ -133,14 +161,17 @@ void PlayerStats::Stage(engine::PrefsStore& prefs) {
 void PlayerStats::Load(const engine::PrefsStore& prefs) {
     Reset();
     if (auto j = Row(prefs, "tienlen", false)) {
-        tienLen = {Int(*j, "hands"), Int(*j, "won"),     Int(*j, "lost"),   Int(*j, "fastWins"),
-                   Int(*j, "net"),   Int(*j, "bestWin"), Int(*j, "streak"), Int(*j, "longestStreak")};
+        const char* row = "tienlen";
+        tienLen = {Int(*j, row, "hands"),          Int(*j, row, "won"),    Int(*j, row, "lost"),
+                   Int(*j, row, "fastWins"),       Int(*j, row, "net", false), Int(*j, row, "bestWin", false),
+                   Int(*j, row, "streak"),         Int(*j, row, "longestStreak")};
     }
-    if (auto j = Row(prefs, "taixiu", false)) taiXiu = ReadBet(*j);
-    if (auto j = Row(prefs, "xocdia", false)) xocDia = ReadBet(*j);
+    if (auto j = Row(prefs, "taixiu", false)) taiXiu = ReadBet(*j, "taixiu");
+    if (auto j = Row(prefs, "xocdia", false)) xocDia = ReadBet(*j, "xocdia");
     if (auto j = Row(prefs, "chart", true))
         for (const json& point : *j)
-            if (point.is_number_integer() && chart.size() < CHART_POINTS) chart.push_back(point.get<int64_t>());
+            if (const std::optional<int64_t> gold = Whole(point); gold && chart.size() < CHART_POINTS)
+                chart.push_back(*gold);
 }
 
 void PlayerStats::Reset() {

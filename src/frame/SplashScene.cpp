@@ -9,6 +9,7 @@
 #include "engine/Engine.h"
 #include "engine/Image.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -17,13 +18,39 @@
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
 
+namespace {
+
+std::string NewName() { return "Player" + std::to_string(engine::Random::Range(1000, 9999)); }
+
+bool IsUsableName(const std::string& name) { return name.find_first_not_of(" \t\n\r\f\v") != std::string::npos; }
+
+}  // namespace
+
 void SplashScene::CreatePlayerMe() {
     LoginResult::Load(0);
-    if (!LoginResult::userName.empty()) return;
-    // A missing name is a missing profile, whatever else the store holds.
-    LoginResult::userName = "Player" + std::to_string(engine::Random::Range(1000, 9999));
-    const int avatar = engine::Random::Range(0, static_cast<int>(PlayerInfoConfig::PlayerListAvatar.size()));
-    LoginResult::pathAvatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(avatar)];
+    const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
+    const engine::PrefsStore* prefs = engine::Engine::Exists() ? &engine::Engine::Get().Prefs() : nullptr;
+    // Stored gold, even gold that cannot be read, is a profile: a name that is missing or cannot
+    // be used is one damaged field, and the player keeps everything else.
+    const bool stored = prefs && (prefs->HasKey("gold0") || prefs->IsUnusable("gold0"));
+    const bool renamed = stored && !IsUsableName(LoginResult::userName);
+    if (renamed) {
+        LoginResult::userName = NewName();
+        engine::Log("stored username0 is missing or not a usable name; the player is now " + LoginResult::userName +
+                    ", with the stored gold, counters and avatar");
+    }
+    if (!LoginResult::userName.empty()) {
+        if (std::find(avatars.begin(), avatars.end(), LoginResult::pathAvatar) == avatars.end()) {
+            engine::Log("stored avatar0 \"" + LoginResult::pathAvatar.substr(0, 40) + "\" is not one of the avatars; " +
+                        avatars.front() + " is shown");
+            LoginResult::pathAvatar = avatars.front();
+        }
+        if (renamed) LoginResult::Save(0);
+        return;
+    }
+    LoginResult::userName = NewName();
+    const int avatar = engine::Random::Range(0, static_cast<int>(avatars.size()));
+    LoginResult::pathAvatar = avatars[static_cast<size_t>(avatar)];
     LoginResult::gold = 5000;
     LoginResult::Save(0);
 }

@@ -13,6 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Input.h"
 #include "engine/Text.h"
+#include "lobby/LobbyAutoplay.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupNotifi.h"
@@ -41,6 +42,7 @@ void LobbyScene::Start() {
     SaveTimeOnline();
     SoundManager::isSound = DataManager::IsSound();
     StoreNotice::ShowOnce(*this);
+    LobbyAutoplay::AddTo(*this);
 }
 
 void LobbyScene::Init() {

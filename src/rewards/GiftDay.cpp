@@ -7,13 +7,13 @@
 
 void GiftDay::Start(const std::string& prefix) {
     engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
-    const engine::CivilDate today = engine::CivilDate::LocalToday();
+    const engine::CivilDate today = engine::CivilDate::KeyDay();
     const std::string key = prefix + today.Text();
     if (prefs.HasKey(key)) return;
     prefs.SetInt(key, 1);
     prefs.SetString(PopupGift::KEY_ONLINE_TIME, engine::CivilDate::JoinTime({0, 0, 0}));
     prefs.SetString(PopupGift::KEY_START_TIME, engine::CivilDate::UtcDayTimeText());
-    const std::string yesterday = prefix + today.Yesterday().Text();
-    if (prefs.HasKey(yesterday)) prefs.DeleteKey(yesterday);
+    for (const engine::CivilDate& other : today.Neighbours())
+        if (prefs.HasKey(prefix + other.Text())) prefs.DeleteKey(prefix + other.Text());
     prefs.Flush();
 }

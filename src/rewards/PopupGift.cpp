@@ -17,6 +17,7 @@
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
@@ -89,7 +90,7 @@ void PopupGift::Start() {
 }
 
 void PopupGift::LoadTime() {
-    const std::string dateKey = engine::CivilDate::LocalToday().Text();
+    const std::string dateKey = engine::CivilDate::KeyDay().Text();
     if (const auto start = StoredStart()) {
         if (Prefs().GetInt(dateKey, 0) != 0 && Recount(*start)) {
             gold = RewardMath::GiftGold(hour, minute, second);
@@ -111,7 +112,7 @@ void PopupGift::LoadTime() {
 }
 
 // Across the end of a UTC month the start lies in the month before, which is counted with its
-// real length. The start was written on today's local date, so the time since lies within one
+// real length. The start was written on today's day key, so the time since lies within one
 // day; anything else (a negative time, or a clock set back past midnight, which reads as a
 // month gone by) means the clock moved: false, and the count restarts.
 bool PopupGift::Recount(const std::vector<int>& start) {
@@ -124,21 +125,30 @@ bool PopupGift::Recount(const std::vector<int>& start) {
     const int64_t h = elapsed / 3600;
     const int64_t r = elapsed - h * 3600;
     // Counted time that does not read as hours:minutes:seconds is absent: the counters keep theirs.
-    if (const auto online = engine::CivilDate::SplitTime(Prefs().GetString(KEY_ONLINE_TIME, ""), 3)) {
-        hour = Clamp32(h + (*online)[0]);
-        minute = Clamp32(r / 60 + (*online)[1]);
-        second = Clamp32(r % 60 + (*online)[2]);
+    // So is a time no day could have counted (an edited "999999999:0:0" would pay the most gold
+    // there is): with the time since the start it must fit in one day.
+    const std::string text = Prefs().GetString(KEY_ONLINE_TIME, "");
+    if (const auto online = engine::CivilDate::SplitTime(text, 3)) {
+        const std::vector<int>& o = *online;
+        const int64_t counted = static_cast<int64_t>(o[0]) * 3600 + static_cast<int64_t>(o[1]) * 60 + o[2];
+        if (o[1] > 59 || o[2] > 59 || counted + elapsed > SECONDS_PER_DAY) {
+            engine::Log("stored " + KEY_ONLINE_TIME + " \"" + text + "\" is more than a day could count; it is left out");
+            return true;
+        }
+        hour = Clamp32(h + o[0]);
+        minute = Clamp32(r / 60 + o[1]);
+        second = Clamp32(r % 60 + o[2]);
     }
     return true;
 }
 
 void PopupGift::SaveTime() {
-    const engine::CivilDate today = engine::CivilDate::LocalToday();
+    const engine::CivilDate today = engine::CivilDate::KeyDay();
     Prefs().SetString(KEY_START_TIME, engine::CivilDate::UtcDayTimeText());
     Prefs().SetString(KEY_ONLINE_TIME, engine::CivilDate::JoinTime({hour, minute, second}));
     Prefs().SetInt(today.Text(), 1);
-    const std::string yesterday = today.Yesterday().Text();
-    if (Prefs().HasKey(yesterday)) Prefs().DeleteKey(yesterday);
+    for (const engine::CivilDate& other : today.Neighbours())
+        if (Prefs().HasKey(other.Text())) Prefs().DeleteKey(other.Text());
     Prefs().Flush();
 }
 
@@ -166,6 +176,10 @@ void PopupGift::OnGetClick() {
     if (gold < LEAST_CLAIM) return;
     SoundManager::PlaySound(getSound);
     LoginResult::gold = GoldMath::Add(LoginResult::gold, gold);
+    // The counted time the gift pays for goes in the same commit as its gold: a kill can leave
+    // the gift unpaid or paid once, never paid with its time still counted.
+    Prefs().SetString(KEY_ONLINE_TIME, "");
+    Prefs().SetString(KEY_START_TIME, "");
     LoginResult::Save(0);
     SceneBase* scene = SceneBase::Instance;
     if (scene) scene->PlayerInfoUpdate();
@@ -174,9 +188,6 @@ void PopupGift::OnGetClick() {
     message = RewardText::Replace(message, "1000", std::to_string(gold));
     if (scene) scene->ShowNotifiPopup(Helper::GetText("notifi"), message, true, false);
     if (txtGold) txtGold->SetText(Utils::ConvertMoney(gold));
-    Prefs().SetString(KEY_ONLINE_TIME, "");
-    Prefs().SetString(KEY_START_TIME, "");
-    Prefs().Flush();
     Reset();
 }
 

@@ -16,8 +16,8 @@ class Text;
 // The online-time gift: the time counted today and the gold it has earned, counting on while
 // the popup is shown, paid into the profile by the get button. The day's bookkeeping lives in
 // the stored keys "start_time" (UTC day:hour:minute:second when counting began), "online_time"
-// (hours:minutes:seconds counted before it) and today's local date as a key (the popup has
-// been shown today).
+// (hours:minutes:seconds counted before it) and today's date (UTC, as every day key) as a key
+// (the popup has been shown today).
 class PopupGift : public DialogHandler {
 public:
     static constexpr float REST_Y = 0.0f;

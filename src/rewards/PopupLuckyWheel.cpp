@@ -47,13 +47,13 @@ void PopupLuckyWheel::Init() {
     EventListener::AddEvent(btnLucky, [this] { OnLuckyClick(); });
     EventListener::AddEvent(btnQuit, [this] { OnQuitClick(); });
     engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
-    const engine::CivilDate today = engine::CivilDate::LocalToday();
+    const engine::CivilDate today = engine::CivilDate::KeyDay();
     const std::string key = today.Text() + KEY_SUFFIX;
     if (prefs.GetInt(key, 0) == 0) {
         ++countSpin;
         prefs.SetInt(key, 1);
-        const std::string yesterday = today.Yesterday().Text() + KEY_SUFFIX;
-        if (prefs.HasKey(yesterday)) prefs.DeleteKey(yesterday);
+        for (const engine::CivilDate& other : today.Neighbours())
+            if (prefs.HasKey(other.Text() + KEY_SUFFIX)) prefs.DeleteKey(other.Text() + KEY_SUFFIX);
         prefs.Flush();
     }
     ShowCount();

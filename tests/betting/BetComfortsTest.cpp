@@ -1,6 +1,6 @@
 // Rebet, ×2, undo and clear at the betting tables, tapped as the player taps them: each goes
 // through the seat's MeBet, is refused outside betting with the table's notice, never takes the
-// gold below 0, and leaves the store holding what memory holds.
+// gold below 0, and leaves the store holding the gold before the round's stakes.
 #include <gtest/gtest.h>
 
 #include "TaiXiuFixture.h"
@@ -24,15 +24,22 @@ protected:
     void UntilNoticeGone() {
         ASSERT_TRUE(h->AdvanceUntil([&] { return !NoticeShown(); }, 10));
     }
+    // The player's gold, as stored.
+    void Give(int64_t gold) {
+        SetMyGold(gold);
+        LoginResult::Save(0);
+    }
+    // The store holds the gold before this round's stakes: they stay the player's until
+    // betting closes.
     void ExpectStored(const std::string& when) {
-        EXPECT_EQ(StoredGold(), LoginResult::gold) << when;
+        EXPECT_EQ(StoredGold(), LoginResult::gold + LoginResult::stakesOnTable) << when;
         EXPECT_EQ(Seat(0)->Gold(), LoginResult::gold) << when;
         EXPECT_GE(LoginResult::gold, 0) << when;
     }
 };
 
 TEST_F(BetComfortsTest, UndoDoubleClearAndRebetMoveChipsAndGold) {
-    SetMyGold(1'000);
+    Give(1'000);
     Bet(0, 100);
     Bet(16, 10);
     Bet(0, 100);
@@ -74,7 +81,7 @@ TEST_F(BetComfortsTest, UndoDoubleClearAndRebetMoveChipsAndGold) {
 }
 
 TEST_F(BetComfortsTest, RefusedOutsideBettingWithTheTablesNotice) {
-    SetMyGold(1'000);
+    Give(1'000);
     Bet(3, 100);
     // The clock closes betting 59 s after it opened: just before, undo is taken; just after, not.
     h->Advance(GameTaiXiu::BET_SECONDS - 0.1);
@@ -95,7 +102,7 @@ TEST_F(BetComfortsTest, RefusedOutsideBettingWithTheTablesNotice) {
 }
 
 TEST_F(BetComfortsTest, NeverBelowZeroGold) {
-    SetMyGold(150);
+    Give(150);
     Bet(0, 100);
     ASSERT_TRUE(Tap("BtnDouble"));  // 100 more, with 50 left
     EXPECT_EQ(Notice(), Helper::GetText("enought_money_bet"));
@@ -107,7 +114,7 @@ TEST_F(BetComfortsTest, NeverBelowZeroGold) {
     ASSERT_TRUE(UntilSettled());
     ASSERT_TRUE(UntilBettingOpens(30));
     // Rebet places chip after chip as far as the gold goes, then stops with the notice.
-    SetMyGold(115);
+    Give(115);
     ASSERT_TRUE(Tap("BtnRebet"));
     EXPECT_EQ(Me(0), 100);
     EXPECT_EQ(Me(1), 10);
@@ -119,7 +126,7 @@ TEST_F(BetComfortsTest, NeverBelowZeroGold) {
 }
 
 TEST_F(BetComfortsTest, NothingToTakeBackOrRepeat) {
-    SetMyGold(500);
+    Give(500);
     for (const char* button : {"BtnUndo", "BtnClear", "BtnDouble"}) {
         ASSERT_TRUE(Tap(button)) << button;
         EXPECT_EQ(Notice(), ExtraText::Get("no_bet_this_round")) << button;
@@ -135,7 +142,11 @@ TEST_F(BetComfortsTest, NothingToTakeBackOrRepeat) {
 namespace {
 
 // The same shortcuts at the Xóc Đĩa table, tapped on its own layout.
-class XocDiaComfortsTest : public XocDiaFixture {};
+class XocDiaComfortsTest : public XocDiaFixture {
+protected:
+    // The stakes stay the player's in storage until betting closes.
+    std::string StoredBeforeTheClose() const { return h->ReopenStore()->GetString("gold0", ""); }
+};
 
 TEST_F(XocDiaComfortsTest, DoubleUndoAndClear) {
     Open();
@@ -149,14 +160,14 @@ TEST_F(XocDiaComfortsTest, DoubleUndoAndClear) {
     ASSERT_TRUE(h->Tap(at + "BtnDouble"));
     EXPECT_EQ(Door(2)->GetGoldUserBet(0), 200);
     EXPECT_EQ(LoginResult::gold, 800);
-    ExpectStoreMatchesProfile("after ×2");
+    EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after ×2";
     ASSERT_TRUE(h->Tap(at + "BtnUndo"));
     EXPECT_EQ(Door(2)->GetGoldUserBet(0), 100);
-    ExpectStoreMatchesProfile("after undo");
+    EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after undo";
     ASSERT_TRUE(h->Tap(at + "BtnClear"));
     EXPECT_EQ(Door(2)->GetGoldUserBet(0), 0);
     EXPECT_EQ(LoginResult::gold, 1'000);
-    ExpectStoreMatchesProfile("after clear");
+    EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after clear";
 }
 
 }  // namespace

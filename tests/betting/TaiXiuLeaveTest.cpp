@@ -50,7 +50,8 @@ TEST_F(TaiXiuLeave, PausingTheAppSavesTheGold) {
     Open();
     BetAFew();
     h->Engine().NotifyPause(true);
-    EXPECT_EQ(StoredGold(), 18'900);
+    // Betting is still open: a paused app the system kills must not lose the stakes.
+    EXPECT_EQ(StoredGold(), 20'000);
 }
 
 TEST_F(TaiXiuLeave, ClosingTheAppAtTheTableSavesTheGold) {

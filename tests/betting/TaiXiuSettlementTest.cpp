@@ -25,6 +25,24 @@ TEST_F(TaiXiuSettlement, TheDoorsOfTwoThreeSixPayTheirRatios) {
     EXPECT_EQ(StoredGold(), LoginResult::gold) << "a kill right after the settlement loses nothing";
 }
 
+// The stakes are committed when betting closes, before the bowl lifts: a kill before the close
+// loses nothing, a kill after it cannot dodge the result. The payout is the same as ever.
+TEST_F(TaiXiuSettlement, TheStakesAreCommittedWhenBettingCloses) {
+    OpenWithDice({{4, 4, 4}});
+    QuietBettors();
+    SetMyGold(5'000);
+    LoginResult::Save(0);
+    ASSERT_TRUE(UntilBettingOpens());
+    Bet(7, 1000);
+    EXPECT_EQ(StoredGold(), 5'000) << "a kill now loses nothing";
+    ASSERT_TRUE(h->AdvanceUntil([] { return !GameStatic::isStartGame; }, 70));
+    EXPECT_TRUE(table->listResultsOfTheDoor.empty()) << "the result is not out yet";
+    EXPECT_EQ(StoredGold(), 4'000) << "a kill now cannot dodge the result";
+    ASSERT_TRUE(UntilSettled());
+    EXPECT_EQ(LoginResult::gold, 4'000);
+    EXPECT_EQ(StoredGold(), 4'000);
+}
+
 TEST_F(TaiXiuSettlement, AStakeOnlyOnLosingDoorsShowsItsNegativeTotal) {
     OpenWithDice({{4, 4, 4}});
     QuietBettors();

@@ -199,7 +199,27 @@ TEST_F(XocDiaTable, PausingSavesTheGold) {
     ASSERT_TRUE(h->Tap("XocDia/Doors/Door1"));
     ASSERT_EQ(LoginResult::gold, 4'990);
     h->Engine().NotifyPause(true);
-    EXPECT_EQ(h->Store().FindString("gold0"), "4990");
+    // Betting is still open: a paused app the system kills must not lose the stake.
+    EXPECT_EQ(h->Store().FindString("gold0"), "5000");
+}
+
+// The stake is committed when betting closes, before the bowl lifts: a kill before the close
+// loses nothing, a kill after it cannot dodge the result.
+TEST_F(XocDiaTable, TheStakesAreCommittedWhenBettingCloses) {
+    Open();
+    table->stackedCoins.push_back({1, 1, 1, 1});
+    ASSERT_TRUE(UntilBettingOpens());
+    SetMyGold(5'000);
+    LoginResult::Save(0);
+    ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip100"));
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door1"));
+    ASSERT_EQ(LoginResult::gold, 4'900);
+    EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "5000") << "a kill now loses nothing";
+    ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 40), 0);
+    EXPECT_TRUE(table->listResultsOfTheDoor.empty()) << "the result is not out yet";
+    EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "4900") << "a kill now cannot dodge the result";
+    ASSERT_TRUE(UntilSettled());
+    ExpectStoreMatchesProfile("after the settlement");
 }
 
 // Closing the app at the table (the scene goes with the engine) keeps the gold of the bets.

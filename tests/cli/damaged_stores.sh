@@ -13,6 +13,12 @@ trap 'kill "${pids[@]}" 2>/dev/null; chmod -R u+rwx "$work"; rm -rf "$work"' EXI
 failed=0
 as_user=()
 if [ "$(id -u)" -eq 0 ]; then as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups); fi
+# A folder the ordinary user (nobody, when root runs the tests) owns, for probes of files of its own.
+users_dir() {
+  mkdir -p "$1"
+  if [ "$(id -u)" -eq 0 ]; then chown 65534:65534 "$1"; fi
+}
+stored() { sqlite3 "$1/dade.db" "SELECT coalesce(svalue, ivalue) FROM prefs WHERE key = '$2'"; }
 
 run() {  # data dir, then any prefix (a user, a limit) -> output of one short headless run
   local dir="$1"
@@ -95,6 +101,75 @@ if [ ${#as_user[@]} -gt 0 ] || [ "$(id -u)" -ne 0 ]; then
   grep -q "could not be moved aside" <<<"$out" && { echo "FAIL readonly_folder: says it tried to move"; failed=1; }
   expect_kept readonly_folder "$out"
   chmod 755 "$work/readonly_folder"
+
+  # A save that was read-only once leaves nothing behind that keeps it read-only after: no side
+  # file of that mode, and the next run saves again without a word.
+  dir="$work/readonly_once"
+  users_dir "$dir"
+  run "$dir" "${as_user[@]}" >/dev/null
+  chmod 444 "$dir/dade.db"
+  out="$(run "$dir" "${as_user[@]}")"
+  grep -q "is read-only" <<<"$out" || { echo "FAIL readonly_once: no word of the read-only file"; echo "$out"; failed=1; }
+  ls "$dir" | grep -qE -- '-(wal|shm)$' && { echo "FAIL readonly_once: left $(ls "$dir" | tr '\n' ' ')"; failed=1; }
+  chmod 644 "$dir/dade.db"
+  out="$(run "$dir" "${as_user[@]}")"
+  if grep -q "stored preferences" <<<"$out"; then echo "FAIL readonly_once: writable again, yet: $out"; failed=1
+  else echo "ok   readonly_once: saves again once writable"; fi
+  # The same user's side files left read-only (by an older build) are its own to mend.
+  "${as_user[@]}" sh -c "head -c 32768 /dev/zero >'$dir/dade.db-shm'; chmod 444 '$dir/dade.db-shm'"
+  out="$(run "$dir" "${as_user[@]}")"
+  if grep -q "stored preferences" <<<"$out"; then echo "FAIL own_shm: $out"; failed=1
+  else echo "ok   own_shm: a read-only -shm of the same user is not another user's"; fi
+else
+  echo "skip unreadable, readonly_folder, readonly_once: need an ordinary user (run as one, or as root for nobody)"
+fi
+
+# --- a profile with a damaged field keeps everything else -------------------------------------
+for name in "''" "NULL" "42"; do
+  healthy "name_$name"
+  dir="$work/name_$name"
+  sqlite3 "$dir/dade.db" "UPDATE prefs SET svalue = '123456' WHERE key = 'gold0';
+    UPDATE prefs SET kind = $([ "$name" = 42 ] && echo 1 || echo 3), ivalue = $name, svalue = $name WHERE key = 'username0';"
+  out="$(run "$dir")"
+  if [ "$(stored "$dir" gold0)" != 123456 ] || ! grep -q username0 <<<"$out"; then
+    echo "FAIL name_$name: gold now $(stored "$dir" gold0)"; echo "$out"; failed=1
+  else
+    echo "ok   name_$name: the gold kept, the player named $(stored "$dir" username0)"
+  fi
+done
+
+healthy float_gold
+sqlite3 "$work/float_gold/dade.db" "UPDATE prefs SET kind = 2, fvalue = 12.5, svalue = NULL WHERE key = 'gold0';"
+out="$(run "$work/float_gold")"
+grep -q "gold0" <<<"$out" || { echo "FAIL float_gold: gold read as 0 without a word"; echo "$out"; failed=1; }
+
+# A full disk at start still shows the stored profile (read-only), not a stranger's.
+healthy full_profile
+sqlite3 "$work/full_profile/dade.db" "UPDATE prefs SET svalue = '777' WHERE key = 'gold0';"
+out="$(trap '' XFSZ; ulimit -f 0; "$dade" --headless --report --seconds 2 --data-dir "$work/full_profile" 2>&1)"
+grep -q "^dade: loaded gold=777 " <<<"$out" || { echo "FAIL full_profile: $(grep loaded <<<"$out")"; echo "$out"; failed=1; }
+
+# A folder path longer than SQLite takes is said to be too long, not a permission.
+part="$(printf 'd%.0s' $(seq 200))"
+long="$work/$part/$part/$part"
+out="$(run "$long")"
+grep -q "too long" <<<"$out" || { echo "FAIL long_path: $(grep -m1 stored <<<"$out")"; failed=1; }
+
+# A save of ours without its preferences table is damage: moved aside, and a fresh profile made.
+healthy no_prefs
+sqlite3 "$work/no_prefs/dade.db" "DROP TABLE prefs;"
+expect_moved no_prefs "$(run "$work/no_prefs")"
+
+# A WAL beside a good save that is no WAL at all: kept aside for a person, never deleted.
+healthy junk_wal
+head -c 4120 /dev/urandom >"$work/junk_wal/dade.db-wal"
+cp "$work/junk_wal/dade.db-wal" "$work/junk_wal.wal"
+out="$(run "$work/junk_wal")"
+if ! ls "$work/junk_wal" | grep -q 'corrupt.*-wal$' || ! cmp -s "$work/junk_wal"/*corrupt*-wal "$work/junk_wal.wal" ||
+   [ "$(stored "$work/junk_wal" gold0)" != 5000 ]; then
+  echo "FAIL junk_wal: $(ls "$work/junk_wal" | tr '\n' ' ')"; echo "$out"; failed=1
+else
+  echo "ok   junk_wal (moved): $(grep -m1 'stored preferences' <<<"$out")"
 fi
 
 # --- damaged: moved -------------------------------------------------------------------------

@@ -21,3 +21,10 @@ test "$(echo "$second" | grep '^dade: loaded ')" = "dade: loaded ${saved#dade: s
 
 quiet=$("$dade" --headless --data-dir "$d" --seconds 6 2>/dev/null)
 test -z "$(echo "$quiet" | grep '^dade: ' || true)"
+
+# A name with control characters in it still reports one whole line: they are written as \xNN.
+sqlite3 "$d/dade.db" "UPDATE prefs SET svalue = 'Lan' || char(0) || 'Anh' || char(10) || 'x\\' WHERE key = 'username0';"
+odd=$("$dade" --headless --report --data-dir "$d" --seconds 1 2>/dev/null)
+echo "$odd"
+echo "$odd" | grep '^dade: loaded ' | grep -qF 'name=Lan\x00Anh\x0ax\x5c'
+test "$(echo "$odd" | grep -vc '^dade: ')" -eq 0

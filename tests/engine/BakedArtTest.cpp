@@ -103,8 +103,8 @@ TEST_F(BakedArtTest, RegisteredNamesFindTheirBakedPictures) {
     EXPECT_FLOAT_EQ(art.OwnSize("Card8")->h, 300);
     ASSERT_TRUE(art.OwnSize("10"));
     EXPECT_FLOAT_EQ(art.OwnSize("10")->w, 40);
-    EXPECT_TRUE(art.SheetAvailable("/somewhere/else/anglo.svgz"));
-    EXPECT_FALSE(art.SheetAvailable("/usr/share/aisleriot/cards/other.svgz"));
+    EXPECT_EQ(art.SheetProblem("/somewhere/else/anglo.svgz", "back"), "");
+    EXPECT_NE(art.SheetProblem("/usr/share/aisleriot/cards/other.svgz", "back"), "");
     EXPECT_FALSE(art.OwnSize("nothing"));
     EXPECT_FALSE(art.Choose("nothing", 4, 4));
 }
@@ -128,7 +128,7 @@ TEST_F(BakedArtTest, AMissingOrDamagedIndexLeavesEveryPictureEmptyWithOneLine) {
         BakedArt art(dir.string());
         EXPECT_FALSE(art.OwnSize("dot")) << c.name;
         EXPECT_FALSE(art.Choose("line", 4, 2)) << c.name;
-        EXPECT_FALSE(art.SheetAvailable("anglo.svgz")) << c.name;
+        EXPECT_NE(art.SheetProblem("anglo.svgz", "back"), "") << c.name;
         const std::string said = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << c.name << ": " << said;
         EXPECT_NE(said.find("art.json"), std::string::npos) << c.name << ": " << said;

@@ -11,7 +11,7 @@
 
 using engine::CivilDate;
 
-TEST(CivilDate, MonthLengthsAndTheDayBefore) {
+TEST(CivilDate, MonthLengthsAndTheDaysBeforeAndAfter) {
     const struct {
         int year, month, days;
     } months[] = {{2024, 2, 29},  {2025, 2, 28}, {2000, 2, 29}, {1900, 2, 28}, {2026, 4, 30},
@@ -27,6 +27,7 @@ TEST(CivilDate, MonthLengthsAndTheDayBefore) {
                 {{2026, 8, 1}, {2026, 7, 31}}};
     for (const auto& d : days) {
         EXPECT_EQ(d.day.Yesterday(), d.before) << d.day.Text();
+        EXPECT_EQ(d.before.Tomorrow(), d.day) << d.before.Text();
     }
     EXPECT_EQ((CivilDate{2024, 7, 15}).Text(), "07/15/2024");
     EXPECT_EQ((CivilDate{2026, 1, 1}).PreviousMonth(), (CivilDate{2025, 12, 1}));

@@ -122,7 +122,8 @@ const HoldCase HOLD_CASES[] = {
          Chmod(p + "-shm", 0644);
      },
      BecomeOrdinaryUser, "cannot be written", true, true},
-    {"DiskFull", [](const std::string&, const std::string&) {}, NoRoomOnTheDisk, "cannot be used now", false},
+    // The file can still be read: the player sees their stored profile, not a stranger's.
+    {"DiskFull", [](const std::string&, const std::string&) {}, NoRoomOnTheDisk, "cannot be used now", true},
 };
 
 class StoreHoldTest : public PrefsFileTest, public ::testing::WithParamInterface<HoldCase> {};

@@ -2,7 +2,9 @@
 // reach the store in the profile's own flush, and a row that cannot be read counts from zero.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
+#include <string>
 
 #include "engine/Engine.h"
 #include "engine/MemoryPrefs.h"
@@ -111,6 +113,43 @@ TEST_F(PlayerStatsTest, RowsThatCannotBeReadCountFromZero) {
     EXPECT_EQ(PlayerStats::taiXiu.net, 5);
     EXPECT_EQ(PlayerStats::taiXiu.staked, (std::map<int32_t, int64_t>{{3, 7}}));
     EXPECT_EQ(PlayerStats::chart, (std::deque<int64_t>{1, 3}));
+}
+
+// Counters at the top of their range stop there, as gold does, and the rate stays per mille.
+TEST_F(PlayerStatsTest, CountersAtTheTopOfTheirRangeStopThere) {
+    const std::string top = std::to_string(INT64_MAX);
+    engine::PrefsStore& prefs = engine->Prefs();
+    prefs.SetRecord(PlayerStats::GROUP, "tienlen",
+                    R"({"hands": )" + top + R"(, "won": )" + top + R"(, "lost": )" + top + R"(, "fastWins": )" + top +
+                        R"(, "streak": )" + top + R"(, "longestStreak": )" + top + "}");
+    prefs.SetRecord(PlayerStats::GROUP, "taixiu", R"({"rounds": )" + top + R"(, "staked": {"3": )" + top + "}}");
+    PlayerStats::Load(prefs);
+    Hand(+100, true);
+    Hand(-50);
+    Round("taixiu", {{3, 10}}, 0);
+    EXPECT_EQ(PlayerStats::tienLen.hands, INT64_MAX);
+    EXPECT_EQ(PlayerStats::tienLen.won, INT64_MAX);
+    EXPECT_EQ(PlayerStats::tienLen.lost, INT64_MAX);
+    EXPECT_EQ(PlayerStats::tienLen.fastWins, INT64_MAX);
+    EXPECT_EQ(PlayerStats::tienLen.longestStreak, INT64_MAX);
+    EXPECT_EQ(PlayerStats::taiXiu.rounds, INT64_MAX);
+    EXPECT_EQ(PlayerStats::taiXiu.staked.at(3), INT64_MAX);
+    EXPECT_EQ(PlayerStats::tienLen.WinRatePerMille(), 1000);
+    PlayerStats::tienLen.won = INT64_MAX / 2;
+    EXPECT_EQ(PlayerStats::tienLen.WinRatePerMille(), 500);
+}
+
+TEST_F(PlayerStatsTest, CountsThatCannotBeRealReadAsAbsentWithALine) {
+    engine::PrefsStore& prefs = engine->Prefs();
+    prefs.SetRecord(PlayerStats::GROUP, "tienlen", R"({"hands": -4, "won": 1.5, "lost": 18446744073709551615, "net": -70})");
+    testing::internal::CaptureStderr();
+    PlayerStats::Load(prefs);
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(PlayerStats::tienLen.hands, 0);
+    EXPECT_EQ(PlayerStats::tienLen.won, 0);
+    EXPECT_EQ(PlayerStats::tienLen.lost, 0);
+    EXPECT_EQ(PlayerStats::tienLen.net, -70) << "a net result may be a loss";
+    for (const char* name : {"hands", "won", "lost"}) EXPECT_NE(err.find(name), std::string::npos) << err;
 }
 
 }  // namespace

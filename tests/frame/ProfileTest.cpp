@@ -208,17 +208,49 @@ TEST_F(Profile, EmptyStoreGetsTheFirstProfile) {
     EXPECT_EQ(Prefs().FindInt("lose0"), 0);
 }
 
-TEST_F(Profile, ANameMissingMeansNoProfileWhateverTheGold) {
-    Prefs().SetString("username0", "");
-    Prefs().SetString("gold0", "123456");
-    Prefs().SetInt("win0", 5);
-    Prefs().SetInt("lose0", 2);
+// A name that is missing or unusable is one damaged field: the gold, counters and avatar stay.
+TEST_F(Profile, AnUnusableNameIsReplacedAndTheGoldKept) {
+    struct Case {
+        const char* what;
+        void (*store)(engine::PrefsStore&);
+    } cases[] = {
+        {"empty", [](engine::PrefsStore& p) { p.SetString("username0", ""); }},
+        {"blanks", [](engine::PrefsStore& p) { p.SetString("username0", "   "); }},
+        {"an integer", [](engine::PrefsStore& p) { p.SetInt("username0", 7); }},
+        {"absent", [](engine::PrefsStore& p) { p.DeleteKey("username0"); }},
+    };
+    for (const Case& c : cases) {
+        Prefs().DeleteAll();
+        LoginResult::Reset();
+        c.store(Prefs());
+        Prefs().SetString("gold0", "123456");
+        Prefs().SetString("avatar0", "avatar6");
+        Prefs().SetInt("win0", 5);
+        Prefs().SetInt("lose0", 2);
+        Prefs().Flush();
+        testing::internal::CaptureStderr();
+        SplashScene::CreatePlayerMe();
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(LoginResult::gold, 123456) << c.what;
+        EXPECT_EQ(Prefs().FindString("gold0"), "123456") << c.what;
+        EXPECT_TRUE(IsGeneratedName(LoginResult::userName)) << c.what;
+        EXPECT_EQ(Prefs().FindString("username0"), LoginResult::userName) << c.what;
+        EXPECT_EQ(LoginResult::pathAvatar, "avatar6") << c.what;
+        EXPECT_EQ(LoginResult::win, 5) << c.what;
+        EXPECT_EQ(LoginResult::lose, 2) << c.what;
+        EXPECT_NE(err.find("username0"), std::string::npos) << c.what << ": " << err;
+    }
+}
+
+TEST_F(Profile, AnAvatarOutOfTheListShowsTheDefaultOne) {
+    Prefs().SetString("username0", "Lan");
+    Prefs().SetString("gold0", "100");
+    Prefs().SetString("avatar0", "avatar99");
+    testing::internal::CaptureStderr();
     SplashScene::CreatePlayerMe();
-    EXPECT_EQ(LoginResult::gold, 5000);
-    EXPECT_EQ(Prefs().FindString("gold0"), "5000");
-    EXPECT_TRUE(IsGeneratedName(LoginResult::userName));
-    EXPECT_EQ(LoginResult::win, 5) << "the counters keep what was stored";
-    EXPECT_EQ(LoginResult::lose, 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("avatar99"), std::string::npos);
+    EXPECT_EQ(LoginResult::pathAvatar, PlayerInfoConfig::PlayerListAvatar.front());
+    EXPECT_EQ(LoginResult::gold, 100);
 }
 
 TEST_F(Profile, AStoredProfileIsUsedUnchanged) {

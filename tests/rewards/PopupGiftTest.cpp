@@ -16,7 +16,7 @@ protected:
     std::string Timer() const { return Text(Gift()->txtTimer); }
     std::string GetPicture() const { return Gift()->btnGet->GetComponent<engine::Image>()->sprite; }
     std::string Stored(const std::string& key) const { return h->Store().GetString(key, "<absent>"); }
-    static std::string Today() { return engine::CivilDate::LocalToday().Text(); }
+    static std::string Today() { return engine::CivilDate::KeyDay().Text(); }
     void Reload() {
         h->Engine().Scenes().LoadNow(GameConfig::LobbyScene);
         h->Steps(2);
@@ -63,9 +63,15 @@ TEST_F(GiftTest, ReopenedAfterTenMinutesThenClaimed) {
     EXPECT_EQ(Timer(), "00 : 10 : 00");
     EXPECT_EQ(Text(Gift()->txtGold), "100");
 
+    // The gold and the time it pays for go in one commit: a kill cannot pay the gift twice.
+    int commits = 0;
+    h->Store().CommittedHook() = [&commits] { ++commits; };
     ASSERT_TRUE(h->TapObject(Gift()->btnGet));
+    h->Store().CommittedHook() = nullptr;
+    EXPECT_EQ(commits, 1);
     EXPECT_EQ(LoginResult::gold, 5100);
     EXPECT_EQ(StoredGold(), 5100);
+    EXPECT_EQ(h->ReopenStore()->GetString("start_time", "<absent>"), "");
     h->Advance(SLIDE);
     EXPECT_EQ(NoticeText(), "You have been online for 0.1666667 hours and received 100 gold!");
     EXPECT_EQ(Gift()->gold, 0);
@@ -101,26 +107,32 @@ TEST_F(GiftTest, TheDayStartsOnceAndTheNextDayReplacesIt) {
 // The popup's own day key goes the same way: the day before's is deleted at the first showing.
 TEST_F(GiftTest, TheShowingKeyOfTheDayBeforeGoes) {
     Open();
-    const std::string yesterday = engine::CivilDate::LocalToday().Yesterday().Text();
+    const std::string yesterday = engine::CivilDate::KeyDay().Yesterday().Text();
     h->Store().SetInt(yesterday, 1);
     ShowPopup(Gift());
     EXPECT_FALSE(h->Store().HasKey(yesterday));
 }
 
-// 2026-01-31 23:55 UTC is 06:55 on 1 February in Hanoi: the local day does not change when the
-// UTC month does, and ten minutes later the start's day of month (31) is past today's (1).
-TEST_F(GiftTest, TimeCountsAcrossTheEndOfAUtcMonth) {
+// 2026-01-31 23:50 UTC is 06:50 on 1 February in Hanoi. Every day key follows the UTC date, so
+// the gift's day ends at midnight UTC, with the month, though the local date stays: ten minutes
+// after midnight the popup's first showing of the new day counts from zero again.
+TEST_F(GiftTest, TheGiftsDayEndsAtMidnightUtc) {
     Harness::Config c;
-    c.wallClockEpoch = 1767225600.0 + 30 * 86400 + 23 * 3600 + 55 * 60;
+    c.wallClockEpoch = 1767225600.0 + 30 * 86400 + 23 * 3600 + 50 * 60;
     Open(c);
     ShowPopup(Gift());
     EXPECT_EQ(Stored("start_time").substr(0, 6), "31:23:");
     ClosePopup(Gift());
+    h->Advance(300 - 2 * SLIDE);
+    ShowPopup(Gift());
+    EXPECT_EQ(Timer(), "00 : 05 : 00") << "the same UTC day counts on";
+    ClosePopup(Gift());
     h->Advance(600 - 2 * SLIDE);
     ShowPopup(Gift());
     EXPECT_EQ(engine::WallClock::UtcNow().day, 1);
-    EXPECT_EQ(Timer(), "00 : 10 : 00");
-    EXPECT_EQ(Gift()->gold, 100);
+    EXPECT_EQ(Timer(), "00 : 00 : 00");
+    EXPECT_EQ(Gift()->gold, 0);
+    EXPECT_EQ(Stored("start_time").substr(0, 4), "1:0:");
 }
 
 // A clock set back gives a negative time, or past midnight UTC what reads as a month gone by:
@@ -152,7 +164,9 @@ TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent) {
         const char* start;
         const char* online;
     } cases[] = {{"garbage", "0:0:0"},  {"1:2:3", "0:0:0"},   {"1:0:-5:0", "0:0:0"},
-                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"}};
+                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"},
+                 // more than one day could have counted
+                 {"1:0:0:0", "999999999:0:0"}, {"1:0:0:0", "23:59:59"}, {"1:0:0:0", "0:0:999999"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.start) + " / " + k.online);
         Open();

@@ -6,6 +6,7 @@
 #include "engine/CivilDate.h"
 #include "engine/Scene.h"
 #include "engine/TriggerArea.h"
+#include "engine/WallClock.h"
 #include "rewards/KimManager.h"
 #include "rules/GoldMath.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 class WheelTest : public RewardsFixture {
 protected:
-    static std::string TodayKey() { return engine::CivilDate::LocalToday().Text() + "lucky"; }
+    static std::string TodayKey() { return engine::CivilDate::KeyDay().Text() + "lucky"; }
     std::string Count() const { return h->Label("Lobby/LayerLuckyWheel/PopupLuckyWheel/Wheel/BtnLucky"); }
     KimManager* Kim(int i) const {
         return (i == 1 ? Wheel()->kimquay1 : Wheel()->kimquay2)->GetComponent<KimManager>();
@@ -37,7 +38,7 @@ protected:
 
 TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft) {
     Open();
-    const std::string yesterday = engine::CivilDate::LocalToday().Yesterday().Text() + "lucky";
+    const std::string yesterday = engine::CivilDate::KeyDay().Yesterday().Text() + "lucky";
     h->Store().SetInt(yesterday, 1);
     ShowPopup(Wheel());
     EXPECT_EQ(Count(), "1");
@@ -64,6 +65,34 @@ TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft) {
     h->Steps(2);
     ShowPopup(Wheel());
     EXPECT_EQ(Count(), "0");
+}
+
+// Every day key follows one day boundary (UTC): taking the device to another time zone after
+// the day's spin moves the local date, and must not free a second spin.
+TEST_F(WheelTest, ATimeZoneChangeGivesNoSecondSpin) {
+    Open();
+    ShowPopup(Wheel());
+    ASSERT_EQ(Count(), "1");
+    Spin();
+    for (int offset : {-10 * 60, 14 * 60}) {
+        SCOPED_TRACE(offset);
+        engine::WallClock::MoveToTimeZone(offset);
+        h->Engine().Scenes().LoadNow(GameConfig::LobbyScene);
+        h->Steps(2);
+        ShowPopup(Wheel());
+        EXPECT_EQ(Count(), "0");
+    }
+}
+
+// A key of the day after (the local date of an older build, ahead of UTC) goes with the
+// grant, so the next day's spin is not taken by it.
+TEST_F(WheelTest, ADayKeyOfTomorrowGoesWithTodaysGrant) {
+    Open();
+    const std::string tomorrow = engine::CivilDate::KeyDay().Tomorrow().Text() + "lucky";
+    h->Store().SetInt(tomorrow, 1);
+    ShowPopup(Wheel());
+    EXPECT_EQ(Count(), "1");
+    EXPECT_FALSE(h->Store().HasKey(tomorrow));
 }
 
 // The wheels slow by one degree per second each fixed step: a spin drawn at speed s lasts

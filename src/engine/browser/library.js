@@ -8,6 +8,15 @@ mergeInto(LibraryManager.library, {
   dade_storage_copy: function () {
     FS.syncfs(false, function (err) {
       if (err) console.warn("dade: the browser storage refused the save: " + err);
+      // Once the first save is kept, ask the browser not to evict it under storage pressure.
+      if (!err && !Module.dadePersistAsked && navigator.storage && navigator.storage.persist) {
+        Module.dadePersistAsked = true;
+        navigator.storage.persist().then(function (granted) {
+          console.log("dade: the browser " + (granted ? "keeps" : "did not agree to keep") + " the save as persistent storage");
+        }, function (why) {
+          console.warn("dade: persistent storage could not be asked for: " + why);
+        });
+      }
       callUserCallback(function () {
         _dade_storage_copied(err ? 0 : 1);
       });
