@@ -16,6 +16,9 @@ namespace {
 constexpr int MIX_RATE = 44100;
 constexpr int START_CHANNELS = 16;
 constexpr int MAX_CHANNELS = 64;
+// Frames the mixer fills at a time: 46 ms, so playing music wakes the sound thread 21 times a
+// second, and an effect still starts well inside a card's flight.
+constexpr int MIX_FRAMES = 2048;
 
 uint32_t Le32(const char* p) {
     auto b = reinterpret_cast<const unsigned char*>(p);
@@ -82,7 +85,7 @@ AudioDevice::~AudioDevice() {
 }
 
 bool AudioDevice::OpenMixer() {
-    if (Mix_OpenAudio(MIX_RATE, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return false;
+    if (Mix_OpenAudio(MIX_RATE, MIX_DEFAULT_FORMAT, 2, MIX_FRAMES) != 0) return false;
     Mix_SetPostMix(&AudioDevice::OnMix, this);
     Mix_ChannelFinished(&AudioDevice::OnChannelDone);
     int freq = 0, channels = 0;

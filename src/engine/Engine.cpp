@@ -98,7 +98,11 @@ void Engine::Step() {
     MainThreadQueue::Drain();
     input->Dispatch(*scenes);
     scenes->ForEachLiveRoot([](GameObject* root) { root->RunUpdate(); });
+    const uint64_t calls = Scheduler::CallsRun();
     Scheduler::Step(Time());
+    // What a timed call changed, the objects' updates take up in the steps after it (a
+    // button lit once the turn is the player's): those steps run, they are not slept through.
+    if (Scheduler::CallsRun() != calls) settleUntil = Time() + SETTLE_SECONDS;
     Tweens::Step(static_cast<float>(STEP));
     FlushDestroyed();
     scenes->Step();
@@ -231,7 +235,7 @@ bool Engine::Busy() const {
 }
 
 int64_t Engine::QuietSteps() const {
-    if (Time() < freshUntil || Animator::PlayingCount() > 0 || scenes->Loading() || input->HasPendingEvents() ||
+    if (Time() < freshUntil || Time() < settleUntil || Animator::PlayingCount() > 0 || scenes->Loading() || input->HasPendingEvents() ||
         input->Focused() || MainThreadQueue::Pending() > 0)
         return 0;
     // A timed step runs in the first step whose time reaches it; the ones before are free.
