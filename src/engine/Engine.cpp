@@ -11,6 +11,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/DrawList.h"
 #include "engine/FramePainter.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessDisplay.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -164,9 +165,10 @@ void Engine::RecordFrame(DrawList& list) {
     int pw = display->PixelWidth(), ph = display->PixelHeight();
     list.Reset(pw, ph);
     if (!r) return;
-    resources->BeginFrame();
+    resources->BeginFrame(Time());
     Size c = Canvas();
     RenderContext ctx(r, *resources, list, c.w, c.h, pw, ph);
+    const GameObject::StillWhileRecording still;
     Renderer::Draw(ctx, *scenes);
 }
 
@@ -181,6 +183,7 @@ bool Engine::RenderFrame() {
     FramePainter::Result painted = painter->Paint(
         r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
     resources->TrimDocuments();
+    resources->TrimTextures();
     if (!painted.drawn) {
         ++frameStats.framesSkipped;
         return false;

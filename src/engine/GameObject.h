@@ -49,6 +49,16 @@ public:
     float WorldRotationZ() const;
     // Whether a canvas point lies inside this rectangle as drawn (scale and rotation included).
     bool ContainsCanvasPoint(Vec2 p) const;
+    // While a frame is recorded nothing moves, so each object's size and world placement are
+    // worked out once for the recording instead of again for every descendant drawn. Held
+    // only for the recording: outside it every answer is worked out afresh.
+    class StillWhileRecording {
+    public:
+        StillWhileRecording();
+        ~StillWhileRecording();
+        StillWhileRecording(const StillWhileRecording&) = delete;
+        StillWhileRecording& operator=(const StillWhileRecording&) = delete;
+    };
 
     // --- tree ---------------------------------------------------------------------
     GameObject* Parent() const { return parent; }
@@ -134,6 +144,21 @@ public:
     void DestroyNow();
 
 private:
+    // The answers of the recording under way (see StillWhileRecording), each with the
+    // recording it belongs to; 0 is none.
+    struct Placement {
+        uint64_t sizeAt = 0, scaleAt = 0, rotationAt = 0, pivotAt = 0;
+        Size size;
+        Vec2 scale, pivot;
+        float rotation = 0;
+    };
+    mutable Placement placed;
+    static uint64_t recording;  // the recording under way, or 0
+    Size WorkOutRectSize() const;
+    Vec2 WorkOutWorldScale() const;
+    float WorkOutWorldRotationZ() const;
+    Vec2 WorkOutWorldPivot() const;
+
     // Whether T, or a class between it and Component, declares an Update (an overloaded one
     // counts too). Without one, T's Update is Component's, which does nothing.
     template <class T>

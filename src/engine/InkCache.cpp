@@ -22,7 +22,8 @@ std::string InkCache::PathFor(const std::string& assetDir, const std::string& sh
 std::string InkCache::Key(const std::string& sheetPath) {
     struct stat st {};
     if (stat(sheetPath.c_str(), &st) != 0) return "";
-    return std::to_string(static_cast<long long>(st.st_size)) + " " + std::to_string(static_cast<long long>(st.st_mtime));
+    return std::to_string(static_cast<long long>(st.st_size)) + " " +
+           std::to_string(static_cast<long long>(st.st_mtime));
 }
 
 std::optional<InkCache::Frames> InkCache::Read(const std::string& inkPath, const std::string& sheetPath) {

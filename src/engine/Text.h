@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -34,6 +35,9 @@ public:
 
     void Draw(RenderContext& ctx) override;
     void Bind(Binder& b) override;
+
+private:
+    Resources::TextMemo memo;
 };
 
 }  // namespace engine

@@ -29,7 +29,8 @@ protected:
 };
 
 TEST_F(InkFiles, FramesComeBackExactlyForTheSameSheetOnly) {
-    const InkCache::Frames frames{{"back", {0.5f, 1.25f, 167.0f, 243.0f}}, {"club_1", {1.0f / 3.0f, 2.0f, 166.9f, 242.7f}}};
+    const InkCache::Frames frames{{"back", {0.5f, 1.25f, 167.0f, 243.0f}},
+                                  {"club_1", {1.0f / 3.0f, 2.0f, 166.9f, 242.7f}}};
     ASSERT_TRUE(InkCache::Write(ink, sheet, frames));
     std::optional<InkCache::Frames> read = InkCache::Read(ink, sheet);
     ASSERT_TRUE(read);
