@@ -123,8 +123,8 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 // counted, and each pass moves the scenario on.
 class WatchedWindow final : public engine::Display {
 public:
-    WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds)
-        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds) {
+    WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds, bool music)
+        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds), music(music) {
         arriveTimer = SDL_AddTimer(200, PushWake, nullptr);
     }
 
@@ -186,7 +186,8 @@ private:
             case Phase::Measure:
                 if (seconds >= 120 && Since(wall0) >= 60.0 * (minutesShown + 1)) {
                     ++minutesShown;
-                    std::printf("%-9s after %3d min: resident %5.1f MB\n", scenario.c_str(), minutesShown, ResidentMb());
+                    std::printf("%-9s after %3d min: resident %5.1f MB\n", scenario.c_str(), minutesShown,
+                                ResidentMb());
                     std::fflush(stdout);
                 }
                 if (Since(wall0) >= seconds) {
@@ -228,7 +229,7 @@ private:
         switches0 = ContextSwitches();
         threads0 = ThreadSwitches();
         WakeIn(seconds + 0.05);
-        if (seconds >= 120) minuteTimer = SDL_AddTimer(60000, PushWake, nullptr);
+        if (seconds >= 120) SDL_AddTimer(60000, PushWake, nullptr);  // the minutes' memory lines
     }
 
     void Report(engine::Engine& e) const {
@@ -287,12 +288,8 @@ private:
     long wakeups = 0, wakeups0 = 0, switches0 = 0;
     std::vector<std::pair<std::string, long>> threads0;
     int minutesShown = 0;
-    SDL_TimerID arriveTimer = 0, minuteTimer = 0;
-
-public:
-    bool music = true;
-
-private:
+    SDL_TimerID arriveTimer = 0;
+    bool music;
     engine::FrameStats stats0;
     double firstFrame = -1, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
     bool pressedReady = false, quiet = false;
@@ -319,8 +316,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_window: no display (run it under xvfb-run)\n");
         return 1;
     }
-    auto* watched = new WatchedWindow(std::move(window), scenario, seconds);
-    watched->music = music;
+    auto* watched = new WatchedWindow(std::move(window), scenario, seconds, music);
     engine::EngineOptions eo;
     eo.display.reset(watched);
     eo.prefs = std::make_unique<engine::MemoryPrefs>();

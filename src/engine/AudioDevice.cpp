@@ -158,9 +158,11 @@ void AudioDevice::Wake() {
     if (!OpenMixer()) {
         // The device went away while at rest: the game goes on silent.
         Log(std::string("The sound device did not open again, playing silently: ") + Mix_GetError());
-        for (Clip& c : clips)
+        for (Clip& c : clips) {
             if (c.chunk) Mix_FreeChunk(c.chunk);
-        for (Clip& c : clips) c.chunk = nullptr;
+            c.chunk = nullptr;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
         deviceOpen = false;
         resting = false;
         return;

@@ -238,8 +238,8 @@ bool Engine::Busy() const {
 }
 
 int64_t Engine::QuietSteps() const {
-    if (Time() < freshUntil || Time() < settleUntil || Animator::PlayingCount() > 0 || scenes->Loading() || input->HasPendingEvents() ||
-        input->Focused() || MainThreadQueue::Pending() > 0)
+    if (Time() < freshUntil || Time() < settleUntil || Animator::PlayingCount() > 0 || scenes->Loading() ||
+        input->HasPendingEvents() || input->Focused() || MainThreadQueue::Pending() > 0)
         return 0;
     // A timed step runs in the first step whose time reaches it; the ones before are free.
     // (Rounded down, and a hair less, so the float sums never pass over it.)
