@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -13,7 +14,11 @@ namespace engine {
 
 namespace {
 constexpr const char* MAGIC = "dade-ink 1";
+
+bool Plausible(const Rect& r) {
+    return std::isfinite(r.x) && std::isfinite(r.y) && std::isfinite(r.w) && std::isfinite(r.h) && r.w > 0 && r.h > 0;
 }
+}  // namespace
 
 std::string InkCache::PathFor(const std::string& assetDir, const std::string& sheetPath) {
     return assetDir + "/cards/" + std::filesystem::path(sheetPath).filename().string() + ".ink";
@@ -39,7 +44,7 @@ std::optional<InkCache::Frames> InkCache::Read(const std::string& inkPath, const
         std::string id;
         Rect r;
         // A damaged line makes the whole file unbelievable: the sheet is measured instead.
-        if (!(row >> id >> r.x >> r.y >> r.w >> r.h) || r.w <= 0 || r.h <= 0) {
+        if (!(row >> id >> r.x >> r.y >> r.w >> r.h) || !Plausible(r)) {
             LogOnce("The card frames in " + inkPath + " are damaged; measuring the cards instead");
             return std::nullopt;
         }
