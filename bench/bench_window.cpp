@@ -1,9 +1,12 @@
 // Window cost, run under xvfb (scripts/bench-window.sh), one scene a run:
-//   bench_window lobby|table|autoplay|taixiu [seconds]
-// boots the program in a real window, waits until the scene is where the player meets it (the
-// lobby settled, the Tiến lên table waiting for the player's turn, the table playing by itself,
-// a Tài Xỉu round under way) and prints, over `seconds` of real time: CPU % of one core, frames
-// drawn and pixels drawn per second, wake-ups of the loop per second and the resident memory.
+//   bench_window lobby|table|autoplay|taixiu|xocdia [seconds] [quiet]
+// boots the program in a real window with its sound (SDL's dummy driver unless another is
+// asked for; the music on, or off with `quiet`), waits until the scene is where the player
+// meets it (the lobby settled, the Tiến lên table waiting for the player's turn, the table
+// playing by itself, a Tài Xỉu or Xóc Đĩa round under way) and prints, over `seconds` of real
+// time: CPU % of one core and wake-ups per second of the whole program (every thread, the
+// sound's too), frames drawn and pixels drawn per second, passes of the loop per second and
+// the resident memory; runs of two minutes or more print the resident memory each minute.
 // Every run also prints the time from launch to the first drawn frame, and the lobby run the
 // CPU spent from launch to the settled lobby.
 #include <SDL.h>
@@ -15,16 +18,19 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Boot.h"
 #include "Runner.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
+#include "core/DataManager.h"
 #include "core/GameConfig.h"
 #include "core/SceneBase.h"
 #include "engine/Button.h"
@@ -38,10 +44,36 @@
 
 namespace {
 
+// Every thread's, the ones that have ended included (the sound's, once the device rests).
 double CpuSeconds() {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
     return u.ru_utime.tv_sec + u.ru_utime.tv_usec / 1e6 + u.ru_stime.tv_sec + u.ru_stime.tv_usec / 1e6;
+}
+
+// Times any thread of the program was switched out (went to sleep or was preempted): each is
+// a wake-up to come.
+long ContextSwitches() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_nvcsw + u.ru_nivcsw;
+}
+
+// The live threads by name, with their switches so far.
+std::vector<std::pair<std::string, long>> ThreadSwitches() {
+    std::vector<std::pair<std::string, long>> out;
+    std::error_code ec;
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task", ec)) {
+        std::string name;
+        std::getline(std::ifstream(task.path() / "comm"), name);
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        long n = 0;
+        while (std::getline(status, line))
+            if (line.find("ctxt_switches:") != std::string::npos) n += std::stol(line.substr(line.find(':') + 1));
+        out.emplace_back(task.path().filename().string() + " " + name, n);
+    }
+    return out;
 }
 
 // Seconds since the process was started (from /proc, so the loader's work counts too).
@@ -91,8 +123,8 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 // counted, and each pass moves the scenario on.
 class WatchedWindow final : public engine::Display {
 public:
-    WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds)
-        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds) {
+    WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds, bool music)
+        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds), music(music) {
         arriveTimer = SDL_AddTimer(200, PushWake, nullptr);
     }
 
@@ -145,12 +177,19 @@ private:
                         pressedReady = true;
                         table->OnReadyClick();
                     }
-                } else if (scenario == "taixiu" && scene == GameConfig::GameTaiXiu) {
+                } else if ((scenario == "taixiu" && scene == GameConfig::GameTaiXiu) ||
+                           (scenario == "xocdia" && scene == GameConfig::GameXocDia)) {
                     if (arrivedAt < 0) arrivedAt = e.Time();
                     if (e.Time() - arrivedAt >= 1.0) Begin(e);
                 }
                 break;
             case Phase::Measure:
+                if (seconds >= 120 && Since(wall0) >= 60.0 * (minutesShown + 1)) {
+                    ++minutesShown;
+                    std::printf("%-9s after %3d min: resident %5.1f MB\n", scenario.c_str(), minutesShown,
+                                ResidentMb());
+                    std::fflush(stdout);
+                }
                 if (Since(wall0) >= seconds) {
                     Report(e);
                     phase = Phase::Done;
@@ -187,24 +226,41 @@ private:
         cpu0 = CpuSeconds();
         stats0 = e.Stats();
         wakeups0 = wakeups;
+        switches0 = ContextSwitches();
+        threads0 = ThreadSwitches();
         WakeIn(seconds + 0.05);
+        if (seconds >= 120) SDL_AddTimer(60000, PushWake, nullptr);  // the minutes' memory lines
     }
 
     void Report(engine::Engine& e) const {
         double wall = Since(wall0);
+        const double cpu = (CpuSeconds() - cpu0) / wall * 100.0;
+        const double switches = static_cast<double>(ContextSwitches() - switches0) / wall;
         const engine::FrameStats& st = e.Stats();
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(window->Renderer(), &info);
         const char* draw = e.DrawAll() ? " DADE_DRAW_ALL=1" : "";
         std::printf(
-            "%-9s%-16s CPU %7.2f %% of a core, %5.1f frames/s (%4.1f whole), %7.2f Mpixels/s, "
-            "%6.2f wake-ups/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
-            scenario.c_str(), draw, (CpuSeconds() - cpu0) / wall * 100.0, (st.framesDrawn - stats0.framesDrawn) / wall,
+            "%-9s%-16s%-10s CPU %7.2f %% of a core, %7.2f wake-ups/s (all threads), %5.1f frames/s (%4.1f whole), "
+            "%7.2f Mpixels/s, %6.2f loop passes/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
+            scenario.c_str(), draw, music ? " music on" : " music off", cpu, switches,
+            (st.framesDrawn - stats0.framesDrawn) / wall,
             (st.wholeFrames - stats0.wholeFrames) / wall, (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
             (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
         if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
         std::printf(" (%.0f s)\n", wall);
+        ReportThreads(wall);
         if (!e.DrawAll()) ReportFonts(e);
+    }
+
+    // Which threads wake: those alive at both ends of the run (one that ended, or began, in
+    // between is in the total above only).
+    void ReportThreads(double wall) const {
+        std::printf("%9s threads:", "");
+        for (const auto& [name, n] : ThreadSwitches())
+            for (const auto& [name0, n0] : threads0)
+                if (name0 == name) std::printf(" %s %.2f/s;", name.c_str(), static_cast<double>(n - n0) / wall);
+        std::printf("\n");
     }
 
     // Where the text's memory goes: the open fonts (their files are mapped, their glyph caches
@@ -229,8 +285,11 @@ private:
     std::string scenario;
     double seconds;
     Phase phase = Phase::Arrive;
-    long wakeups = 0, wakeups0 = 0;
+    long wakeups = 0, wakeups0 = 0, switches0 = 0;
+    std::vector<std::pair<std::string, long>> threads0;
+    int minutesShown = 0;
     SDL_TimerID arriveTimer = 0;
+    bool music;
     engine::FrameStats stats0;
     double firstFrame = -1, settleCpu = -1, cpu0 = 0, arrivedAt = -1;
     bool pressedReady = false, quiet = false;
@@ -242,21 +301,27 @@ private:
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "lobby";
     const double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
-    if (scenario != "lobby" && scenario != "table" && scenario != "autoplay" && scenario != "taixiu") {
-        std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu [seconds]\n");
+    const bool music = !(argc > 3 && std::string(argv[3]) == "quiet");
+    if (scenario != "lobby" && scenario != "table" && scenario != "autoplay" && scenario != "taixiu" &&
+        scenario != "xocdia") {
+        std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu|xocdia [seconds] [quiet]\n");
         return 2;
     }
+    // The whole program is measured, its sound thread too: without a sound card, SDL's own
+    // stand-in, which mixes in real time as a card would.
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     SDL_InitSubSystem(SDL_INIT_TIMER);
     auto window = engine::WindowDisplay::Open(1280, 800, "Dade bench");
     if (!window) {
         std::fprintf(stderr, "bench_window: no display (run it under xvfb-run)\n");
         return 1;
     }
-    auto* watched = new WatchedWindow(std::move(window), scenario, seconds);
+    auto* watched = new WatchedWindow(std::move(window), scenario, seconds, music);
     engine::EngineOptions eo;
     eo.display.reset(watched);
     eo.prefs = std::make_unique<engine::MemoryPrefs>();
-    eo.silent = true;
+    eo.prefs->SetString(DataManager::KEY_MUSIC, music ? "true" : "false");
+    eo.silent = false;
     eo.seed = 3;
     engine::Engine e(std::move(eo));
     Options o;
@@ -264,6 +329,7 @@ int main(int argc, char** argv) {
     if (scenario == "table" || scenario == "autoplay") o.scene = GameConfig::GameNorthCard;
     if (scenario == "autoplay") o.autoplay = true;
     if (scenario == "taixiu") o.scene = GameConfig::GameTaiXiu;
+    if (scenario == "xocdia") o.scene = GameConfig::GameXocDia;
     Boot::Start(e, o);
     if (!e.Scenes().Has(o.scene.empty() ? GameConfig::LobbyScene : o.scene)) {
         // The betting tables come in their own time: until then the run says so and passes.

@@ -12,7 +12,7 @@ if [ ! -f "$build/CMakeCache.txt" ]; then
     -DCMAKE_CXX_FLAGS="-O1 -g -fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined" \
     -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
 fi
-targets=(text_table layout stored_values command_line)
+targets=(text_table layout stored_values command_line ink_frames)
 cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}"
 export ASAN_OPTIONS="detect_leaks=0"  # the engine keeps its one instance for the whole run
 export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"

@@ -298,14 +298,14 @@ void PlayerSourthCard::StartCountTime() {
     auto timer = engine::Tweens::Value(
         1.0f, 0.0f, static_cast<float>(TURN_SECONDS),
         [this, ring](float v) {
-            if (ring) ring->fillAmount = v;
+            if (ring) ring->fillAmount = RingFill(v);
             ShowClock(v);
         },
         gameObject);
     timer->SetEase(engine::Ease::Linear);
-    // The ring moves by a pixel a few times a second and the clock once a second: the window
-    // sleeps in between.
-    timer->SetLook([ring](float v) { return (ring ? ring->FillLook(v) : 0) * 64 + ClockSeconds(v); });
+    // The ring moves a step (or, drawn small, a pixel) three times a second and the clock once
+    // a second: the window sleeps in between.
+    timer->SetLook([ring](float v) { return (ring ? ring->FillLook(RingFill(v)) : 0) * 64 + ClockSeconds(v); });
     tweener = engine::Tweens::Play(timer);
     // The ring only shows the time; the turn ends on the clock, to the step.
     engine::Scheduler::Cancel(this, "turn");
@@ -319,6 +319,12 @@ void PlayerSourthCard::StartCountTime() {
 int PlayerSourthCard::ClockSeconds(float fill) {
     // Whole seconds left, counted up: the last second of a turn still reads 1.
     return std::max(static_cast<int>(std::ceil(fill * static_cast<float>(TURN_SECONDS) - 1e-3f)), 0);
+}
+
+float PlayerSourthCard::RingFill(float fill) {
+    constexpr float STEPS = static_cast<float>(TURN_SECONDS) * 3.0f;
+    // Counted up as the seconds are, so a step ends when its second's third does.
+    return std::clamp(std::ceil(fill * STEPS - 3e-3f) / STEPS, 0.0f, 1.0f);
 }
 
 void PlayerSourthCard::ShowClock(float fill) {

@@ -142,5 +142,9 @@ private:
     static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);
     void ShowClock(float fill);
     static int ClockSeconds(float fill);
+    // The ring's fill as drawn: whole steps of a third of a second, so a waiting table wakes
+    // three times a second rather than at every pixel of the ring's edge (a step is 4 degrees
+    // of the turn: a clock's tick, not a jerk).
+    static float RingFill(float fill);
     void TimeOut();
 };

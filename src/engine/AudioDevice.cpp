@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -16,6 +17,9 @@ namespace {
 constexpr int MIX_RATE = 44100;
 constexpr int START_CHANNELS = 16;
 constexpr int MAX_CHANNELS = 64;
+// Frames the mixer fills at a time: 46 ms, so playing music wakes the sound thread 21 times a
+// second, and an effect still starts well inside a card's flight.
+constexpr int MIX_FRAMES = 2048;
 
 uint32_t Le32(const char* p) {
     auto b = reinterpret_cast<const unsigned char*>(p);
@@ -73,13 +77,26 @@ bool Readable(const std::string& path) {
 
 AudioDevice::~AudioDevice() {
     if (!deviceOpen) return;
-    Mix_HaltMusic();
+    if (!resting) {
+        Mix_HaltMusic();
+        Mix_HaltChannel(-1);
+    }
     if (music) Mix_FreeMusic(music);
-    Mix_HaltChannel(-1);
     for (Clip& c : clips)
         if (c.chunk) Mix_FreeChunk(c.chunk);
-    Mix_CloseAudio();
+    if (!resting) Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool AudioDevice::OpenMixer() {
+    if (Mix_OpenAudio(MIX_RATE, MIX_DEFAULT_FORMAT, 2, MIX_FRAMES) != 0) return false;
+    Mix_SetPostMix(&AudioDevice::OnMix, this);
+    Mix_ChannelFinished(&AudioDevice::OnChannelDone);
+    int freq = 0, channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&freq, &format, &channels);
+    mixSpec = static_cast<uint64_t>(freq) << 32 | static_cast<uint64_t>(format) << 8 | static_cast<uint64_t>(channels);
+    return true;
 }
 
 bool AudioDevice::Open(bool silent) {
@@ -91,7 +108,7 @@ bool AudioDevice::Open(bool silent) {
         return false;
     }
     Mix_Init(MIX_INIT_OGG);  // WAV needs no decoder; OGG is a bonus where available
-    if (Mix_OpenAudio(MIX_RATE, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (!OpenMixer()) {
         Log(std::string("No sound device, playing silently: ") + Mix_GetError());
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
@@ -100,6 +117,76 @@ bool AudioDevice::Open(bool silent) {
     deviceOpen = true;
     HearWhatWasAskedBefore();
     return true;
+}
+
+void AudioDevice::OnMix(void* self, uint8_t* stream, int len) {
+    auto* dev = static_cast<AudioDevice*>(self);
+    if (dev->tap) dev->tap(dev->tapUser, reinterpret_cast<const int16_t*>(stream), len / 2);
+}
+
+// Runs on the sound thread: a window asleep is woken, so the next pass can put the device to
+// rest (an event is the one thing that thread may hand over).
+void AudioDevice::OnChannelDone(int) {
+    SDL_Event wake{};
+    wake.type = SDL_USEREVENT;
+    SDL_PushEvent(&wake);
+}
+
+void AudioDevice::SetTap(Tap t, void* user) {
+    if (Live()) SDL_LockAudio();
+    tap = t;
+    tapUser = user;
+    if (Live()) SDL_UnlockAudio();
+}
+
+void AudioDevice::RestIfQuiet() {
+    // A page's sound may only start again from a tap: there the device stays open.
+#ifndef __EMSCRIPTEN__
+    if (!Live() || Mix_Playing(-1) > 0) return;
+    if (musicOn && !musicMuted && Mix_PlayingMusic()) return;
+    if (music) {
+        musicPosition = std::max(0.0, Mix_GetMusicPosition(music));
+        Mix_HaltMusic();
+        Mix_FreeMusic(music);
+        music = nullptr;
+    }
+    channelCount = Mix_AllocateChannels(-1);
+    restedSpec = mixSpec;
+    Mix_CloseAudio();
+    resting = true;
+#endif
+}
+
+void AudioDevice::Wake() {
+    if (!resting) return;
+    if (!OpenMixer()) {
+        // The device went away while at rest: the game goes on silent.
+        Log(std::string("The sound device did not open again, playing silently: ") + Mix_GetError());
+        for (Clip& c : clips) {
+            if (c.chunk) Mix_FreeChunk(c.chunk);
+            c.chunk = nullptr;
+        }
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        deviceOpen = false;
+        resting = false;
+        return;
+    }
+    resting = false;
+    Mix_AllocateChannels(std::max(channelCount, START_CHANNELS));
+    if (mixSpec != restedSpec) {
+        // The clips were made for the sound the device took before: made again for this one.
+        for (Clip& c : clips) {
+            if (c.chunk) Mix_FreeChunk(c.chunk);
+            c.chunk = nullptr;
+        }
+    }
+    // And the clips first asked for while it rested.
+    for (Clip& c : clips)
+        if (!c.chunk) c.chunk = Mix_LoadWAV(c.path.c_str());
+    if (musicOn) {
+        musicOn = false;
+        if (PlayMusic(musicPath) && musicPosition > 0) Mix_SetMusicPosition(musicPosition);
+    }
 }
 
 // A device opened late (after the first frame) takes the clips and the music asked for while
@@ -126,7 +213,7 @@ int AudioDevice::LoadClip(const std::string& path) {
         Log("Cannot load sound " + path + ": not a regular file");
         return -1;
     }
-    if (deviceOpen) {
+    if (Live()) {
         clip.chunk = Mix_LoadWAV(path.c_str());
         if (!clip.chunk) {
             Log("Cannot load sound " + path + ": " + Mix_GetError());
@@ -177,7 +264,9 @@ int AudioDevice::Play(int clip, bool loop) {
     if (!Find(clip)) return -1;
     Clip& c = clips[clip];
     ++c.plays;
-    if (!deviceOpen || !c.chunk) return -1;
+    if (!deviceOpen) return -1;
+    Wake();
+    if (!c.chunk) return -1;
     int channel = FreeChannel();
     if (channel < 0) return -1;
     // A channel muted for an earlier sound must not silence this one.
@@ -186,7 +275,7 @@ int AudioDevice::Play(int clip, bool loop) {
 }
 
 bool AudioDevice::ValidChannel(int channel) const {
-    return deviceOpen && channel >= 0 && channel < Mix_AllocateChannels(-1);
+    return Live() && channel >= 0 && channel < Mix_AllocateChannels(-1);
 }
 
 void AudioDevice::Stop(int channel) {
@@ -202,13 +291,15 @@ void AudioDevice::SetChannelMuted(int channel, bool muted) {
 
 bool AudioDevice::PlayMusic(const std::string& path) {
     if (musicOn && path == musicPath) return true;
-    if (!deviceOpen) {
+    if (!Live()) {
         if (!Readable(path)) {
             Log("Cannot load music " + path);
             return false;
         }
         musicPath = path;
         musicOn = true;
+        musicPosition = 0;
+        if (resting && !musicMuted) Wake();
         return true;
     }
     Mix_Music* next = AssetFile::IsRegular(path) ? Mix_LoadMUS(path.c_str()) : nullptr;
@@ -228,9 +319,11 @@ bool AudioDevice::PlayMusic(const std::string& path) {
 
 void AudioDevice::SetMusicMuted(bool muted) {
     musicMuted = muted;
-    if (deviceOpen) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
+    if (!muted) Wake();
+    if (Live()) Mix_VolumeMusic(muted ? 0 : MIX_MAX_VOLUME);
 }
 
-bool AudioDevice::MusicPlaying() const { return musicOn && (!deviceOpen || Mix_PlayingMusic()); }
+// At rest the track is only put aside: it plays on as far as the game can tell.
+bool AudioDevice::MusicPlaying() const { return musicOn && (!Live() || Mix_PlayingMusic()); }
 
 }  // namespace engine

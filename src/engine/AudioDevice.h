@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,17 @@ public:
     bool MusicMuted() const { return musicMuted; }
     bool MusicPlaying() const;
 
+    // Nothing to hear (no effect sounding, the music off or muted): the device is closed, so
+    // its thread stops waking and nothing is decoded. The next sound, or the music unmuted,
+    // opens it again before it is mixed, so not a sample of it is lost; muted music resumes
+    // where it was put to rest. The engine asks after every step.
+    void RestIfQuiet();
+    bool Resting() const { return resting; }
+    // What the speaker is given, as the mixer hands it over (signed 16-bit, interleaved
+    // stereo), for the tests; kept across rests.
+    using Tap = void (*)(void* user, const int16_t* samples, int count);
+    void SetTap(Tap tap, void* user);
+
 private:
     struct Clip {
         std::string path;
@@ -55,6 +67,12 @@ private:
     int FreeChannel();
     bool ValidChannel(int channel) const;
     void HearWhatWasAskedBefore();
+    bool OpenMixer();
+    void Wake();
+    // The mixer is open and mixing: not silent and not at rest.
+    bool Live() const { return deviceOpen && !resting; }
+    static void OnMix(void* self, uint8_t* stream, int len);
+    static void OnChannelDone(int channel);
 
     bool opened = false;
     bool deviceOpen = false;
@@ -63,6 +81,14 @@ private:
     std::string musicPath;
     bool musicOn = false;
     bool musicMuted = false;
+    bool resting = false;
+    double musicPosition = 0;  // where the music was put to rest, in seconds
+    int channelCount = 0;      // channels allocated when the device went to rest
+    // Rate, format and channels the mixer took (the clips are converted to them), now and
+    // when it went to rest.
+    uint64_t mixSpec = 0, restedSpec = 0;
+    Tap tap = nullptr;
+    void* tapUser = nullptr;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/AudioDevice.h"
 #include "engine/DrawList.h"
 #include "engine/FramePainter.h"
+#include "engine/GameObject.h"
 #include "engine/HeadlessDisplay.h"
 #include "engine/Input.h"
 #include "engine/Lifecycle.h"
@@ -98,7 +99,11 @@ void Engine::Step() {
     MainThreadQueue::Drain();
     input->Dispatch(*scenes);
     scenes->ForEachLiveRoot([](GameObject* root) { root->RunUpdate(); });
+    const uint64_t calls = Scheduler::CallsRun();
     Scheduler::Step(Time());
+    // What a timed call changed, the objects' updates take up in the steps after it (a
+    // button lit once the turn is the player's): those steps run, they are not slept through.
+    if (Scheduler::CallsRun() != calls) settleUntil = Time() + SETTLE_SECONDS;
     Tweens::Step(static_cast<float>(STEP));
     FlushDestroyed();
     scenes->Step();
@@ -107,6 +112,7 @@ void Engine::Step() {
         shownScene = scenes->Current();
         freshUntil = Time() + 0.5;
     }
+    audio->RestIfQuiet();
 }
 
 void Engine::Advance(double seconds) {
@@ -170,9 +176,10 @@ void Engine::RecordFrame(DrawList& list) {
     int pw = display->PixelWidth(), ph = display->PixelHeight();
     list.Reset(pw, ph);
     if (!r) return;
-    resources->BeginFrame();
+    resources->BeginFrame(Time());
     Size c = Canvas();
     RenderContext ctx(r, *resources, list, c.w, c.h, pw, ph);
+    const GameObject::StillWhileRecording still;
     if (PhoneScreen()) ctx.minTextPixels = TEXT_POINTS * display->PixelsPerPoint();
     Renderer::Draw(ctx, *scenes);
 }
@@ -188,6 +195,7 @@ bool Engine::RenderFrame() {
     FramePainter::Result painted = painter->Paint(
         r, *frameList, drawAll ? FramePainter::Mode::Everything : FramePainter::Mode::Changes, background);
     resources->TrimDocuments();
+    resources->TrimTextures();
     if (!painted.drawn) {
         ++frameStats.framesSkipped;
         return false;
@@ -240,8 +248,8 @@ bool Engine::Busy() const {
 }
 
 int64_t Engine::QuietSteps() const {
-    if (Time() < freshUntil || Animator::PlayingCount() > 0 || scenes->Loading() || input->HasPendingEvents() ||
-        input->Focused() || MainThreadQueue::Pending() > 0)
+    if (Time() < freshUntil || Time() < settleUntil || Animator::PlayingCount() > 0 || scenes->Loading() ||
+        input->HasPendingEvents() || input->Focused() || MainThreadQueue::Pending() > 0)
         return 0;
     // A timed step runs in the first step whose time reaches it; the ones before are free.
     // (Rounded down, and a hair less, so the float sums never pass over it.)

@@ -165,6 +165,8 @@ private:
     std::function<void(bool)> pauseHook;
     const void* shownScene = nullptr;
     double freshUntil = -1;  // a newly shown scene fills its labels in its first steps
+    double settleUntil = -1;  // the steps after a timed call ran
+    static constexpr double SETTLE_SECONDS = 0.1;
     bool soundDue = false;   // the device opens once the first frame is out
 };
 

@@ -14,7 +14,52 @@ GameObject::~GameObject() = default;
 
 // ---------------------------------------------------------------- rectangle
 
+uint64_t GameObject::recording = 0;
+
+GameObject::StillWhileRecording::StillWhileRecording() {
+    static uint64_t recordings = 0;
+    recording = ++recordings;
+}
+
+GameObject::StillWhileRecording::~StillWhileRecording() { recording = 0; }
+
 Size GameObject::RectSize() const {
+    if (!recording) return WorkOutRectSize();
+    if (placed.sizeAt != recording) {
+        placed.size = WorkOutRectSize();
+        placed.sizeAt = recording;
+    }
+    return placed.size;
+}
+
+Vec2 GameObject::WorldScale() const {
+    if (!recording) return WorkOutWorldScale();
+    if (placed.scaleAt != recording) {
+        placed.scale = WorkOutWorldScale();
+        placed.scaleAt = recording;
+    }
+    return placed.scale;
+}
+
+float GameObject::WorldRotationZ() const {
+    if (!recording) return WorkOutWorldRotationZ();
+    if (placed.rotationAt != recording) {
+        placed.rotation = WorkOutWorldRotationZ();
+        placed.rotationAt = recording;
+    }
+    return placed.rotation;
+}
+
+Vec2 GameObject::WorldPivot() const {
+    if (!recording) return WorkOutWorldPivot();
+    if (placed.pivotAt != recording) {
+        placed.pivot = WorkOutWorldPivot();
+        placed.pivotAt = recording;
+    }
+    return placed.pivot;
+}
+
+Size GameObject::WorkOutRectSize() const {
     float kx = anchorMax.x - anchorMin.x, ky = anchorMax.y - anchorMin.y;
     if (kx == 0 && ky == 0) return {sizeDelta.x, sizeDelta.y};  // the usual case: no stretch
     Size p = parent ? parent->RectSize() : Size{0, 0};
@@ -58,7 +103,7 @@ float YFlipScale(const Vec3& euler) { return std::cos(euler.x * 3.14159265f / 18
 float XFlipScale(const Vec3& euler) { return std::cos(euler.y * 3.14159265f / 180.0f); }
 }  // namespace
 
-Vec2 GameObject::WorldScale() const {
+Vec2 GameObject::WorkOutWorldScale() const {
     Vec2 s{localScale.x * XFlipScale(localEuler), localScale.y * YFlipScale(localEuler)};
     if (parent) {
         Vec2 ps = parent->WorldScale();
@@ -68,9 +113,9 @@ Vec2 GameObject::WorldScale() const {
     return s;
 }
 
-float GameObject::WorldRotationZ() const { return localEuler.z + (parent ? parent->WorldRotationZ() : 0.0f); }
+float GameObject::WorkOutWorldRotationZ() const { return localEuler.z + (parent ? parent->WorldRotationZ() : 0.0f); }
 
-Vec2 GameObject::WorldPivot() const {
+Vec2 GameObject::WorkOutWorldPivot() const {
     if (!parent) return {anchoredPosition.x, anchoredPosition.y};
     Vec3 lp = LocalPosition();
     Vec2 ps = parent->WorldScale();

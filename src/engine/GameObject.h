@@ -53,6 +53,16 @@ public:
     // True when p is inside the rectangle, grown where it is narrower than `reach` canvas units
     // to that width (or height) about its middle.
     bool ContainsCanvasPoint(Vec2 p, float reach = 0) const;
+    // While a frame is recorded nothing moves, so each object's size and world placement are
+    // worked out once for the recording instead of again for every descendant drawn. Held
+    // only for the recording: outside it every answer is worked out afresh.
+    class StillWhileRecording {
+    public:
+        StillWhileRecording();
+        ~StillWhileRecording();
+        StillWhileRecording(const StillWhileRecording&) = delete;
+        StillWhileRecording& operator=(const StillWhileRecording&) = delete;
+    };
 
     // --- tree ---------------------------------------------------------------------
     GameObject* Parent() const { return parent; }
@@ -138,6 +148,21 @@ public:
     void DestroyNow();
 
 private:
+    // The answers of the recording under way (see StillWhileRecording), each with the
+    // recording it belongs to; 0 is none.
+    struct Placement {
+        uint64_t sizeAt = 0, scaleAt = 0, rotationAt = 0, pivotAt = 0;
+        Size size;
+        Vec2 scale, pivot;
+        float rotation = 0;
+    };
+    mutable Placement placed;
+    static uint64_t recording;  // the recording under way, or 0
+    Size WorkOutRectSize() const;
+    Vec2 WorkOutWorldScale() const;
+    float WorkOutWorldRotationZ() const;
+    Vec2 WorkOutWorldPivot() const;
+
     // Whether T, or a class between it and Component, declares an Update (an overloaded one
     // counts too). Without one, T's Update is Component's, which does nothing.
     template <class T>

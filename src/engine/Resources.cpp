@@ -2,12 +2,14 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <charconv>
 #include <filesystem>
 
 #include "engine/AssetFile.h"
 #include "engine/AudioDevice.h"
 #include "engine/BakedArt.h"
+#include "engine/Engine.h"
 #include "engine/Log.h"
 #if !DADE_BAKED_ART
 #include "engine/SvgArt.h"
@@ -34,6 +36,20 @@ uint64_t Resources::NewSerial() {
 }
 
 void Resources::TrimDocuments() { art->Trim(); }
+
+void Resources::TrimTextures() {
+    // The least recently drawn are at the back: a card face at a size it passed through while
+    // growing, a gold amount long changed.
+    while (!lru.empty() && lru.back().frame != frame && lru.back().usedAt < now - TEXTURE_KEEP_SECONDS) DropOldest();
+}
+
+void Resources::DropOldest() {
+    textureBytes -= lru.back().bytes;
+    SDL_DestroyTexture(lru.back().ref.texture);
+    textures.erase(lru.back().key);
+    lru.pop_back();
+    stamp = NewSerial();
+}
 
 void Resources::RegisterSvgElement(const std::string& name, const std::string& filePath, const std::string& elementId) {
     art->RegisterSvgElement(name, filePath, elementId);
@@ -121,6 +137,7 @@ Resources::EntryIt Resources::CachedEntry(const std::string& key) {
     if (it == textures.end()) return lru.end();
     lru.splice(lru.begin(), lru, it->second);
     it->second->frame = frame;
+    it->second->usedAt = now;
     return it->second;
 }
 
@@ -138,17 +155,12 @@ Resources::EntryIt Resources::StoreEntry(const std::string& key, SDL_Texture* te
     SDL_QueryTexture(tex, nullptr, nullptr, &e.ref.w, &e.ref.h);
     e.bytes = static_cast<size_t>(e.ref.w) * static_cast<size_t>(e.ref.h) * 4;
     e.frame = frame;
+    e.usedAt = now;
     lru.push_front(e);
     textures[key] = lru.begin();
     textureBytes += e.bytes;
     // The oldest go first, but never one this frame draws (so never the one just stored).
-    while (textureBytes > BUDGET && !lru.empty() && lru.back().frame != frame) {
-        textureBytes -= lru.back().bytes;
-        SDL_DestroyTexture(lru.back().ref.texture);
-        textures.erase(lru.back().key);
-        lru.pop_back();
-        stamp = NewSerial();
-    }
+    while (textureBytes > BUDGET && !lru.empty() && lru.back().frame != frame) DropOldest();
     return lru.begin();
 }
 
@@ -170,6 +182,7 @@ TextureRef Resources::SpriteTexture(SDL_Renderer* r, const std::string& name, in
     if (memo && memo->stamp == stamp && memo->w == pw && memo->h == ph && memo->name == name) {
         lru.splice(lru.begin(), lru, memo->entry);
         memo->entry->frame = frame;
+        memo->entry->usedAt = now;
         return memo->entry->ref;
     }
     std::optional<ArtSource::Pick> pick = art->Choose(name, pw, ph);
@@ -221,10 +234,53 @@ TextureRef Resources::WhiteTexture(SDL_Renderer* r) {
     return Store("white", tex);
 }
 
+namespace {
+// What a label's texture is made of, as the memo keeps it.
+struct TextInputs {
+    int style[5];
+    int gradientInts[7];
+};
+
+TextInputs InputsOf(const TextStyle& style, const TextGradient* g) {
+    TextInputs in{{style.size, style.bold ? 1 : 0, style.wrapWidth, style.align, style.outline ? 1 : 0}, {}};
+    if (!g) return in;
+    const int colours[7] = {g->horizontal ? 1 : 0, g->start.r, g->start.g, g->start.b, g->end.r, g->end.g, g->end.b};
+    std::copy(std::begin(colours), std::end(colours), in.gradientInts);
+    return in;
+}
+}  // namespace
+
 TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
-                                  const TextGradient* g) {
+                                  const TextGradient* g, TextMemo* memo) {
     UseRenderer(r);
     if (text.empty()) return {};
+    const TextInputs in = InputsOf(style, g);
+    if (memo && memo->stamp == stamp && memo->gradient == (g != nullptr) &&
+        std::equal(std::begin(in.style), std::end(in.style), memo->style) &&
+        (!g || (std::equal(std::begin(in.gradientInts), std::end(in.gradientInts), memo->gradientInts) &&
+                memo->gradientOffset == g->offset)) &&
+        memo->text == text) {
+        lru.splice(lru.begin(), lru, memo->entry);
+        memo->entry->frame = frame;
+        memo->entry->usedAt = now;
+        return memo->entry->ref;
+    }
+    EntryIt entry = TextEntry(r, style, text, g);
+    if (entry == lru.end()) return {};
+    if (memo) {
+        memo->text = text;
+        std::copy(std::begin(in.style), std::end(in.style), memo->style);
+        memo->gradient = g != nullptr;
+        std::copy(std::begin(in.gradientInts), std::end(in.gradientInts), memo->gradientInts);
+        memo->gradientOffset = g ? g->offset : 0.0f;
+        memo->stamp = stamp;
+        memo->entry = entry;
+    }
+    return entry->ref;
+}
+
+Resources::EntryIt Resources::TextEntry(SDL_Renderer* r, const TextStyle& style, const std::string& text,
+                                        const TextGradient* g) {
     std::string& key = keyBuffer;
     key.assign("t:");
     for (int v : {style.size, static_cast<int>(style.bold), style.wrapWidth, static_cast<int>(style.align)}) {
@@ -243,9 +299,9 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
     }
     key += ':';
     key += text;
-    if (TextureRef t = Cached(key)) return t;
+    if (EntryIt cached = CachedEntry(key); cached != lru.end()) return cached;
     SDL_Surface* surf = TextRasterizer::Render(style, text);
-    if (!surf) return {};
+    if (!surf) return lru.end();
     if (g) {
         Color start = g->start, end = g->end;
         if (g->horizontal) TextRasterizer::ApplyHorizontalGradient(surf, end, start);
@@ -253,9 +309,9 @@ TextureRef Resources::TextTexture(SDL_Renderer* r, const TextStyle& style, const
     }
     SDL_Texture* tex = SDL_CreateTextureFromSurface(r, surf);
     SDL_FreeSurface(surf);
-    if (!tex) return {};
+    if (!tex) return lru.end();
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    return Store(key, tex);
+    return StoreEntry(key, tex, false);
 }
 
 }  // namespace engine

@@ -44,6 +44,7 @@ class Resources {
         TextureRef ref;
         size_t bytes = 0;
         uint64_t frame = 0;
+        double usedAt = 0;  // game time of the last frame that drew it
     };
 
 public:
@@ -52,6 +53,18 @@ public:
     struct SpriteMemo {
         std::string name;
         int w = 0, h = 0;
+        uint64_t stamp = 0;
+        std::list<Entry>::iterator entry;
+    };
+
+    // Kept by a label: the texture of its last drawing, taken again without building its key
+    // when the text and its style are as they were.
+    struct TextMemo {
+        std::string text;
+        int style[5] = {-1, 0, 0, 0, 0};  // size, bold, wrap width, alignment, outline
+        bool gradient = false;
+        int gradientInts[7] = {};  // horizontal, start and end colours
+        float gradientOffset = 0;
         uint64_t stamp = 0;
         std::list<Entry>::iterator entry;
     };
@@ -90,13 +103,19 @@ public:
     TextureRef SpriteTexture(SDL_Renderer* r, const std::string& name, int pixelW, int pixelH,
                              SpriteMemo* memo = nullptr);
     TextureRef TextTexture(SDL_Renderer* r, const TextStyle& style, const std::string& text,
-                           const TextGradient* gradient);
+                           const TextGradient* gradient, TextMemo* memo = nullptr);
     // A small white square: plain rectangles are it, tinted and stretched.
     TextureRef WhiteTexture(SDL_Renderer* r);
-    void BeginFrame() { ++frame; }
+    void BeginFrame(double gameTime) {
+        ++frame;
+        now = gameTime;
+    }
     // Parsed files (or atlas pages) not drawn from for a while are let go: they are large and
     // every size drawn is already a texture.
     void TrimDocuments();
+    // Textures no frame has drawn for a while are let go too, so a long session's memory
+    // stays what its screens need (drawn again, they come out the same).
+    void TrimTextures();
     void DropTextures();
     // A fresh serial for a texture made outside the cache.
     static uint64_t NewSerial();
@@ -112,7 +131,10 @@ private:
     TextureRef Cached(const std::string& key);
     EntryIt CachedEntry(const std::string& key);
     EntryIt StoreEntry(const std::string& key, SDL_Texture* tex, bool opaque);
+    // The label's texture, from the cache or made now (lru.end() when it cannot be).
+    EntryIt TextEntry(SDL_Renderer* r, const TextStyle& style, const std::string& text, const TextGradient* g);
     TextureRef Store(const std::string& key, SDL_Texture* tex, bool opaque = false);
+    void DropOldest();  // the least recently drawn texture goes
 
     std::string assetDir;
     std::unique_ptr<ArtSource> art;
@@ -127,6 +149,8 @@ private:
     std::string keyBuffer;
     static constexpr size_t BUDGET = 48u << 20;
     uint64_t frame = 0;
+    double now = 0;  // game time of the frame being recorded
+    static constexpr double TEXTURE_KEEP_SECONDS = 20.0;
     // Changes whenever a texture is let go (or a name may mean another picture): memos made
     // before no longer hold. Drawn from the serials, so no two caches ever share a stamp and a
     // memo made with another cache never matches this one.

@@ -49,6 +49,7 @@ struct State {
     double now = 0;
     bool begun = false;       // BeginStep ran for the step now running
     uint64_t stepMarker = 1;  // steps added from here on wait for the next Step
+    uint64_t callsRun = 0;
     uint64_t nextOrder = 1;   // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
@@ -174,6 +175,8 @@ void Scheduler::BeginStep(double now) {
     st.begun = true;
 }
 
+uint64_t Scheduler::CallsRun() { return st.callsRun; }
+
 void Scheduler::Step(double now) {
     if (!st.begun) st.stepMarker = st.nextOrder;
     st.begun = false;
@@ -197,6 +200,7 @@ void Scheduler::Step(double now) {
     for (size_t i = 0; i < st.batch.size(); ++i) {
         Due d = st.batch[i];
         if (!Valid(d)) continue;  // cancelled by an earlier callback of this step
+        ++st.callsRun;
         Entry& e = st.pool[d.slot];
         std::function<void()> f = std::move(e.f);
         if (e.repeat) {

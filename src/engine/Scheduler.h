@@ -32,7 +32,9 @@ public:
     // The step's time, set before input and updates run, so a wait started there counts
     // from this step; what they add fires from the next step on.
     static void BeginStep(double now);
+    // How many timed calls Step has run; the count of the step is in the difference.
     static void Step(double now);
+    static uint64_t CallsRun();
     static void Clear();
     static double Now();
 };

@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "engine/ImageLoader.h"
+#include "engine/InkCache.h"
 #include "engine/Log.h"
 #include "engine/SvgDocument.h"
 
@@ -51,12 +52,28 @@ void SvgArt::RegisterAlias(const std::string& name, const std::string& artName) 
     sources.erase(name);
 }
 
+std::optional<Rect> SvgArt::KeptFrame(const std::string& sheetPath, const std::string& element) {
+    auto it = keptFrames.find(sheetPath);
+    if (it == keptFrames.end())
+        it = keptFrames.emplace(sheetPath, InkCache::Read(InkCache::PathFor(assetDir, sheetPath), sheetPath)).first;
+    if (!it->second) return std::nullopt;
+    auto frame = it->second->find(element);
+    if (frame == it->second->end()) return std::nullopt;
+    return frame->second;
+}
+
 SvgArt::Source* SvgArt::Find(const std::string& name) {
     auto it = sources.find(name);
     if (it != sources.end()) {
         Source& src = it->second;
         if (!src.missing && !src.measured) {
             src.measured = true;
+            if (std::optional<Rect> kept = KeptFrame(src.svgPath, src.element)) {
+                // Measured before: the sheet is not even parsed until a card is drawn.
+                src.box = *kept;
+                src.size = {kept->w, kept->h};
+                return &src;
+            }
             std::shared_ptr<SvgDocument> doc = Document(src.svgPath);
             if (!doc || !doc->HasElement(src.element)) {
                 LogOnce("Picture '" + name + "': element '" + src.element + "' not found in " + src.svgPath);

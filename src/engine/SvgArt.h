@@ -1,6 +1,8 @@
 #pragma once
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/ArtSource.h"
@@ -38,6 +40,8 @@ private:
         bool missing = false;
     };
     Source* Find(const std::string& name);
+    // The element's frame as kept in the sheet's ink file, when it is there and current.
+    std::optional<Rect> KeptFrame(const std::string& sheetPath, const std::string& element);
     std::shared_ptr<SvgDocument> Document(const std::string& path);
 
     std::string assetDir;
@@ -48,6 +52,8 @@ private:
         uint64_t usedAt = 0;  // SDL ticks
     };
     std::map<std::string, ParsedFile> documents;
+    // The ink files read, by sheet (none: no file, or one made from another sheet).
+    std::map<std::string, std::optional<std::map<std::string, Rect>>> keptFrames;
 };
 
 }  // namespace engine

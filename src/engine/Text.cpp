@@ -29,7 +29,7 @@ void Text::Draw(RenderContext& ctx) {
     style.align = col;
     style.wrapWidth = wrap ? std::max(1, static_cast<int>(sz.w * k)) : 0;
     style.outline = outline;
-    TextureRef tex = ctx.Res().TextTexture(ctx.Sdl(), style, text, gradient ? &*gradient : nullptr);
+    TextureRef tex = ctx.Res().TextTexture(ctx.Sdl(), style, text, gradient ? &*gradient : nullptr, &memo);
     if (!tex) return;
     const int w = tex.w;
     float fit = 1.0f;

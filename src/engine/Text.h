@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Graphic.h"
+#include "engine/Resources.h"
 
 namespace engine {
 
@@ -39,6 +40,7 @@ public:
 
 private:
     float drawnLinePixels = 0;
+    Resources::TextMemo memo;
 };
 
 }  // namespace engine

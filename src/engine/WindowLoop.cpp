@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/AudioDevice.h"
 #include "engine/Display.h"
 #include "engine/Engine.h"
 
@@ -58,6 +59,8 @@ bool WindowLoop::Pass() {
         if (Reached()) return false;
     }
     if (stepped > 0 || engine.FrameWanted()) engine.RenderFrame();
+    // Woken by a sound that ended, with no step to take: the device may rest all the same.
+    engine.Audio().RestIfQuiet();
     return !Reached() && !engine.QuitRequested();
 }
 
