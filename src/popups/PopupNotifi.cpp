@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 
 void PopupNotifi::Bind(engine::Binder& b) {
@@ -15,6 +16,7 @@ void PopupNotifi::Bind(engine::Binder& b) {
 
 void PopupNotifi::Awake() {
     DialogHandler::Awake();
+    restScale = gameObject->localScale;
     for (engine::GameObject* button : {btnOk, btnCancel, btnSure})
         EventListener::AddButtonEvent(button, [this] { Close(); });
 }
@@ -46,7 +48,18 @@ void PopupNotifi::Present(const std::string& titler, const std::string& content,
 
 void PopupNotifi::Open() {
     closing = false;
+    gameObject->localScale = restScale;
     RunAnimationY(REST_Y, SLIDE_SECONDS);
+}
+
+void PopupNotifi::RestLow() {
+    if (!gameObject->ActiveInHierarchy() || closing) return;
+    // The layer is centred on the screen but may reach past it: the screen is the scene's root.
+    const engine::Scene* scene = gameObject->OwnerScene();
+    if (!scene || !scene->Root()) return;
+    gameObject->localScale = {restScale.x * LOW_SCALE, restScale.y * LOW_SCALE, restScale.z};
+    const float height = gameObject->RectSize().h * gameObject->localScale.y;
+    RunAnimationY(-scene->Root()->RectSize().h / 2 + height / 2 + LOW_MARGIN, SLIDE_SECONDS);
 }
 
 void PopupNotifi::Close() {

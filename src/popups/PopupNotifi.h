@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/Math.h"
+
 #include "core/DialogHandler.h"
 
 namespace engine {
@@ -35,12 +37,21 @@ public:
     // brought back, so the new notice is never lost.
     void Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent);
 
+    // Moves the notice showing now to the foot of the screen, smaller, so that what it reports
+    // on stays in sight above it (the wheel's pointers on their segments). The next notice
+    // opens in the middle again.
+    void RestLow();
+
     void Open() override;
     void Close() override;
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
 
+    static constexpr float LOW_SCALE = 0.75f;
+    static constexpr float LOW_MARGIN = 12.0f;
+
 private:
     bool LayerHoldsOthers() const;
+    engine::Vec3 restScale{1, 1, 1};  // the layout's own scale
 };

@@ -64,5 +64,6 @@ private:
     void Swing(engine::GameObject* kim, const char* id);
     void ShowCount();
     static void Notice(const std::string& content);
+    void ResultNotice(const std::string& content);
     engine::AudioSource* spinSound = nullptr;
 };
