@@ -116,6 +116,31 @@ void GameBetting::RunStep(double seconds, std::function<void()> f) {
     engine::Scheduler::After(this, STEP, seconds, std::move(f));
 }
 
+// A refusal notice in the popup's slide (a tap on a door just then) brings it back, and the
+// round would wait for that notice to close; a fallback step a hair after the slide starts it on
+// time all the same, and the round starts once whichever comes first.
+void GameBetting::StartNextRoundAfterMessage(bool waitWhenHidden) {
+    waitingNextRound = true;
+    const bool showing = popupMessanger && popupMessanger->gameObject->ActiveInHierarchy();
+    if (!showing && !waitWhenHidden) {
+        StartNextRoundOnce();
+        return;
+    }
+    if (!popupMessanger) {
+        RunStep(PopupMessanger::SLIDE_SECONDS, [this] { StartNextRoundOnce(); });
+        return;
+    }
+    popupMessanger->_okCallback = [this] { StartNextRoundOnce(); };
+    popupMessanger->Close();
+    RunStep(PopupMessanger::SLIDE_SECONDS + NEXT_ROUND_FALLBACK, [this] { StartNextRoundOnce(); });
+}
+
+void GameBetting::StartNextRoundOnce() {
+    if (!waitingNextRound) return;
+    waitingNextRound = false;
+    StartGame();
+}
+
 void GameBetting::RepeatStep(double first, double every, std::function<void()> f) {
     engine::Scheduler::Cancel(this, STEP);
     engine::Scheduler::Repeat(this, STEP, first, every, std::move(f));

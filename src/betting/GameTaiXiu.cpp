@@ -68,7 +68,6 @@ void GameTaiXiu::OnDestroy() {
 
 void GameTaiXiu::StartGame() {
     if (IsLeaving()) return;
-    waitingNextRound = false;
     ++roundsStarted;
     ResetRound();
     for (DoorBet* door : arrDoorBet)
@@ -233,19 +232,5 @@ void GameTaiXiu::NextRoundTick() {
                    false);
     if (countNextRound > 0) return;
     StopStep();
-    waitingNextRound = true;
-    if (!popupMessanger || !popupMessanger->gameObject->ActiveInHierarchy()) {
-        StartNextRoundOnce();
-        return;
-    }
-    popupMessanger->_okCallback = [this] { StartNextRoundOnce(); };
-    popupMessanger->Close();
-    // A refusal notice that brings the banner back while it slides out would hold the next
-    // round hostage; the round starts on time either way.
-    RunStep(PopupMessanger::SLIDE_SECONDS + 0.05, [this] { StartNextRoundOnce(); });
-}
-
-void GameTaiXiu::StartNextRoundOnce() {
-    if (!waitingNextRound) return;
-    StartGame();
+    StartNextRoundAfterMessage(false);
 }

@@ -87,8 +87,6 @@ private:
     void OpenCountdownTick();
     void Settle();
     void NextRoundTick();
-    void StartNextRoundOnce();
     engine::TweenHandle ringFill;
-    bool waitingNextRound = false;
     int64_t roundsStarted = 0;
 };

@@ -205,13 +205,7 @@ void GameXocDia::NextRoundTick() {
     }
     if (countNextRound > 0) return;
     StopStep();
-    if (popupMessanger) {
-        // Slides out (or, already hidden, only waits the slide's time), then starts the round.
-        popupMessanger->_okCallback = [this] { StartGame(); };
-        popupMessanger->Close();
-    } else {
-        RunStep(PopupMessanger::SLIDE_SECONDS, [this] { StartGame(); });
-    }
+    StartNextRoundAfterMessage(true);
 }
 
 void GameXocDia::ResetRound() {

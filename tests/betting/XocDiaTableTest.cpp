@@ -162,6 +162,22 @@ TEST_F(XocDiaTable, TheCountdownAnnouncesTheNextRoundOnce) {
     EXPECT_EQ(table->RoundsStarted(), started + 1) << "7.9 s after";
 }
 
+// A door tapped while the message popup slides out brings it back with a refusal; the next
+// round starts on time all the same, and only once.
+TEST_F(XocDiaTable, ARefusalDuringTheLastCountdownDoesNotHoldUpTheNextRound) {
+    Open();
+    ASSERT_TRUE(UntilSettled());
+    const int64_t started = table->RoundsStarted();
+    h->Advance(0.5 + 7.0 + STEP);
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door0"));
+    EXPECT_EQ(h->Label("XocDia/LayerMessanger/PopupMessanger/Text"), Helper::GetText("not_time_bet"));
+    h->Advance(0.5);
+    EXPECT_EQ(table->RoundsStarted(), started + 1) << "0.5 s after the countdown";
+    h->Advance(3.0);
+    EXPECT_EQ(table->RoundsStarted(), started + 1) << "one round, not two";
+    EXPECT_TRUE(UntilBettingOpens());
+}
+
 TEST_F(XocDiaTable, TheRoundRestartsWithoutAMessagePopup) {
     Open();
     table->popupMessanger = nullptr;
