@@ -7,6 +7,7 @@
 
 #include "XocDiaFixture.h"
 #include "core/Helper.h"
+#include "engine/Image.h"
 #include "engine/Layout.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -39,6 +40,19 @@ TEST_F(XocDiaTable, TheClockShows30Then29To01AndPromptingStopsWith5Left) {
     h->Steps(1);
     EXPECT_FALSE(GameStatic::isStartGame) << "closed after 30 s";
     EXPECT_FALSE(h->IsShown("XocDia/Clock"));
+}
+
+// The ring drains evenly over the 30 s: what is left is the share of the time left.
+TEST_F(XocDiaTable, TheClockRingDrainsLinearly) {
+    Open();
+    ASSERT_TRUE(UntilBettingOpens());
+    double elapsed = 0;
+    for (double at : {7.5, 15.0, 22.5, 29.0}) {
+        h->Advance(at - elapsed);
+        elapsed = at;
+        EXPECT_NEAR(table->bgCountTime->fillAmount, 1.0 - at / 30.0, 0.01) << at << " s in";
+    }
+    EXPECT_EQ(h->Label("XocDia/Clock/Timer"), "01");
 }
 
 TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
