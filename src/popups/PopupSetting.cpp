@@ -90,7 +90,7 @@ void PopupSetting::OnOkClick() {
     SoundManager::isSound = isSound;
     DataManager::SaveMusic(isMusic);
     BackgroundMusic::OnOffMusic(isMusic);
-    // Only a popup that offers the speed writes it; a table reads it when it opens.
+    // Only a popup that offers the speed writes it; the table's next computer turn plays at it.
     if (btnSpeed && speed != ComputerSpeed::Stored()) ComputerSpeed::Save(speed);
     Close();
 }
