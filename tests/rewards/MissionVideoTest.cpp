@@ -10,6 +10,8 @@
 #include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "core/TavikUtility.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/Layout.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
@@ -63,6 +65,24 @@ TEST_F(MissionTest, TheRowsSayWhatTheyPay) {
     EXPECT_EQ(Text(Mission()->txtTitler), "Missions");
     EXPECT_EQ(Text(Row("ItemVungLe")->txtContent), "Watch a video to get 3000 gold");
     EXPECT_EQ(Text(Row("ItemAdmod")->txtContent), "Watch a video to get 2000 gold");
+}
+
+// A row's button plays no sound: the video that starts (or the notice) is the answer.
+TEST_F(MissionTest, TheRowsMakeNoClick) {
+    Open();
+    ShowPopup(Mission());
+    for (const char* row : {"ItemVungLe", "ItemAdmod"}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Row(row)->btnWatchVideo->GetComponent<engine::Button>()->clickSound, nullptr);
+        Watch(row);
+        std::vector<engine::AudioSource*> sounds;
+        Mission()->gameObject->GetComponentsInChildren(sounds);
+        for (engine::AudioSource* sound : sounds) EXPECT_FALSE(sound->IsPlaying()) << sound->gameObject->name;
+        ASSERT_TRUE(h->TapObject(Overlay()->btnClose));
+        LetCallbacksArrive();
+        h->Advance(VideoAllowance::COOL_DOWN_SECONDS);
+    }
+    EXPECT_NE(Mission()->btnQuit->GetComponent<engine::Button>()->clickSound, nullptr) << "the close button clicks";
 }
 
 // A watched video pays its service's amount, saved at once; each service's video, and two in a
