@@ -22,7 +22,8 @@ public:
         int64_t bestWin = 0;  // the most one hand brought in
         int64_t streak = 0, longestStreak = 0;
         // Per mille of the hands played, 0 before any.
-        int64_t WinRatePerMille() const { return hands ? won * 1000 / hands : 0; }
+        // Rounded to the nearest tenth of a percent, halves up: 2 of 3 is 66.7 %.
+        int64_t WinRatePerMille() const { return hands ? (won * 2000 + hands) / (2 * hands) : 0; }
     };
     struct BetGame {
         int64_t rounds = 0;                 // rounds the player had a stake in
