@@ -1,5 +1,7 @@
 #include "lobby/LobbyBase.h"
 
+#include <vector>
+
 #include "core/DataManager.h"
 #include "core/DialogHandler.h"
 #include "core/GameConfig.h"
@@ -18,6 +20,7 @@
 #include "popups/PopupNotifi.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/PopupLuckyWheel.h"
 
 void LobbyBase::Bind(engine::Binder& b) {
     b.Field("btnAvatar", btnAvatar);
@@ -75,6 +78,15 @@ void LobbyBase::PlayerUpdateAvatar() {
     if (playerInfo) playerInfo->LoadAvatar();
     if (popupPersional && popupPersional->gameObject->ActiveInHierarchy()) popupPersional->LoadAvatar();
     SceneBase::PlayerUpdateAvatar();
+}
+
+void LobbyBase::ApplyLanguage() {
+    engine::Scene* scene = gameObject->OwnerScene();
+    if (!scene || !scene->Root()) return;
+    std::vector<PopupLuckyWheel*> wheels;
+    scene->Root()->GetComponentsInChildren(wheels);
+    for (PopupLuckyWheel* wheel : wheels) wheel->KeepSpinsForNextLobby();
+    engine::Engine::Get().Scenes().LoadAsync(scene->Name());
 }
 
 void LobbyBase::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne, bool isCloseParent) {

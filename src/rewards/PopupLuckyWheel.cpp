@@ -59,11 +59,18 @@ void PopupLuckyWheel::Init() {
         if (prefs.HasKey(yesterday)) prefs.DeleteKey(yesterday);
         prefs.Flush();
     }
+    countSpin += keptSpins;
+    keptSpins = 0;
     ShowCount();
     for (engine::Text* label : arrTxtGoodluck)
         if (label) label->SetText(Helper::GetText("good_luck"));
     for (engine::Text* label : arrTxtLostPlay)
         if (label) label->SetText(Helper::GetText("lost_turn"));
+}
+
+void PopupLuckyWheel::KeepSpinsForNextLobby() {
+    keptSpins += countSpin;
+    countSpin = 0;
 }
 
 void PopupLuckyWheel::ShowCount() { Utils::SetText(btnLucky, std::to_string(countSpin)); }
