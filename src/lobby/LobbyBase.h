@@ -52,6 +52,8 @@ public:
     void ApplyLanguage() override;
 
     void LoadGame();
+    // The notice for a table the player's gold does not reach.
+    void RefuseTable();
     // Whether the player holds the gold the table asks to sit down.
     static bool CanEnterTable();
     void OnAvatarClick();

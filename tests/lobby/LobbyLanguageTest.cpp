@@ -131,6 +131,19 @@ TEST_P(LanguageScreenshots, TheSettingsWithAndWithoutTheRow) {
     h->Screenshot("settings_table_" + suffix);
 }
 
+// The notice of a player short of every table, with its Missions button (test-out/locked_*.png).
+TEST_P(LanguageScreenshots, TheLockedTableNotice) {
+    Harness::Config c;
+    c.lang = std::get<0>(GetParam());
+    c.width = std::get<1>(GetParam()).w;
+    c.height = std::get<1>(GetParam()).h;
+    Open(c);
+    SetGold(150);
+    ASSERT_TRUE(TapTile(0));
+    h->Advance(SLIDE);
+    h->Screenshot("locked_" + std::string(c.lang) + "_" + std::get<1>(GetParam()).name);
+}
+
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, LanguageScreenshots,
                          ::testing::Combine(::testing::Values("en", "vi"),
                                             ::testing::Values(Shape{1280, 720, "wide"}, Shape{1024, 768, "4x3"},
