@@ -278,13 +278,15 @@ void GameBetting::ExitEvent() {
         popupSetting->Close();
     } else if (popupPersional && popupPersional->IsShown()) {
         popupPersional->Close();
-    } else if (popupNavigator) {
-        popupNavigator->Toggle([this] { ShowPopupSetting(); });
+    } else {
+        OnNavigatorClick();
     }
 }
 
 void GameBetting::OnNavigatorClick() {
-    if (popupNavigator) popupNavigator->Toggle([this] { ShowPopupSetting(); });
+    if (!popupNavigator) return;
+    popupNavigator->PlaceBeside(btnNavigator ? btnNavigator->gameObject : nullptr);
+    popupNavigator->Toggle([this] { ShowPopupSetting(); });
 }
 
 void GameBetting::ShowPopupSetting() {

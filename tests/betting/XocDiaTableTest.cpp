@@ -12,6 +12,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
+#include "popups/PopupNavigator.h"
 #include "rules/XocDiaDoors.h"
 
 namespace {
@@ -53,6 +54,21 @@ TEST_F(XocDiaTable, TheClockRingDrainsLinearly) {
         EXPECT_NEAR(table->bgCountTime->fillAmount, 1.0 - at / 30.0, 0.01) << at << " s in";
     }
     EXPECT_EQ(h->Label("XocDia/Clock/Timer"), "01");
+}
+
+// The navigator drops down beside its button, at the top left, and the back key opens it there too.
+TEST_F(XocDiaTable, TheNavigatorOpensBesideItsButton) {
+    Open();
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    const engine::GameObject* navigator = table->popupNavigator->gameObject;
+    ASSERT_TRUE(navigator->ActiveInHierarchy());
+    const float left = navigator->WorldPivot().x;  // its pivot is its top left corner now
+    EXPECT_LT(left, h->Find("XocDia/BtnNavigator")->WorldPivot().x) << "from the button's side of the screen";
+    EXPECT_GT(left, 0.0f) << "inside the screen";
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    EXPECT_FALSE(navigator->ActiveInHierarchy());
 }
 
 TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
