@@ -4,6 +4,7 @@
 
 #include "betting/AllButtonChips.h"
 #include "betting/DoorBet.h"
+#include "betting/DoorLabels.h"
 #include "betting/PlayerBetting.h"
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
@@ -56,6 +57,7 @@ void GameBetting::Awake() {
     Game::Awake();
     if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
     if (btnLeave) btnLeave->AddListener([this] { OpenPopupExit(); });
+    DoorLabels::Raise(arrDoorBet);
 }
 
 void GameBetting::OnEnable() {

@@ -2,6 +2,7 @@
 #include "TaiXiuFixture.h"
 #include "betting/BatDia.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
 
 #include <array>
 
@@ -135,6 +136,19 @@ TEST_F(TaiXiuRound, TheResultMovesAsideOffTheDoors) {
     ASSERT_TRUE(UntilBettingOpens(30));
     EXPECT_FLOAT_EQ(table->XucXacBig->localScale.x, 1.0f);
     EXPECT_FLOAT_EQ(table->XucXacBig->anchoredPosition.x, 0.0f);
+}
+
+// The doors' numbers, ratios and totals draw over the chips that land on them.
+TEST_F(TaiXiuRound, DoorLabelsDrawAboveTheChips) {
+    Open();
+    ASSERT_TRUE(UntilBettingOpens());
+    SetMyGold(10'000);
+    Bet(17, 100);
+    h->Advance(1.0);
+    for (const char* label : {"Sum", "Ratio", "Total", "Me"})
+        EXPECT_TRUE(h->Find(std::string("DiskShake/Table/Door17/") + label)->raised) << label;
+    EXPECT_FALSE(h->Find("DiskShake/Table/Door17/Light")->raised) << "the highlight stays under the chips";
+    EXPECT_NE(Door(17)->txtTotalGoldBet->text, "") << "the door still shows its stakes";
 }
 
 TEST_F(TaiXiuRound, ARefusalDuringTheLastCountdownDoesNotHoldUpTheNextRound) {
