@@ -56,7 +56,7 @@ void GameBetting::Awake() {
     if (GameStatic::goldEnterTable <= 0) GameStatic::goldEnterTable = DEFAULT_GOLD_ENTER;
     Game::Awake();
     if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
-    if (btnLeave) btnLeave->AddListener([this] { OpenPopupExit(); });
+    if (btnLeave) btnLeave->AddListener([this] { OnLeaveClick(); });
     DoorLabels::Raise(arrDoorBet);
 }
 
@@ -273,7 +273,8 @@ void GameBetting::ExitEvent() {
     if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
         popExitGame->Close();
     } else if (popupMenu && popupMenu->IsShown()) {
-        popupMenu->Close();
+        // Closed as its own close button does: the back key never leaves the table from here.
+        popupMenu->OnQuitClick();
     } else if (popupSetting && popupSetting->IsShown()) {
         // The settings and the profile are drawn over the navigator: the key closes them
         // rather than opening the navigator unseen behind them.
@@ -293,6 +294,16 @@ void GameBetting::OnNavigatorClick() {
 
 void GameBetting::ShowPopupSetting() {
     if (popupSetting) popupSetting->Show();
+}
+
+// With a table menu the leave control opens it: leave the table from there, or close it.
+void GameBetting::OnLeaveClick() {
+    if (!popupMenu) {
+        OpenPopupExit();
+        return;
+    }
+    popupMenu->_okCallback = [this] { LoadScene(); };
+    popupMenu->Show();
 }
 
 void GameBetting::OpenPopupExit() {

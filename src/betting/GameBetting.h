@@ -85,6 +85,7 @@ public:
 
     void ShowNotify(const std::string& msg, bool isAutoFinish);
     void OnOptionClick() { ExitEvent(); }
+    void OnLeaveClick();
     void OnNavigatorClick();
     void ShowPopupSetting();
     void OpenPopupExit();
