@@ -33,7 +33,7 @@ const char* Options::Usage() {
            "  --seconds S          stop after S seconds of game time\n"
            "  --seed N             seed the random generator (a replayable run)\n"
            "  --data-dir DIR       keep the save file in DIR (also DADE_DATA_DIR)\n"
-           "  --lang vi|en         texts in this language instead of the device's\n"
+           "  --lang vi|en         texts in this language instead of the chosen or the device's\n"
            "  --scene NAME         go to this scene after start-up instead of the lobby\n"
            "  --autoplay           the local player plays by itself\n"
            "  --videos on|off      whether the simulated video services have a video (default on)\n"

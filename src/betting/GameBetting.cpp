@@ -4,6 +4,7 @@
 
 #include "betting/AllButtonChips.h"
 #include "betting/DoorBet.h"
+#include "betting/DoorLabels.h"
 #include "betting/PlayerBetting.h"
 #include "core/DataManager.h"
 #include "core/GameConfig.h"
@@ -55,7 +56,8 @@ void GameBetting::Awake() {
     if (GameStatic::goldEnterTable <= 0) GameStatic::goldEnterTable = DEFAULT_GOLD_ENTER;
     Game::Awake();
     if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
-    if (btnLeave) btnLeave->AddListener([this] { OpenPopupExit(); });
+    if (btnLeave) btnLeave->AddListener([this] { OnLeaveClick(); });
+    DoorLabels::Raise(arrDoorBet);
 }
 
 void GameBetting::OnEnable() {
@@ -119,6 +121,31 @@ DoorBet* GameBetting::Door(int32_t doorId) const {
 void GameBetting::RunStep(double seconds, std::function<void()> f) {
     engine::Scheduler::Cancel(this, STEP);
     engine::Scheduler::After(this, STEP, seconds, std::move(f));
+}
+
+// A refusal notice in the popup's slide (a tap on a door just then) brings it back, and the
+// round would wait for that notice to close; a fallback step a hair after the slide starts it on
+// time all the same, and the round starts once whichever comes first.
+void GameBetting::StartNextRoundAfterMessage(bool waitWhenHidden) {
+    waitingNextRound = true;
+    const bool showing = popupMessanger && popupMessanger->gameObject->ActiveInHierarchy();
+    if (!showing && !waitWhenHidden) {
+        StartNextRoundOnce();
+        return;
+    }
+    if (!popupMessanger) {
+        RunStep(PopupMessanger::SLIDE_SECONDS, [this] { StartNextRoundOnce(); });
+        return;
+    }
+    popupMessanger->_okCallback = [this] { StartNextRoundOnce(); };
+    popupMessanger->Close();
+    RunStep(PopupMessanger::SLIDE_SECONDS + NEXT_ROUND_FALLBACK, [this] { StartNextRoundOnce(); });
+}
+
+void GameBetting::StartNextRoundOnce() {
+    if (!waitingNextRound) return;
+    waitingNextRound = false;
+    StartGame();
 }
 
 void GameBetting::RepeatStep(double first, double every, std::function<void()> f) {
@@ -251,24 +278,37 @@ void GameBetting::ExitEvent() {
     if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
         popExitGame->Close();
     } else if (popupMenu && popupMenu->IsShown()) {
-        popupMenu->Close();
+        // Closed as its own close button does: the back key never leaves the table from here.
+        popupMenu->OnQuitClick();
     } else if (popupSetting && popupSetting->IsShown()) {
         // The settings and the profile are drawn over the navigator: the key closes them
         // rather than opening the navigator unseen behind them.
         popupSetting->Close();
     } else if (popupPersional && popupPersional->IsShown()) {
         popupPersional->Close();
-    } else if (popupNavigator) {
-        popupNavigator->Toggle([this] { ShowPopupSetting(); });
+    } else {
+        OnNavigatorClick();
     }
 }
 
 void GameBetting::OnNavigatorClick() {
-    if (popupNavigator) popupNavigator->Toggle([this] { ShowPopupSetting(); });
+    if (!popupNavigator) return;
+    popupNavigator->PlaceBeside(btnNavigator ? btnNavigator->gameObject : nullptr);
+    popupNavigator->Toggle([this] { ShowPopupSetting(); });
 }
 
 void GameBetting::ShowPopupSetting() {
     if (popupSetting) popupSetting->Show();
+}
+
+// With a table menu the leave control opens it: leave the table from there, or close it.
+void GameBetting::OnLeaveClick() {
+    if (!popupMenu) {
+        OpenPopupExit();
+        return;
+    }
+    popupMenu->_okCallback = [this] { LoadScene(); };
+    popupMenu->Show();
 }
 
 void GameBetting::OpenPopupExit() {

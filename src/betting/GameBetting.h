@@ -40,6 +40,7 @@ public:
     // With --autoplay the local seat bets at about one prompt in this many.
     static constexpr int AUTOPLAY_ODDS = 90;
     static constexpr float LEAVE_BAR_SECONDS = 3.0f;
+    static constexpr double NEXT_ROUND_FALLBACK = 0.05;  // after the message popup's slide
     // Entered with no stake set (--scene, or the overlay without a tile), the simulated bettors'
     // gold counts from the lowest tier's sit-down gold, as at the card table.
     static constexpr int64_t DEFAULT_GOLD_ENTER = 200;
@@ -84,6 +85,7 @@ public:
 
     void ShowNotify(const std::string& msg, bool isAutoFinish);
     void OnOptionClick() { ExitEvent(); }
+    void OnLeaveClick();
     void OnNavigatorClick();
     void ShowPopupSetting();
     void OpenPopupExit();
@@ -118,6 +120,9 @@ protected:
     void RunStep(double seconds, std::function<void()> f);
     void RepeatStep(double first, double every, std::function<void()> f);
     void StopStep();
+    // The pre-round countdown is over: the message popup slides out and the next round starts
+    // once it is gone. `waitWhenHidden`: a popup not showing is still given its slide's time.
+    void StartNextRoundAfterMessage(bool waitWhenHidden);
     void StartPrompting();
     void StopPrompting();
     // Lights the winning doors in order; an id without a door lights nothing.
@@ -141,7 +146,9 @@ private:
     engine::Text* pulsing = nullptr;
     void PromptBettors();
     void AutoMeBet();
+    void StartNextRoundOnce();
     bool isLeaving = false;
+    bool waitingNextRound = false;
     int64_t settlements = 0;
     std::shared_ptr<engine::SceneLoad> load;
 };

@@ -1,5 +1,7 @@
 #include "betting/GameTaiXiu.h"
 
+#include <utility>
+
 #include "betting/BatDia.h"
 #include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
@@ -15,6 +17,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "popups/PopupMessanger.h"
 #include "rules/DoorUtil.h"
 #include "rules/TaiXiuRule.h"
@@ -32,6 +35,8 @@ void GameTaiXiu::Bind(engine::Binder& b) {
     b.Field("batDia", batDia);
     b.Optional("popupThongKe", popupThongKe);
     b.Optional("bowlPark", bowlPark);
+    b.Optional("diceAside", diceAside);
+    b.Optional("resultAside", resultAside);
 }
 
 std::vector<int32_t> GameTaiXiu::DoorRatios() const { return {DoorUtil::arrRatio.begin(), DoorUtil::arrRatio.end()}; }
@@ -68,7 +73,6 @@ void GameTaiXiu::OnDestroy() {
 
 void GameTaiXiu::StartGame() {
     if (IsLeaving()) return;
-    waitingNextRound = false;
     ++roundsStarted;
     ResetRound();
     for (DoorBet* door : arrDoorBet)
@@ -88,6 +92,7 @@ void GameTaiXiu::ResetRound() {
     listResultsOfTheDoor.clear();
     if (bgOpentTimer) bgOpentTimer->SetActive(false);
     if (XucXacBig) XucXacBig->SetActive(false);
+    BringResultHome();
     GameStatic::isStartGame = false;
     if (batDia) {
         batDia->gameObject->SetActive(true);
@@ -188,9 +193,36 @@ void GameTaiXiu::ApplyResult() {
     if (IsLeaving()) return;
     if (bgOpentTimer) bgOpentTimer->SetActive(true);
     RunStep(0, [this] { ShowSum(); });
+    MoveResultAside();
     PulseLabel(TaiXiuRule::IsBig(total) ? txtTai : txtXiu);
     if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
     LightDoors(TaiXiuRule::WinningDoors(result1, result2, result3));
+}
+
+void GameTaiXiu::MoveResultAside() {
+    BringResultHome();  // the layout's places are known from here on
+    const auto aside = [](engine::GameObject* object, engine::Vec2 to, float scale) {
+        if (!object) return;
+        engine::Tweens::Play(engine::Tweens::LocalMove(object, {to.x, to.y, 0}, ASIDE_SECONDS));
+        engine::Tweens::Play(engine::Tweens::Scale(object, {scale, scale, 1}, ASIDE_SECONDS));
+    };
+    aside(XucXacBig, diceAside, DICE_ASIDE_SCALE);
+    aside(bgOpentTimer, resultAside, RESULT_ASIDE_SCALE);
+}
+
+// Back where the layout has them, at full size, for the next reveal under the bowl.
+void GameTaiXiu::BringResultHome() {
+    if (!homesKnown) {
+        if (XucXacBig) diceHome = XucXacBig->anchoredPosition;
+        if (bgOpentTimer) resultHome = bgOpentTimer->anchoredPosition;
+        homesKnown = true;
+    }
+    for (auto [object, home] : {std::pair{XucXacBig, diceHome}, std::pair{bgOpentTimer, resultHome}}) {
+        if (!object) continue;
+        engine::Tweens::KillTarget(object);
+        object->anchoredPosition = home;
+        object->localScale = {1, 1, 1};
+    }
 }
 
 // --- 6. the sum, 7. the countdown, 8. settlement, 9. the next round ------------------------------
@@ -234,19 +266,5 @@ void GameTaiXiu::NextRoundTick() {
                    false);
     if (countNextRound > 0) return;
     StopStep();
-    waitingNextRound = true;
-    if (!popupMessanger || !popupMessanger->gameObject->ActiveInHierarchy()) {
-        StartNextRoundOnce();
-        return;
-    }
-    popupMessanger->_okCallback = [this] { StartNextRoundOnce(); };
-    popupMessanger->Close();
-    // A refusal notice that brings the banner back while it slides out would hold the next
-    // round hostage; the round starts on time either way.
-    RunStep(PopupMessanger::SLIDE_SECONDS + 0.05, [this] { StartNextRoundOnce(); });
-}
-
-void GameTaiXiu::StartNextRoundOnce() {
-    if (!waitingNextRound) return;
-    StartGame();
+    StartNextRoundAfterMessage(false);
 }

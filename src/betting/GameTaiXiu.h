@@ -36,6 +36,11 @@ public:
     static constexpr double SUM_SECONDS = 5.0;
     static constexpr double GATHER_SECONDS = 3.0;
     static constexpr double SETTLE_TO_RESET = 0.5;
+    // Once the dice are revealed, the plate and the sum move up beside the history strip, so
+    // they no longer cover the middle sum doors while the winners are lit.
+    static constexpr float ASIDE_SECONDS = 0.4f;
+    static constexpr float DICE_ASIDE_SCALE = 0.55f;
+    static constexpr float RESULT_ASIDE_SCALE = 0.8f;
 
     // --- layout ---
     engine::GameObject* clock = nullptr;
@@ -49,6 +54,8 @@ public:
     BatDia* batDia = nullptr;
     engine::GameObject* popupThongKe = nullptr;  // optional; reached through TaiXiuThongKe::Instance
     engine::Vec2 bowlPark{335, 335};
+    engine::Vec2 diceAside{-62, 335};   // where the dice plate rests while the result shows
+    engine::Vec2 resultAside{78, 335};  // and the sum beside it
 
     // --- state ---
     std::vector<int32_t> listResult;
@@ -87,8 +94,10 @@ private:
     void OpenCountdownTick();
     void Settle();
     void NextRoundTick();
-    void StartNextRoundOnce();
     engine::TweenHandle ringFill;
-    bool waitingNextRound = false;
+    void MoveResultAside();
+    void BringResultHome();
+    bool homesKnown = false;
+    engine::Vec2 diceHome, resultHome;  // the layout's places, where the dice are revealed
     int64_t roundsStarted = 0;
 };

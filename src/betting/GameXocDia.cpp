@@ -110,7 +110,10 @@ void GameXocDia::StartClock() {
         bgCountTime->gameObject->SetActive(true);
     }
     if (clock) clock->SetActive(true);
-    if (bgCountTime) engine::Tweens::Play(engine::Tweens::Fill(bgCountTime, 0.0f, static_cast<float>(BET_SECONDS)));
+    // Drains evenly, as Tài Xỉu's does: half the ring is left when the label reads 15.
+    if (bgCountTime)
+        engine::Tweens::Play(
+            engine::Tweens::Fill(bgCountTime, 0.0f, static_cast<float>(BET_SECONDS))->SetEase(engine::Ease::Linear));
     StartPrompting();
     // The coins are fixed before any chip lands.
     DrawCoins();
@@ -206,13 +209,7 @@ void GameXocDia::NextRoundTick() {
     }
     if (countNextRound > 0) return;
     StopStep();
-    if (popupMessanger) {
-        // Slides out (or, already hidden, only waits the slide's time), then starts the round.
-        popupMessanger->_okCallback = [this] { StartGame(); };
-        popupMessanger->Close();
-    } else {
-        RunStep(PopupMessanger::SLIDE_SECONDS, [this] { StartGame(); });
-    }
+    StartNextRoundAfterMessage(true);
 }
 
 void GameXocDia::ResetRound() {

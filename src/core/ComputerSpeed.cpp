@@ -25,6 +25,7 @@ void ComputerSpeed::Save(Level level) {
     engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
     prefs.SetInt(KEY_COMPUTER_SPEED, level);
     prefs.Flush();
+    current = level;
 }
 
 ComputerSpeed::Level ComputerSpeed::Next(Level level) {

@@ -8,7 +8,8 @@ class RandomStream;
 // How long the computers at the Tiến lên table take over a move, as the player chose it in the
 // settings. Normal is the table as it has always played (2 to 9 s of thinking, 2 s to pass) and
 // is what an absent or unreadable stored value means. The stored value is an integer under its
-// own key; the table reads it when it opens.
+// own key; the table reads it when it opens, and a level saved at the table counts from the
+// next computer's turn (a computer already thinking finishes its thought).
 class ComputerSpeed {
 public:
     enum Level { Normal = 0, Fast = 1, Instant = 2 };
@@ -18,7 +19,7 @@ public:
     static inline Level current = Normal;
 
     static Level Stored();
-    // Writes the level and flushes at once.
+    // Writes the level, flushes at once and plays at it from now on.
     static void Save(Level level);
     // Normal → Fast → Instant → Normal: the settings button steps through them.
     static Level Next(Level level);

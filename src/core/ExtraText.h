@@ -1,9 +1,10 @@
 #pragma once
 #include <string>
 
-// The texts of the statistics page and the betting shortcuts, a small table of their own
-// ("extra_texts") beside the screens' texts, in the language Helper chose. A key the table lacks
-// gives the key itself, so a damaged file shows something rather than nothing.
+// The texts the screens' table lacks (the statistics page, the betting shortcuts, the missions'
+// video countdown, ...), a small table of their own ("extra_texts") beside the screens' texts,
+// in the language Helper chose. A key the table lacks gives the key itself, so a damaged file
+// shows something rather than nothing.
 class ExtraText {
 public:
     static std::string Get(const std::string& key);

@@ -7,6 +7,7 @@
 #include "engine/AssetFile.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/PrefsStore.h"
 #include "engine/Resources.h"
 
 namespace {
@@ -65,7 +66,19 @@ void Helper::LogWrongValues() {
 
 void Helper::SetLang() {
     lang = Lang::GetLanguage();
+    if (engine::Engine::Exists() && !engine::Engine::Get().LanguageOverridden()) {
+        const std::string chosen = engine::Engine::Get().Prefs().GetString(KEY_LANGUAGE, "");
+        if (chosen == Language::VIET_NAM || chosen == Language::ENGLISH) lang = chosen;
+    }
     if (lang != Language::VIET_NAM) lang = std::string(Language::ENGLISH);
+}
+
+void Helper::ChooseLang(const std::string& language) {
+    lang = language == Language::VIET_NAM ? std::string(Language::VIET_NAM) : std::string(Language::ENGLISH);
+    if (!engine::Engine::Exists()) return;
+    engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
+    prefs.SetString(KEY_LANGUAGE, lang);
+    prefs.Flush();
 }
 
 std::string Helper::GetText(const std::string& key) { return GetText(lang, key); }

@@ -55,8 +55,15 @@ bool PopupKeyFocus::HandleKeys() {
     if (!popup) return false;
     const std::vector<engine::Button*> usable = UsableButtons(popup);
     if (focused && std::find(usable.begin(), usable.end(), focused) == usable.end()) Mark(nullptr);
-    if (input.KeyPressed(engine::Key::Tab)) MoveFocus();
-    else if (input.KeyPressed(engine::Key::Enter) && focused) focused->Click();
+    if (input.KeyPressed(engine::Key::Tab)) {
+        MoveFocus();
+    } else if (input.KeyPressed(engine::Key::Enter)) {
+        // A popup with one button to press (a notice's OK) needs no Tab to find it.
+        if (focused) focused->Click();
+        else if (usable.size() == 1) usable.front()->Click();
+    } else if (input.KeyPressed(engine::Key::Space) && focused) {
+        focused->Click();
+    }
     return true;
 }
 

@@ -9,8 +9,9 @@ class GameObject;
 class DialogHandler;
 
 // Keyboard use of the popups: while a popup is shown, Tab moves a visible focus over its usable
-// buttons in the order they are laid out, and Enter presses the focused one as a tap would.
-// Nothing shows until Tab is pressed, so a player who never uses the keyboard sees no change.
+// buttons in the order they are laid out, and Enter or Space presses the focused one as a tap
+// would; with no focus, Enter presses a popup's only button (a notice's OK). Nothing shows
+// until Tab is pressed, so a player who never uses the keyboard sees no change.
 // A scene's key handler asks it first each step, so a key is taken once.
 class PopupKeyFocus : public engine::Component {
 public:

@@ -21,6 +21,10 @@ public:
     virtual void ResizeCamera() {}
     // The app goes to the background (true) or comes back (false).
     virtual void OnApplicationPause(bool paused) {}
+    // Whether this scene can show itself again in a newly chosen language now, and doing it.
+    // A table cannot without ending its round, so the settings offer the choice in the lobby.
+    virtual bool CanApplyLanguage() const { return false; }
+    virtual void ApplyLanguage() {}
 
     // Creation step: ResizeCamera(), then the sound flag from the stored switch.
     void Awake() override;

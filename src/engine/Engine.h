@@ -90,6 +90,8 @@ public:
 
     // Two-letter device language ("vi", "en", ...), or "Error" when it cannot be told.
     std::string DeviceLanguage() const;
+    // Whether the command line named the language (it then stands in for every other choice).
+    bool LanguageOverridden() const { return !languageOverride.empty(); }
     const std::string& DataDir() const { return dataDir; }
 
     // --- screen ------------------------------------------------------------------

@@ -25,6 +25,9 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     std::string name;
+    // Drawn after its parent's later siblings instead of with its parent: a label that must stay
+    // readable over things laid on its parent (a door's number over the chips on the door).
+    bool raised = false;
 
     // --- rectangle --------------------------------------------------------------
     Vec2 anchorMin{0.5f, 0.5f};

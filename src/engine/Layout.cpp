@@ -235,11 +235,14 @@ GameObject* BuildObject(const std::shared_ptr<const LayoutNode>& doc, const json
         b->clickSound = clickSound;
     }
     if (j.contains("scroll")) obj->AddComponent<ScrollView>()->clip = true;
-    if (j.contains("trigger")) obj->AddComponent<TriggerArea>();
     auto addBound = [&](Component* c, const json& fields, const std::string& type) {
         binds.push_back({c, &fields, doc->layoutName + ": " + obj->name + " (" + type + ")"});
     };
     static const json noFields = json::object();
+    if (j.contains("trigger")) {
+        auto* area = obj->AddComponent<TriggerArea>();
+        if (j["trigger"].is_object()) addBound(area, j["trigger"], "TriggerArea");
+    }
     if (j.contains("probe")) {
         auto* probe = obj->AddComponent<TriggerProbe>();
         if (j["probe"].is_object()) addBound(probe, j["probe"], "TriggerProbe");

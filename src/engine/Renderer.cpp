@@ -7,7 +7,7 @@
 
 namespace engine {
 
-void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj) {
+void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj, std::vector<const GameObject*>* raisedOut) {
     if (!obj.ActiveSelf() || obj.IsDestroying()) return;
     bool clipped = false;
     for (auto& c : obj.Components()) {
@@ -20,7 +20,12 @@ void Renderer::DrawTree(RenderContext& ctx, const GameObject& obj) {
             clipped = true;
         }
     }
-    for (auto& child : obj.Children()) DrawTree(ctx, *child);
+    std::vector<const GameObject*> raised;  // of the children's children
+    for (auto& child : obj.Children()) {
+        if (child->raised && raisedOut) raisedOut->push_back(child.get());
+        else DrawTree(ctx, *child, &raised);
+    }
+    for (const GameObject* late : raised) DrawTree(ctx, *late);
     if (clipped) ctx.PopClip();
 }
 

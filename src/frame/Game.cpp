@@ -1,6 +1,8 @@
 #include "frame/Game.h"
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "core/GameStatic.h"
 #include "core/Helper.h"
@@ -66,16 +68,22 @@ Game::Stranger Game::DrawStranger(const std::vector<const Player*>& others) {
             if (p->pathAvatar == avatar) return true;
         return false;
     };
-    // Three seats against 31 names and 7 pictures: a few draws do; the bound only guards a
-    // profile that somehow holds every picture.
+    // Three seats against 7 pictures and four or five names for each: a few draws do; the bound
+    // only guards a profile that somehow holds every picture.
     constexpr int DRAWS = 64;
+    const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
     Stranger s;
-    s.name = PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
-    for (int n = 0; n < DRAWS && nameTaken(s.name); ++n)
-        s.name = PlayerInfoConfig::PlayerListName[static_cast<size_t>(engine::Random::Range(0, 31))];
-    s.avatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
-    for (int n = 0; n < DRAWS && avatarTaken(s.avatar); ++n)
-        s.avatar = PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(engine::Random::Range(0, 7))];
+    int picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
+    for (int n = 0; n < DRAWS && avatarTaken(avatars[static_cast<size_t>(picture)]); ++n)
+        picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
+    s.avatar = avatars[static_cast<size_t>(picture)];
+    // The name is one of those that go with the picture.
+    std::vector<const std::string*> names;
+    for (size_t i = 0; i < PlayerInfoConfig::PlayerListName.size(); ++i)
+        if (PlayerInfoConfig::PlayerNameAvatar[i] == picture) names.push_back(&PlayerInfoConfig::PlayerListName[i]);
+    const auto drawName = [&names] { return *names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))]; };
+    s.name = drawName();
+    for (int n = 0; n < DRAWS && nameTaken(s.name); ++n) s.name = drawName();
     return s;
 }
 

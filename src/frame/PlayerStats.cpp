@@ -75,12 +75,11 @@ PlayerStats::BetGame PlayerStats::xocDia;
 std::deque<int64_t> PlayerStats::chart;
 
 int64_t PlayerStats::CardGame::WinRatePerMille() const {
-    if (hands <= 0) return 0;
-    // More wins than hands (an edited file) shows as 1000; a count too big for won x 1000 is
+    if (hands <= 0 || won <= 0) return 0;
+    // More wins than hands (an edited file) shows as 1000; a count too big for won x 2000 is
     // divided first, where a per mille lost to rounding is nothing next to it.
-    if (won <= 0) return 0;
     if (won >= hands) return 1000;
-    if (won <= GoldMath::MAX / 1000) return won * 1000 / hands;
+    if (won <= GoldMath::MAX / 2000 && hands <= GoldMath::MAX / 4) return (won * 2000 + hands) / (2 * hands);
     return std::min<int64_t>(won / (hands / 1000), 1000);
 }
 

@@ -22,6 +22,7 @@ public:
         int64_t bestWin = 0;  // the most one hand brought in
         int64_t streak = 0, longestStreak = 0;
         // Per mille of the hands played, 0 before any.
+        // Rounded to the nearest tenth of a percent, halves up: 2 of 3 is 66.7 %.
         int64_t WinRatePerMille() const;
     };
     struct BetGame {

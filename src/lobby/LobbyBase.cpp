@@ -1,10 +1,14 @@
 #include "lobby/LobbyBase.h"
 
+#include <vector>
+
 #include "core/DataManager.h"
+#include "core/ExtraText.h"
 #include "core/DialogHandler.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "core/SoundManager.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
@@ -13,11 +17,14 @@
 #include "engine/Scene.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
+#include "lobby/LobbyTableConfig.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupHelp.h"
 #include "popups/PopupNotifi.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
+#include "rewards/PopupLuckyWheel.h"
+#include "rewards/RewardText.h"
 
 void LobbyBase::Bind(engine::Binder& b) {
     b.Field("btnAvatar", btnAvatar);
@@ -53,11 +60,27 @@ void LobbyBase::LoadScene() {
     // The panel covers the lobby while it leaves; nothing may start the way out twice.
     if (bar.Running()) return;
     if (!CanEnterTable()) {
-        ShowNotifiPopup(Helper::GetText("notifi"), Helper::GetText("enought_not_enter_table"), true, true);
+        RefuseTable();
         return;
     }
     bar.Fill(this, [this] { LoadGame(); });
     SceneBase::LoadScene();
+}
+
+// The refusal says what the table asks; a player who can sit at no table at all is shown where
+// free gold comes from, with the missions one tap away.
+void LobbyBase::RefuseTable() {
+    std::string content = Helper::GetText("enought_not_enter_table") + " " +
+                          RewardText::Replace(ExtraText::Get("table_needs"), "{gold}",
+                                              MoneyText::GetMoneyFloat(GameStatic::goldEnterTable));
+    const int64_t cheapest = LobbyTableConfig::Values<LobbyTableConfig::BinhDan>()[0].goldIntoTable;
+    if (LoginResult::gold >= cheapest || !popupNotifi || !popupMission) {
+        ShowNotifiPopup(Helper::GetText("notifi"), content, true, true);
+        return;
+    }
+    content += " " + ExtraText::Get("free_gold");
+    popupNotifi->PresentWithAction(Helper::GetText("notifi"), content, Helper::GetText("mission"),
+                                   ExtraText::Get("close"), [this] { ShowPopup(popupMission); });
 }
 
 void LobbyBase::LoadGame() {
@@ -75,6 +98,15 @@ void LobbyBase::PlayerUpdateAvatar() {
     if (playerInfo) playerInfo->LoadAvatar();
     if (popupPersional && popupPersional->gameObject->ActiveInHierarchy()) popupPersional->LoadAvatar();
     SceneBase::PlayerUpdateAvatar();
+}
+
+void LobbyBase::ApplyLanguage() {
+    engine::Scene* scene = gameObject->OwnerScene();
+    if (!scene || !scene->Root()) return;
+    std::vector<PopupLuckyWheel*> wheels;
+    scene->Root()->GetComponentsInChildren(wheels);
+    for (PopupLuckyWheel* wheel : wheels) wheel->KeepSpinsForNextLobby();
+    engine::Engine::Get().Scenes().LoadAsync(scene->Name());
 }
 
 void LobbyBase::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne, bool isCloseParent) {

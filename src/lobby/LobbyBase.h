@@ -47,8 +47,13 @@ public:
                          bool isCloseParent) override;
     void PlayerInfoUpdate() override;
     void PlayerUpdateAvatar() override;
+    bool CanApplyLanguage() const override { return true; }
+    // The lobby is built again in the new language; the wheel's unused spin comes along.
+    void ApplyLanguage() override;
 
     void LoadGame();
+    // The notice for a table the player's gold does not reach.
+    void RefuseTable();
     // Whether the player holds the gold the table asks to sit down.
     static bool CanEnterTable();
     void OnAvatarClick();

@@ -1,11 +1,14 @@
 #include "popups/PopupNavigator.h"
 
+#include <cmath>
+
 #include "core/EventListener.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 
 void PopupNavigator::Bind(engine::Binder& b) {
@@ -27,6 +30,21 @@ void PopupNavigator::Awake() {
     EventListener::AddEvent(btnSetting, [this] { OnSettingClick(); });
     EventListener::AddEvent(btnThongKe, [this] { OnThongKeClick(); });
     fullHeight = rectTransform->sizeDelta.y;
+}
+
+void PopupNavigator::PlaceBeside(const engine::GameObject* opener) {
+    const engine::Scene* scene = gameObject->OwnerScene();
+    if (!opener || !scene || !scene->Root()) return;
+    // Before its first showing the popup has not woken yet: its own object is its rectangle.
+    engine::GameObject* rect = gameObject;
+    const engine::GameObject* screen = scene->Root();
+    const float centre = screen->WorldPivot().x + (0.5f - screen->pivot.x) * screen->RectSize().w;
+    const bool left = opener->WorldPivot().x < centre;
+    const float side = left ? 0.0f : 1.0f;
+    const float gap = std::fabs(rect->anchoredPosition.x);  // the layout's distance from the edge
+    rect->anchorMin.x = rect->anchorMax.x = side;
+    rect->pivot.x = side;
+    rect->anchoredPosition.x = left ? gap : -gap;
 }
 
 bool PopupNavigator::IsShown() const { return gameObject->ActiveSelf() && !closing; }

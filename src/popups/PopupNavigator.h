@@ -33,6 +33,9 @@ public:
     // The table's navigator control: closes the navigator (dropping any pending action) when
     // it is shown; otherwise opens it with `afterSetting` as the action of the settings row.
     void Toggle(std::function<void()> afterSetting);
+    // Drops down beside `opener`, on its side of the screen: a button at the top left opens
+    // the navigator at the left edge, one at the top right at the right edge.
+    void PlaceBeside(const engine::GameObject* opener);
 
     void OnLogoutClick();
     void OnSettingClick();

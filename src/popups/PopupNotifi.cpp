@@ -3,6 +3,7 @@
 #include "core/EventListener.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 
 void PopupNotifi::Bind(engine::Binder& b) {
@@ -15,12 +16,45 @@ void PopupNotifi::Bind(engine::Binder& b) {
 
 void PopupNotifi::Awake() {
     DialogHandler::Awake();
-    for (engine::GameObject* button : {btnOk, btnCancel, btnSure})
+    restScale = gameObject->localScale;
+    EventListener::AddButtonEvent(btnOk, [this] { OnOkClick(); });
+    for (engine::GameObject* button : {btnCancel, btnSure})
         EventListener::AddButtonEvent(button, [this] { Close(); });
+}
+
+void PopupNotifi::OnOkClick() {
+    runAction = static_cast<bool>(action);
+    Close();
+}
+
+namespace {
+engine::Text* CaptionOf(engine::GameObject* button) {
+    return button && button->ChildCount() > 0 ? button->Child(0)->GetComponent<engine::Text>() : nullptr;
+}
+}  // namespace
+
+void PopupNotifi::SetCaption(engine::GameObject* button, const std::string& caption) {
+    if (engine::Text* label = CaptionOf(button); label && !caption.empty()) label->SetText(caption);
+}
+
+void PopupNotifi::PresentWithAction(const std::string& titler, const std::string& content,
+                                    const std::string& actionText, const std::string& closeText,
+                                    std::function<void()> then) {
+    // The layout's captions, kept before the first change so every later notice gets them back.
+    if (okCaption.empty() && CaptionOf(btnOk)) okCaption = CaptionOf(btnOk)->text;
+    if (cancelCaption.empty() && CaptionOf(btnCancel)) cancelCaption = CaptionOf(btnCancel)->text;
+    Present(titler, content, false, true);
+    SetCaption(btnOk, actionText);
+    SetCaption(btnCancel, closeText);
+    action = std::move(then);
 }
 
 void PopupNotifi::SetNotifiInfo(const std::string& titler, const std::string& content, bool isOne,
                                 bool _isCloseParent) {
+    action = nullptr;
+    runAction = false;
+    SetCaption(btnOk, okCaption);
+    SetCaption(btnCancel, cancelCaption);
     if (btnSure) btnSure->SetActive(isOne);
     if (btnOk) btnOk->SetActive(!isOne);
     if (btnCancel) btnCancel->SetActive(!isOne);
@@ -46,7 +80,18 @@ void PopupNotifi::Present(const std::string& titler, const std::string& content,
 
 void PopupNotifi::Open() {
     closing = false;
+    gameObject->localScale = restScale;
     RunAnimationY(REST_Y, SLIDE_SECONDS);
+}
+
+void PopupNotifi::RestLow() {
+    if (!gameObject->ActiveInHierarchy() || closing) return;
+    // The layer is centred on the screen but may reach past it: the screen is the scene's root.
+    const engine::Scene* scene = gameObject->OwnerScene();
+    if (!scene || !scene->Root()) return;
+    gameObject->localScale = {restScale.x * LOW_SCALE, restScale.y * LOW_SCALE, restScale.z};
+    const float height = gameObject->RectSize().h * gameObject->localScale.y;
+    RunAnimationY(-scene->Root()->RectSize().h / 2 + height / 2 + LOW_MARGIN, SLIDE_SECONDS);
 }
 
 void PopupNotifi::Close() {
@@ -55,6 +100,11 @@ void PopupNotifi::Close() {
     RunAnimationY(PARKED_Y, SLIDE_SECONDS, [this] {
         closing = false;
         Hide(isCloseParent || !LayerHoldsOthers());
+        if (auto then = runAction ? std::move(action) : nullptr) {
+            action = nullptr;
+            runAction = false;
+            then();
+        }
     });
 }
 

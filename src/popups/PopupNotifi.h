@@ -1,5 +1,8 @@
 #pragma once
+#include <functional>
 #include <string>
+
+#include "engine/Math.h"
 
 #include "core/DialogHandler.h"
 
@@ -35,12 +38,32 @@ public:
     // brought back, so the new notice is never lost.
     void Present(const std::string& titler, const std::string& content, bool isOne, bool _isCloseParent);
 
+    // A notice with a way out: btnOk carries `actionText` and, pressed, closes the notice and
+    // then runs `action` (the locked table's "Missions"); btnCancel, captioned `closeText`,
+    // only closes it. The next notice has its usual buttons again.
+    void PresentWithAction(const std::string& titler, const std::string& content, const std::string& actionText,
+                           const std::string& closeText, std::function<void()> action);
+
+    // Moves the notice showing now to the foot of the screen, smaller, so that what it reports
+    // on stays in sight above it (the wheel's pointers on their segments). The next notice
+    // opens in the middle again.
+    void RestLow();
+
     void Open() override;
     void Close() override;
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
 
+    static constexpr float LOW_SCALE = 0.75f;
+    static constexpr float LOW_MARGIN = 12.0f;
+
 private:
     bool LayerHoldsOthers() const;
+    void OnOkClick();
+    void SetCaption(engine::GameObject* button, const std::string& caption);
+    std::function<void()> action;
+    bool runAction = false;
+    std::string okCaption, cancelCaption;  // the layout's own
+    engine::Vec3 restScale{1, 1, 1};  // the layout's own scale
 };

@@ -3,7 +3,9 @@
 #include "core/BackgroundMusic.h"
 #include "core/DataManager.h"
 #include "core/EventListener.h"
+#include "core/ExtraText.h"
 #include "core/Helper.h"
+#include "core/SceneBase.h"
 #include "core/SoundManager.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
@@ -22,6 +24,9 @@ void PopupSetting::Bind(engine::Binder& b) {
     b.Optional("txtSpeed", txtSpeed);
     b.Optional("btnSpeed", btnSpeed);
     b.Optional("txtSpeedValue", txtSpeedValue);
+    b.Optional("txtLanguage", txtLanguage);
+    b.Optional("btnLanguage", btnLanguage);
+    b.Optional("txtLanguageValue", txtLanguageValue);
 }
 
 void PopupSetting::Awake() {
@@ -31,11 +36,19 @@ void PopupSetting::Awake() {
     EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
     if (btnSpeed) EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
+    if (btnLanguage) {
+        EventListener::AddEvent(btnLanguage, [this] { OnLanguageClick(); });
+        layoutHeight = gameObject->sizeDelta.y;
+        for (engine::GameObject* button : {btnSound, btnMusic, btnSpeed})
+            if (engine::GameObject* row = button ? button->Parent() : nullptr)
+                if (row != gameObject) rowsAbove.emplace_back(row, row->anchoredPosition.y);
+    }
     Helper::Init();
     if (txtTitler) txtTitler->SetText(Helper::GetText("setting"));
     if (txtSound) txtSound->SetText(Helper::GetText("sound"));
     if (txtMusic) txtMusic->SetText(Helper::GetText("music"));
     if (txtSpeed) txtSpeed->SetText(Helper::GetText("computer_speed"));
+    if (txtLanguage) txtLanguage->SetText(ExtraText::Get("language"));
     ReadStoredSwitches();
 }
 
@@ -46,6 +59,25 @@ void PopupSetting::ReadStoredSwitches() {
     ShowSwitch(btnMusic, isMusic);
     speed = ComputerSpeed::Stored();
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+    language = Helper::lang;
+    ShowLanguage();
+}
+
+// Each language is named in its own words, so a player lost in the other one still finds theirs.
+void PopupSetting::ShowLanguage() {
+    if (txtLanguageValue) txtLanguageValue->SetText(ExtraText::Get("language_" + language));
+}
+
+void PopupSetting::OfferLanguage(bool offer) {
+    if (!btnLanguage || !btnLanguage->Parent()) return;
+    engine::GameObject* row = btnLanguage->Parent();
+    row->SetActive(offer);
+    // The language row is the last one: without it the popup is one row shorter, and the rows
+    // above move down by half a row to keep their place under the title.
+    float step = 0;
+    if (!offer && !rowsAbove.empty()) step = rowsAbove.back().second - row->anchoredPosition.y;
+    gameObject->sizeDelta.y = layoutHeight - step;
+    for (auto& [above, y] : rowsAbove) above->anchoredPosition.y = y - step / 2;
 }
 
 void PopupSetting::ShowSwitch(engine::GameObject* button, bool on) {
@@ -60,6 +92,7 @@ void PopupSetting::Open() {
     // Read again at every opening: a switch flipped and then cancelled must not still
     // show as flipped.
     ReadStoredSwitches();
+    OfferLanguage(SceneBase::Instance && SceneBase::Instance->CanApplyLanguage());
     SlideIn(REST_Y, SLIDE_SECONDS);
 }
 
@@ -83,6 +116,11 @@ void PopupSetting::OnSpeedClick() {
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
+void PopupSetting::OnLanguageClick() {
+    language = language == "vi" ? "en" : "vi";
+    ShowLanguage();
+}
+
 void PopupSetting::OnOkClick() {
     // The OK click itself sounded before the new switch applies.
     if (closing) return;
@@ -90,8 +128,16 @@ void PopupSetting::OnOkClick() {
     SoundManager::isSound = isSound;
     DataManager::SaveMusic(isMusic);
     BackgroundMusic::OnOffMusic(isMusic);
-    // Only a popup that offers the speed writes it; a table reads it when it opens.
+    // Only a popup that offers the speed writes it; the table's next computer turn plays at it.
     if (btnSpeed && speed != ComputerSpeed::Stored()) ComputerSpeed::Save(speed);
+    if (btnLanguage && btnLanguage->ActiveInHierarchy() && language != Helper::lang) {
+        Helper::ChooseLang(language);
+        SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {
+            Hide(true);
+            if (SceneBase::Instance) SceneBase::Instance->ApplyLanguage();
+        });
+        return;
+    }
     Close();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/ComputerSpeed.h"
@@ -32,6 +33,12 @@ public:
     engine::Text* txtSpeed = nullptr;
     engine::GameObject* btnSpeed = nullptr;
     engine::Text* txtSpeedValue = nullptr;
+    // The language (optional): a button naming it in its own words, which steps to the other;
+    // OK stores it and the scene shows itself again in it. Only a scene that can do that at
+    // once (the lobby) shows the row; elsewhere the popup closes up over it.
+    engine::Text* txtLanguage = nullptr;
+    engine::GameObject* btnLanguage = nullptr;
+    engine::Text* txtLanguageValue = nullptr;
     // Pictures of a switch: [0] on, [1] off.
     std::vector<std::string> listSprSetting;
 
@@ -39,6 +46,7 @@ public:
     bool isSound = true;
     bool isMusic = true;
     ComputerSpeed::Level speed = ComputerSpeed::Normal;
+    std::string language;
 
     void Open() override;
     void Close() override;
@@ -47,6 +55,7 @@ public:
     void OnSoundClick();
     void OnMusicClick();
     void OnSpeedClick();
+    void OnLanguageClick();
     void OnOkClick();
     void OnCancelClick();
 
@@ -55,5 +64,11 @@ public:
 
 private:
     void ReadStoredSwitches();
+    void ShowLanguage();
+    // Shows the language row where the scene can apply a new language, and closes the popup
+    // up over it elsewhere, from the layout's own sizes.
+    void OfferLanguage(bool offer);
+    float layoutHeight = 0;
+    std::vector<std::pair<engine::GameObject*, float>> rowsAbove;  // the other rows and their layout y
     void ShowSwitch(engine::GameObject* button, bool on);
 };

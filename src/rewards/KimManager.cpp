@@ -8,9 +8,8 @@ void KimManager::Awake() {
     if (probe) probe->onEnter = [this](const std::string& name) { colliderObjectName = name; };
 }
 
+// The name stays the last segment entered, even should the tip come to rest between two:
+// a spin always lands somewhere.
 void KimManager::Refresh() {
-    if (!probe) return;
-    probe->Check();
-    // Resting over nothing is touching nothing, whatever was passed on the way.
-    if (!probe->Touching()) colliderObjectName.clear();
+    if (probe) probe->Check();
 }

@@ -13,8 +13,8 @@ class KimManager : public engine::Component {
 public:
     std::string colliderObjectName;
 
-    // Looks under the tip now, so the result is read where the pointer came to rest; over no
-    // segment the name is empty.
+    // Looks under the tip now, so a segment entered in the last step counts; the name is
+    // empty only while the pointer has entered none.
     void Refresh();
 
     void Awake() override;

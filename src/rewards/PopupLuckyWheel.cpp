@@ -1,6 +1,7 @@
 #include "rewards/PopupLuckyWheel.h"
 
 #include <cmath>
+#include <vector>
 
 #include "core/EventListener.h"
 #include "core/Helper.h"
@@ -15,9 +16,11 @@
 #include "engine/GameObject.h"
 #include "engine/PrefsStore.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
+#include "popups/PopupNotifi.h"
 #include "rewards/KimManager.h"
 #include "rewards/RewardText.h"
 #include "rules/GoldMath.h"
@@ -56,11 +59,18 @@ void PopupLuckyWheel::Init() {
             if (prefs.HasKey(other.Text() + KEY_SUFFIX)) prefs.DeleteKey(other.Text() + KEY_SUFFIX);
         prefs.Flush();
     }
+    countSpin += keptSpins;
+    keptSpins = 0;
     ShowCount();
     for (engine::Text* label : arrTxtGoodluck)
         if (label) label->SetText(Helper::GetText("good_luck"));
     for (engine::Text* label : arrTxtLostPlay)
         if (label) label->SetText(Helper::GetText("lost_turn"));
+}
+
+void PopupLuckyWheel::KeepSpinsForNextLobby() {
+    keptSpins += countSpin;
+    countSpin = 0;
 }
 
 void PopupLuckyWheel::ShowCount() { Utils::SetText(btnLucky, std::to_string(countSpin)); }
@@ -123,6 +133,16 @@ float PopupLuckyWheel::SegmentValue(const std::string& name, size_t prefix) {
     return name.size() > prefix ? Utils::GetFloat(name.substr(prefix)) : 0.0f;
 }
 
+// The result's notice rests low, below the pointers, so the player sees where the wheels stopped.
+void PopupLuckyWheel::ResultNotice(const std::string& content) {
+    Notice(content);
+    engine::Scene* scene = gameObject->OwnerScene();
+    if (!scene || !scene->Root()) return;
+    std::vector<PopupNotifi*> notices;
+    scene->Root()->GetComponentsInChildren(notices, false);
+    for (PopupNotifi* notice : notices) notice->RestLow();
+}
+
 void PopupLuckyWheel::FixResultLuckkyWheel() {
     KimManager* kim1 = kimquay1 ? kimquay1->GetComponent<KimManager>() : nullptr;
     KimManager* kim2 = kimquay2 ? kimquay2->GetComponent<KimManager>() : nullptr;
@@ -132,13 +152,13 @@ void PopupLuckyWheel::FixResultLuckkyWheel() {
     const float a = kim1 ? SegmentValue(kim1->colliderObjectName, PREFIX1) : 0.0f;
     const RewardMath::WheelPrize prize = RewardMath::Wheel(a, b);
     if (!prize.isPrize) {
-        Notice(Helper::GetText("next_good_luck"));
+        ResultNotice(Helper::GetText("next_good_luck"));
         return;
     }
     LoginResult::gold = GoldMath::Add(LoginResult::gold, prize.gold);
     LoginResult::Save(0);
     if (SceneBase::Instance) SceneBase::Instance->PlayerInfoUpdate();
-    Notice(RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));
+    ResultNotice(RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));
 }
 
 void PopupLuckyWheel::OnQuitClick() { Close(); }

@@ -53,6 +53,10 @@ public:
     void FixResultLuckkyWheel();
     void OnFinish();
 
+    // The lobby is about to be built again in a newly chosen language: its unused spins go to
+    // the next lobby's wheel rather than with this one.
+    void KeepSpinsForNextLobby();
+
     // A segment's value: the name after its prefix, read leniently (not a number: 0).
     static float SegmentValue(const std::string& name, size_t prefix);
 
@@ -64,5 +68,7 @@ private:
     void Swing(engine::GameObject* kim, const char* id);
     void ShowCount();
     static void Notice(const std::string& content);
+    void ResultNotice(const std::string& content);
     engine::AudioSource* spinSound = nullptr;
+    static inline int32_t keptSpins = 0;
 };

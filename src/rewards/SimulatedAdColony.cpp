@@ -23,14 +23,14 @@ void SimulatedAdColony::Configure(const std::string&, const std::string&, const 
 }
 
 bool SimulatedAdColony::IsVideoAvailable(const std::string& zoneId) {
-    return SimulatedHost::videosAvailable && !host.IsPlaying() &&
+    return host.ReadyIn(allowance) == 0 && !host.IsPlaying() &&
            std::find(zones.begin(), zones.end(), zoneId) != zones.end();
 }
 
 void SimulatedAdColony::ShowVideoAd(const std::string& zoneId) {
     const Handlers h = Copy();
     host.PlayVideo(
-        [h] {
+        allowance, [h] {
             if (h.videoStarted) h.videoStarted();
         },
         [h](bool watched) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "rewards/AdColonySdk.h"
+#include "rewards/VideoAllowance.h"
 
 class SimulatedHost;
 
@@ -27,4 +28,5 @@ private:
     std::mutex mutex;
     Handlers handlers;
     std::vector<std::string> zones;
+    VideoAllowance allowance;  // fills as often as the host's own services
 };

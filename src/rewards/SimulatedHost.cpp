@@ -2,6 +2,7 @@
 
 #include "engine/Binder.h"
 #include "engine/Log.h"
+#include "engine/WallClock.h"
 #include "rewards/AdColonySdk.h"
 #include "rewards/SimulatedAdColony.h"
 #include "rewards/VideoOverlay.h"
@@ -33,7 +34,7 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
     if (method == "setRewardVideoInterface") {
         rewardVideo = proxyAt(0);
     } else if (method == "showRewardVideo") {
-        Show(rewardVideo, {"onRewardedVideoAdOpened", "onRewardedVideoStarted"},
+        Show(rewardVideo, rewardVideoAllowance, {"onRewardedVideoAdOpened", "onRewardedVideoStarted"},
              {"onRewarded", "onRewardedVideoAdClosed"}, {"onRewardedVideoAdClosed"});
     } else if (method == "vungleInit") {
         vungle = proxyAt(1);
@@ -43,9 +44,17 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
             Later([proxy, playable] { proxy->Invoke("onAdPlayableChanged", {playable}); });
         }
     } else if (method == "showVungle") {
-        Show(vungle, {"onAdStart"}, {"onVideoView", "onAdEnd"}, {});
+        Show(vungle, vungleAllowance, {"onAdStart"}, {"onVideoView", "onAdEnd"}, {});
     } else if (method == "isVungleReady") {
-        return videosAvailable && !IsPlaying();
+        return ReadyIn(vungleAllowance) == 0 && !IsPlaying();
+    } else if (method == "videoReadyIn") {
+        const auto* service = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
+        const VideoAllowance* allowance = !service                ? nullptr
+                                          : *service == "RewardVideo" ? &rewardVideoAllowance
+                                          : *service == "Vungle"      ? &vungleAllowance
+                                                                      : nullptr;
+        const std::optional<int> seconds = allowance ? ReadyIn(*allowance) : std::nullopt;
+        if (seconds) return int32_t{*seconds};
     } else if (method == "showFullAdsWhenExit") {
         engine::Log("Simulated host: no full-screen advertisement on the desktop.");
     } else {
@@ -54,24 +63,35 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
     return {};
 }
 
-void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> onStart,
+void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, VideoAllowance& allowance,
+                         std::vector<std::string> onStart,
                          std::vector<std::string> onWatched, std::vector<std::string> onForfeit) {
     if (!proxy) {
         engine::LogOnce("Simulated host: a video was asked for before its service was set up.");
         return;
     }
     const bool played = PlayVideo(
-        [this, proxy, onStart] { CallBack(proxy, onStart); },
+        allowance, [this, proxy, onStart] { CallBack(proxy, onStart); },
         [this, proxy, onWatched, onForfeit](bool watched) { CallBack(proxy, watched ? onWatched : onForfeit); });
     if (!played) CallBack(proxy, {"onNotReady"});
 }
 
-bool SimulatedHost::PlayVideo(std::function<void()> started, std::function<void(bool)> ended) {
-    if (!videosAvailable || !overlay || overlay->IsPlaying()) return false;
+bool SimulatedHost::PlayVideo(VideoAllowance& allowance, std::function<void()> started,
+                              std::function<void(bool)> ended) {
+    if (ReadyIn(allowance) != 0 || overlay->IsPlaying()) return false;
+    allowance.Played(engine::WallClock::LocalNow().DateText());
     Later(std::move(started));
-    overlay->Play(VIDEO_SECONDS,
-                  [this, ended = std::move(ended)](bool watched) { Later([ended, watched] { ended(watched); }); });
+    // The overlay reports on the main thread, where the allowance is kept.
+    overlay->Play(VIDEO_SECONDS, [this, &allowance, ended = std::move(ended)](bool watched) {
+        allowance.Ended(engine::WallClock::EpochSeconds());
+        Later([ended, watched] { ended(watched); });
+    });
     return true;
+}
+
+std::optional<int> SimulatedHost::ReadyIn(const VideoAllowance& allowance) const {
+    if (!videosAvailable || !overlay) return std::nullopt;
+    return allowance.ReadyIn(engine::WallClock::EpochSeconds(), engine::WallClock::LocalNow().DateText());
 }
 
 bool SimulatedHost::IsPlaying() const { return overlay && overlay->IsPlaying(); }

@@ -4,10 +4,12 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 #include "engine/Component.h"
 #include "rewards/HostActivity.h"
+#include "rewards/VideoAllowance.h"
 
 namespace engine {
 class Binder;
@@ -20,6 +22,9 @@ class VideoOverlay;
 // its own, so their routines reach the game only through the main-thread queue. Whether it has
 // videos to show is its setting (the command line's --videos on|off). It lives on its own
 // object that survives every scene, and stops its thread when that object goes.
+// Like a real network, each service fills only VideoAllowance::DAILY_VIDEOS times a day, with a
+// cool-down after each video; past that it answers "not ready", and "videoReadyIn" (a service's
+// name: "RewardVideo" or "Vungle") tells the missions how many seconds are left (-1: none today).
 class SimulatedHost : public engine::Component, public HostActivity {
 public:
     static constexpr float VIDEO_SECONDS = 6.0f;
@@ -35,11 +40,14 @@ public:
 
     NativeArg Call(const std::string& method, const NativeArgs& args) override;
 
-    // Plays a video on the overlay. `started` and `ended` run on the host's thread, `ended`
-    // with true when the video was watched to the end. False (nothing played) when there is
-    // no video or one is already playing.
-    bool PlayVideo(std::function<void()> started, std::function<void(bool watched)> ended);
+    // Plays a video of the service whose allowance is given on the overlay. `started` and
+    // `ended` run on the host's thread, `ended` with true when the video was watched to the end.
+    // False (nothing played) when that service has no video now or one is already playing.
+    bool PlayVideo(VideoAllowance& allowance, std::function<void()> started, std::function<void(bool watched)> ended);
     bool IsPlaying() const;
+    // Seconds until the service has a video (0: now), VideoAllowance::NONE_TODAY, or none at
+    // all when this run has no videos.
+    std::optional<int> ReadyIn(const VideoAllowance& allowance) const;
 
     // Blocks until every callback handed to the host's thread has been made (tests).
     void WaitForCallbacks();
@@ -53,7 +61,7 @@ private:
     void Later(std::function<void()> job);
     // Calls `methods` on `proxy`, one after the other, from the host's thread.
     void CallBack(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> methods);
-    void Show(const std::shared_ptr<NativeProxy>& proxy, std::vector<std::string> onStart,
+    void Show(const std::shared_ptr<NativeProxy>& proxy, VideoAllowance& allowance, std::vector<std::string> onStart,
               std::vector<std::string> onWatched, std::vector<std::string> onForfeit);
     void Run();
     void Stop();
@@ -61,6 +69,7 @@ private:
     static inline SimulatedHost* instance = nullptr;
     std::shared_ptr<NativeProxy> rewardVideo;
     std::shared_ptr<NativeProxy> vungle;
+    VideoAllowance rewardVideoAllowance, vungleAllowance;
     std::unique_ptr<SimulatedAdColony> adColony;
 
     std::thread worker;

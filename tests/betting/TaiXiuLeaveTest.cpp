@@ -6,6 +6,8 @@
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "engine/Scene.h"
+#include "popups/PopupNavigator.h"
+#include "core/Helper.h"
 #include "engine/SqlitePrefs.h"
 
 namespace {
@@ -44,6 +46,36 @@ TEST_F(TaiXiuLeave, LeavingFreezesTheRoundBeforeItSaves) {
     EXPECT_EQ(StoredGold(), 18'900);
     EXPECT_EQ(HomeDesk::Instance, nullptr);
     EXPECT_EQ(TaiXiuThongKe::Instance, nullptr);
+}
+
+// The leave control opens the table's menu: the back key (or its close button) only closes
+// it, its leave button leaves the table with the gold saved.
+TEST_F(TaiXiuLeave, TheTableMenuLeavesOrCloses) {
+    Open();
+    BetAFew();
+    const std::string menu = "DiskShake/LayerMenu/PopupMenu";
+    ASSERT_TRUE(h->Tap("DiskShake/BtnLeave"));
+    h->Advance(0.4);
+    ASSERT_TRUE(h->IsShown(menu));
+    EXPECT_EQ(h->Label(menu + "/Titler"), Helper::GetText("menu_titler"));
+    h->Back();
+    h->Advance(0.4);
+    EXPECT_FALSE(h->IsShown(menu));
+    EXPECT_FALSE(table->popupNavigator->IsShown()) << "the back key closed the menu, nothing more";
+    EXPECT_EQ(h->SceneName(), "DiskShakeScene");
+
+    ASSERT_TRUE(h->Tap("DiskShake/BtnLeave"));
+    h->Advance(0.4);
+    ASSERT_TRUE(h->Tap(menu + "/BtnQuit"));
+    h->Advance(0.4);
+    EXPECT_FALSE(h->IsShown(menu));
+    EXPECT_EQ(h->SceneName(), "DiskShakeScene");
+
+    ASSERT_TRUE(h->Tap("DiskShake/BtnLeave"));
+    h->Advance(0.4);
+    ASSERT_TRUE(h->Tap(menu + "/BtnLogOut"));
+    ASSERT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene"; }, 10));
+    EXPECT_EQ(StoredGold(), 18'900);
 }
 
 TEST_F(TaiXiuLeave, PausingTheAppSavesTheGold) {

@@ -2,6 +2,9 @@
 #include "TaiXiuFixture.h"
 #include "betting/BatDia.h"
 #include "engine/Scheduler.h"
+#include "engine/Text.h"
+
+#include <array>
 
 namespace {
 
@@ -106,6 +109,46 @@ TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     ASSERT_TRUE(UntilBettingOpens());
     EXPECT_EQ(Clock(), "60");
     EXPECT_NEAR(table->bgCountTime->fillAmount, 1.0, 0.01) << "the ring is full again";
+}
+
+// Revealed in the middle, the dice plate and the sum then move up out of the doors' way while
+// the winners are lit, and are back in the middle, full size, for the next reveal.
+TEST_F(TaiXiuRound, TheResultMovesAsideOffTheDoors) {
+    OpenWithDice({{3, 4, 4}});
+    const auto box = [](const engine::GameObject* o) {
+        const engine::Vec2 c = o->WorldPivot(), s = o->WorldScale();
+        const float w = o->RectSize().w * s.x / 2, hh = o->RectSize().h * s.y / 2;
+        return std::array<float, 4>{c.x - w, c.y - hh, c.x + w, c.y + hh};
+    };
+    const auto overlaps = [&](const engine::GameObject* a, const engine::GameObject* b) {
+        const auto p = box(a), q = box(b);
+        return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
+    };
+    ASSERT_GE(SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 90), 0);
+    EXPECT_TRUE(overlaps(table->XucXacBig, Door(17)->gameObject)) << "revealed over the middle (sum 11)";
+    h->Advance(GameTaiXiu::ASIDE_SECONDS + 0.1);
+    for (int d = 0; d < 29; ++d) {
+        EXPECT_FALSE(overlaps(table->XucXacBig, Door(d)->gameObject)) << "the plate over door " << d;
+        EXPECT_FALSE(overlaps(table->bgOpentTimer, Door(d)->gameObject)) << "the sum over door " << d;
+    }
+    EXPECT_FALSE(overlaps(table->XucXacBig, table->bgOpentTimer));
+    ASSERT_TRUE(UntilSettled());
+    ASSERT_TRUE(UntilBettingOpens(30));
+    EXPECT_FLOAT_EQ(table->XucXacBig->localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(table->XucXacBig->anchoredPosition.x, 0.0f);
+}
+
+// The doors' numbers, ratios and totals draw over the chips that land on them.
+TEST_F(TaiXiuRound, DoorLabelsDrawAboveTheChips) {
+    Open();
+    ASSERT_TRUE(UntilBettingOpens());
+    SetMyGold(10'000);
+    Bet(17, 100);
+    h->Advance(1.0);
+    for (const char* label : {"Sum", "Ratio", "Total", "Me"})
+        EXPECT_TRUE(h->Find(std::string("DiskShake/Table/Door17/") + label)->raised) << label;
+    EXPECT_FALSE(h->Find("DiskShake/Table/Door17/Light")->raised) << "the highlight stays under the chips";
+    EXPECT_NE(Door(17)->txtTotalGoldBet->text, "") << "the door still shows its stakes";
 }
 
 TEST_F(TaiXiuRound, ARefusalDuringTheLastCountdownDoesNotHoldUpTheNextRound) {

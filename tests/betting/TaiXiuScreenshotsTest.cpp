@@ -49,12 +49,18 @@ TEST_P(TaiXiuScreenshots, BettingResultAndStatistics) {
     TaiXiuThongKe::Instance->Open();
     h->Advance(0.6);
     Shot("statistics");
+    TaiXiuThongKe::Instance->Close();
+    h->Advance(0.6);
+    ASSERT_TRUE(h->Tap("DiskShake/BtnLeave"));
+    h->Advance(0.4);
+    Shot("menu");
 }
 
 INSTANTIATE_TEST_SUITE_P(
     LanguagesAndShapes, TaiXiuScreenshots,
     ::testing::Combine(::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080})),
+                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080},
+                                         Shape{"portrait", 1080, 1920})),
     [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace

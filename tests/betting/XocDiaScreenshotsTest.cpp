@@ -44,12 +44,16 @@ TEST_P(XocDiaScreenshots, BettingResultAndFullStrip) {
     h->Advance(0.3);
     EXPECT_EQ(Strip()->ShownCount(), 20u);
     Shot("fullstrip");
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    Shot("navigator");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, XocDiaScreenshots,
                          ::testing::Combine(::testing::Values("en", "vi"),
                                             ::testing::Values(Shape{1280, 720, "wide"}, Shape{1024, 768, "4x3"},
-                                                              Shape{2340, 1080, "phone"})),
+                                                              Shape{2340, 1080, "phone"},
+                                                              Shape{1080, 1920, "portrait"})),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
                          });

@@ -7,10 +7,12 @@
 
 #include "XocDiaFixture.h"
 #include "core/Helper.h"
+#include "engine/Image.h"
 #include "engine/Layout.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
+#include "popups/PopupNavigator.h"
 #include "rules/XocDiaDoors.h"
 
 namespace {
@@ -39,6 +41,34 @@ TEST_F(XocDiaTable, TheClockShows30Then29To01AndPromptingStopsWith5Left) {
     h->Steps(1);
     EXPECT_FALSE(GameStatic::isStartGame) << "closed after 30 s";
     EXPECT_FALSE(h->IsShown("XocDia/Clock"));
+}
+
+// The ring drains evenly over the 30 s: what is left is the share of the time left.
+TEST_F(XocDiaTable, TheClockRingDrainsLinearly) {
+    Open();
+    ASSERT_TRUE(UntilBettingOpens());
+    double elapsed = 0;
+    for (double at : {7.5, 15.0, 22.5, 29.0}) {
+        h->Advance(at - elapsed);
+        elapsed = at;
+        EXPECT_NEAR(table->bgCountTime->fillAmount, 1.0 - at / 30.0, 0.01) << at << " s in";
+    }
+    EXPECT_EQ(h->Label("XocDia/Clock/Timer"), "01");
+}
+
+// The navigator drops down beside its button, at the top left, and the back key opens it there too.
+TEST_F(XocDiaTable, TheNavigatorOpensBesideItsButton) {
+    Open();
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    const engine::GameObject* navigator = table->popupNavigator->gameObject;
+    ASSERT_TRUE(navigator->ActiveInHierarchy());
+    const float left = navigator->WorldPivot().x;  // its pivot is its top left corner now
+    EXPECT_LT(left, h->Find("XocDia/BtnNavigator")->WorldPivot().x) << "from the button's side of the screen";
+    EXPECT_GT(left, 0.0f) << "inside the screen";
+    ASSERT_TRUE(h->Tap("XocDia/BtnNavigator"));
+    h->Advance(0.4);
+    EXPECT_FALSE(navigator->ActiveInHierarchy());
 }
 
 TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
@@ -160,6 +190,22 @@ TEST_F(XocDiaTable, TheCountdownAnnouncesTheNextRoundOnce) {
     EXPECT_EQ(table->RoundsStarted(), started) << "7.8 s after the settlement";
     h->Advance(0.1 + STEP);
     EXPECT_EQ(table->RoundsStarted(), started + 1) << "7.9 s after";
+}
+
+// A door tapped while the message popup slides out brings it back with a refusal; the next
+// round starts on time all the same, and only once.
+TEST_F(XocDiaTable, ARefusalDuringTheLastCountdownDoesNotHoldUpTheNextRound) {
+    Open();
+    ASSERT_TRUE(UntilSettled());
+    const int64_t started = table->RoundsStarted();
+    h->Advance(0.5 + 7.0 + STEP);
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door0"));
+    EXPECT_EQ(h->Label("XocDia/LayerMessanger/PopupMessanger/Text"), Helper::GetText("not_time_bet"));
+    h->Advance(0.5);
+    EXPECT_EQ(table->RoundsStarted(), started + 1) << "0.5 s after the countdown";
+    h->Advance(3.0);
+    EXPECT_EQ(table->RoundsStarted(), started + 1) << "one round, not two";
+    EXPECT_TRUE(UntilBettingOpens());
 }
 
 TEST_F(XocDiaTable, TheRoundRestartsWithoutAMessagePopup) {

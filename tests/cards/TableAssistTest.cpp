@@ -131,6 +131,27 @@ TEST_F(TableAssistTest, TheSettingsStepThroughTheSpeedsAndOkStoresIt) {
     EXPECT_EQ(h->ReopenStore()->FindInt(ComputerSpeed::KEY_COMPUTER_SPEED), ComputerSpeed::Fast);
 }
 
+// A speed chosen at the table counts from the next computer's turn: the computer thinking now
+// finishes at the old speed, the next seat passes at the new one.
+TEST_F(TableAssistTest, ASpeedChosenAtTheTableCountsFromTheNextTurn) {
+    OpenAtSpeed(ComputerSpeed::Normal);
+    Deal(ROUND_DEAL);
+    h->Advance(OPENING_SECONDS);
+    ASSERT_TRUE(Seat(1)->IsTurnRunning());
+    const std::string popup = "NorthCard/LayerSetting/PopupSetting";
+    table->OnSettingClick();
+    h->Advance(0.5);
+    ASSERT_TRUE(h->Tap(popup + "/SpeedRow/BtnSpeed"));
+    ASSERT_TRUE(h->Tap(popup + "/SpeedRow/BtnSpeed"));
+    ASSERT_TRUE(h->Tap(popup + "/BtnOk"));
+    EXPECT_EQ(ComputerSpeed::current, ComputerSpeed::Instant);
+    const double think = SecondsUntil([&] { return Seat(1)->listIdCard.size() == 12; }, 12);
+    EXPECT_GE(think, 2 - 0.6 - 1e-9) << "the thought begun at Normal (2 s at least, 0.6 s of it in the settings)";
+    h->Steps(1);
+    ASSERT_TRUE(Seat(2)->IsQuitInnings());
+    EXPECT_NEAR(SecondsUntil([&] { return table->countPlayerQuitInnings == 1; }, 5), 0.0, STEP + 1e-9);
+}
+
 // The hint is the player's only on their turn, and raises what the play button then sends.
 TEST_F(TableAssistTest, TheHintRaisesAPlayOnlyOnThePlayersTurn) {
     Open();

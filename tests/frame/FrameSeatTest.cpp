@@ -2,11 +2,14 @@
 // the floating message, the walk-out of a broke computer player and the stranger who replaces it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cards/TableFixture.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
 #include "frame/Game.h"
 #include "frame/Player.h"
+#include "frame/PlayerInfoConfig.h"
 
 namespace {
 
@@ -40,6 +43,22 @@ TEST_F(FrameSeat, ComputersSitDownWithTwentyToFortyNineTimesTheEntryGold) {
     EXPECT_EQ(Seat(0)->Gold(), 5000);
     EXPECT_EQ(h->Label("NorthCard/Seats/Seat0/Gold"), "5K");
     EXPECT_EQ(h->Label("NorthCard/TableId"), "ID:Y002 DADE 100GOLD");
+}
+
+// Whoever sits down, and whoever replaces a broke player, wears a face that goes with the name.
+TEST_F(FrameSeat, EveryComputersNameGoesWithItsFace) {
+    for (int seed : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        Open(false, static_cast<uint64_t>(seed));
+        for (int s = 1; s < 4; ++s) {
+            const auto& names = PlayerInfoConfig::PlayerListName;
+            const auto at = std::find(names.begin(), names.end(), Seat(s)->UserName());
+            ASSERT_NE(at, names.end()) << Seat(s)->UserName();
+            const int avatar = PlayerInfoConfig::PlayerNameAvatar[static_cast<size_t>(at - names.begin())];
+            EXPECT_EQ(Seat(s)->PathAvatar(), PlayerInfoConfig::PlayerListAvatar[static_cast<size_t>(avatar)])
+                << "seed " << seed << ": " << Seat(s)->UserName();
+        }
+        h.reset();
+    }
 }
 
 TEST_F(FrameSeat, TheCaptionShowsTheCoinWordInCapitals) {

@@ -60,7 +60,7 @@ TEST_F(PlayerStatsTest, AScriptedRunGivesExactlyTheseFigures) {
     EXPECT_EQ(t.hands, 6);
     EXPECT_EQ(t.won, 4);
     EXPECT_EQ(t.lost, 2);
-    EXPECT_EQ(t.WinRatePerMille(), 666);
+    EXPECT_EQ(t.WinRatePerMille(), 667);
     EXPECT_EQ(t.fastWins, 1);
     EXPECT_EQ(t.net, 600 - 150 + 300 + 450 - 400 + 50 - 20);
     EXPECT_EQ(t.bestWin, 600);
@@ -77,6 +77,19 @@ TEST_F(PlayerStatsTest, AScriptedRunGivesExactlyTheseFigures) {
     ASSERT_EQ(PlayerStats::chart.size(), 10u);
     EXPECT_EQ(PlayerStats::chart.front(), 10'600);
     EXPECT_EQ(PlayerStats::chart.back(), LoginResult::gold);
+}
+
+// The win rate is rounded to the tenth of a percent it is nearest, halves up.
+TEST(PlayerStatsWinRate, RoundsToTheNearestTenth) {
+    const struct {
+        int64_t won, hands, perMille;
+    } cases[] = {{0, 0, 0}, {2, 3, 667}, {1, 3, 333}, {1, 6, 167}, {5, 6, 833}, {1, 8, 125}, {1, 2000, 1}, {3, 3, 1000}};
+    for (const auto& c : cases) {
+        PlayerStats::CardGame t;
+        t.won = c.won;
+        t.hands = c.hands;
+        EXPECT_EQ(t.WinRatePerMille(), c.perMille) << c.won << " of " << c.hands;
+    }
 }
 
 TEST_F(PlayerStatsTest, TheChartKeepsTheLastFiftyPoints) {

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <filesystem>
 #include <memory>
@@ -289,8 +290,10 @@ TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLett
         EXPECT_LE(engine::InputField::CountCharacters(name), 11u);
         bool digit = false;
         for (char c : name) {
-            EXPECT_TRUE(std::isalnum(static_cast<unsigned char>(c))) << "only Latin letters and digits";
-            digit = digit || std::isdigit(static_cast<unsigned char>(c));
+            // A byte past ASCII is part of a Vietnamese letter (ế, ủ, ...).
+            const auto byte = static_cast<unsigned char>(c);
+            EXPECT_TRUE(std::isalnum(byte) || byte >= 0x80) << "only letters and digits";
+            digit = digit || std::isdigit(byte);
         }
         withDigits += digit;
         lowerCase += std::islower(static_cast<unsigned char>(name[0])) != 0;
@@ -300,6 +303,19 @@ TEST(PlayerInfoConfigTest, ComputerNamesAreDistinctSingleWordsOfFourToElevenLett
     EXPECT_LE(lowerCase, 13);
     EXPECT_EQ(PlayerInfoConfig::PlayerListAvatar.front(), "avatar1");
     EXPECT_EQ(PlayerInfoConfig::PlayerListAvatar.back(), "avatar7");
+    EXPECT_TRUE(seen.count("Hiếu") && seen.count("Thủy")) << "the given names carry their diacritics";
+}
+
+// Every picture has names of its own, enough for a table of strangers, and a name goes with one
+// picture only.
+TEST(PlayerInfoConfigTest, EachPictureHasItsOwnNames) {
+    std::array<int, 7> names{};
+    for (int avatar : PlayerInfoConfig::PlayerNameAvatar) {
+        ASSERT_GE(avatar, 0);
+        ASSERT_LT(avatar, 7);
+        ++names[static_cast<size_t>(avatar)];
+    }
+    for (int count : names) EXPECT_GE(count, 4);
 }
 
 }  // namespace

@@ -52,7 +52,8 @@ TEST_F(LobbyAlt, ATileLeadsToTheTableTheSameWay) {
     EXPECT_EQ(GameStatic::goldEnterTable, 2'000'000);
     h->Advance(SLIDE);
     EXPECT_TRUE(Shown(lobby->popupNotifi)) << "5,000 gold is not a Vip's 2M";
-    EXPECT_EQ(Text(lobby->popupNotifi->txtContent), Helper::GetText("enought_not_enter_table"));
+    EXPECT_EQ(Text(lobby->popupNotifi->txtContent),
+              Helper::GetText("enought_not_enter_table") + " This table needs 2M gold to sit down.");
     lobby->popupNotifi->Close();
     h->Advance(SLIDE);
 

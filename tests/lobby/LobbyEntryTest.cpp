@@ -5,6 +5,7 @@
 #include "cards/PlayerSourthCard.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
+#include "core/MoneyText.h"
 #include "core/SoundManager.h"
 #include "engine/Button.h"
 #include "engine/Engine.h"
@@ -51,8 +52,15 @@ TEST_F(LobbyEntry, TheEntryCheckLetsInExactlyTheSitDownGold) {
         EXPECT_EQ(Scene()->popupLoadScene->ActiveInHierarchy(), c.enters);
         if (!c.enters) {
             EXPECT_EQ(Text(notice->txtTitler), Helper::GetText("notifi"));
-            EXPECT_EQ(Text(notice->txtContent), Helper::GetText("enought_not_enter_table"));
-            EXPECT_TRUE(notice->btnSure->ActiveInHierarchy() && !notice->btnOk->ActiveInHierarchy()) << "one button";
+            const bool noTableAtAll = c.gold < 200;
+            EXPECT_EQ(Text(notice->txtContent),
+                      Helper::GetText("enought_not_enter_table") + " This table needs " +
+                          MoneyText::GetMoneyFloat(Tile(2)->GoldEnterTable()) + " gold to sit down." +
+                          (noTableAtAll ? " No table is open to you yet: get free gold from the Gift, the Lucky "
+                                          "Wheel and the Missions!"
+                                        : ""));
+            EXPECT_EQ(notice->btnSure->ActiveInHierarchy(), !noTableAtAll) << "one button unless missions help";
+            EXPECT_EQ(notice->btnOk->ActiveInHierarchy(), noTableAtAll);
             EXPECT_TRUE(SoundManager::isSound) << "the player stays, so do the effects";
             h->Advance(4);
             EXPECT_EQ(h->SceneName(), "LobbyScene");
@@ -60,6 +68,40 @@ TEST_F(LobbyEntry, TheEntryCheckLetsInExactlyTheSitDownGold) {
             EXPECT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "NorthCardScene"; }, 6));
         }
     }
+}
+
+// Short of every table, the notice's Missions button opens the missions; the next notice has
+// its usual buttons again.
+TEST_F(LobbyEntry, ThePlayerWhoCanAffordNoTableIsSentToTheMissions) {
+    Open();
+    SetGold(150);
+    ASSERT_TRUE(TapTile(0));
+    h->Advance(SLIDE);
+    PopupNotifi* notice = Scene()->popupNotifi;
+    ASSERT_TRUE(Shown(notice));
+    EXPECT_EQ(h->Label("Lobby/LayerNotifi/PopupNotifi/BtnOk/Label"), "Missions");
+    EXPECT_EQ(h->Label("Lobby/LayerNotifi/PopupNotifi/BtnCancel/Label"), "Close");
+    ASSERT_TRUE(h->TapObject(notice->btnOk));
+    h->Advance(SLIDE);
+    EXPECT_FALSE(Shown(notice));
+    EXPECT_TRUE(Shown(Scene()->popupMission));
+    Scene()->popupMission->Close();
+    h->Advance(SLIDE);
+
+    // Closing instead opens nothing; an ordinary question keeps its own captions.
+    ASSERT_TRUE(TapTile(0));
+    h->Advance(SLIDE);
+    ASSERT_TRUE(h->TapObject(notice->btnCancel));
+    h->Advance(SLIDE);
+    EXPECT_FALSE(Shown(notice));
+    EXPECT_FALSE(Shown(Scene()->popupMission));
+    Scene()->ShowNotifiPopup("Notice", "Two buttons", false, true);
+    h->Advance(SLIDE);
+    EXPECT_EQ(h->Label("Lobby/LayerNotifi/PopupNotifi/BtnOk/Label"), Helper::GetText("ok"));
+    EXPECT_EQ(h->Label("Lobby/LayerNotifi/PopupNotifi/BtnCancel/Label"), Helper::GetText("cancel"));
+    ASSERT_TRUE(h->TapObject(notice->btnOk));
+    h->Advance(SLIDE);
+    EXPECT_FALSE(Shown(Scene()->popupMission));
 }
 
 // The bar fills for three seconds before the table starts loading, effects are off from the

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <string>
 #include <thread>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "core/TavikUtility.h"
+#include "engine/AudioSource.h"
+#include "engine/Button.h"
 #include "engine/Layout.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
@@ -18,7 +21,9 @@
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/IRewardVideo.h"
+#include "engine/WallClock.h"
 #include "rewards/ItemFreeCoin.h"
+#include "rewards/VideoAllowance.h"
 #include "rewards/Vungle.h"
 
 namespace {
@@ -38,6 +43,17 @@ protected:
         LetCallbacksArrive();
         h->Advance(SLIDE);
     }
+    std::string Ready(const std::string& row) const { return Text(Row(row)->txtReady); }
+    // The row's button gives the "video_not_ready" notice and plays nothing.
+    void ExpectNotReady(const std::string& row) {
+        Watch(row);
+        EXPECT_FALSE(Shown(Overlay()));
+        LetCallbacksArrive();
+        h->Advance(SLIDE);
+        EXPECT_EQ(NoticeText(), NOT_READY);
+        DismissNotice();
+    }
+    static constexpr const char* NOT_READY = "No video is available right now. Please try again later.";
     static std::string Thanks(int amount) {
         return "Thanks for watching! You received " + std::to_string(amount) + " gold.";
     }
@@ -49,6 +65,24 @@ TEST_F(MissionTest, TheRowsSayWhatTheyPay) {
     EXPECT_EQ(Text(Mission()->txtTitler), "Missions");
     EXPECT_EQ(Text(Row("ItemVungLe")->txtContent), "Watch a video to get 3000 gold");
     EXPECT_EQ(Text(Row("ItemAdmod")->txtContent), "Watch a video to get 2000 gold");
+}
+
+// A row's button plays no sound: the video that starts (or the notice) is the answer.
+TEST_F(MissionTest, TheRowsMakeNoClick) {
+    Open();
+    ShowPopup(Mission());
+    for (const char* row : {"ItemVungLe", "ItemAdmod"}) {
+        SCOPED_TRACE(row);
+        EXPECT_EQ(Row(row)->btnWatchVideo->GetComponent<engine::Button>()->clickSound, nullptr);
+        Watch(row);
+        std::vector<engine::AudioSource*> sounds;
+        Mission()->gameObject->GetComponentsInChildren(sounds);
+        for (engine::AudioSource* sound : sounds) EXPECT_FALSE(sound->IsPlaying()) << sound->gameObject->name;
+        ASSERT_TRUE(h->TapObject(Overlay()->btnClose));
+        LetCallbacksArrive();
+        h->Advance(VideoAllowance::COOL_DOWN_SECONDS);
+    }
+    EXPECT_NE(Mission()->btnQuit->GetComponent<engine::Button>()->clickSound, nullptr) << "the close button clicks";
 }
 
 // A watched video pays its service's amount, saved at once; each service's video, and two in a
@@ -75,6 +109,7 @@ TEST_F(MissionTest, WatchedVideosPayAndAreSavedAtOnce) {
         EXPECT_EQ(NoticeText(), Thanks(v.amount));
         EXPECT_EQ(h->Label("Lobby/PlayerPanel/Gold/Amount"), TavikUtility::ConvertMoney(expected));
         DismissNotice();
+        h->Advance(VideoAllowance::COOL_DOWN_SECONDS);
     }
 }
 
@@ -133,8 +168,69 @@ TEST_F(MissionTest, NoVideoGivesTheNotReadyNotice) {
         h->Advance(SLIDE);
         EXPECT_EQ(NoticeText(), "No video is available right now. Please try again later.");
         EXPECT_EQ(LoginResult::gold, 5000);
+        EXPECT_EQ(Ready(row), "");
         DismissNotice();
     }
+}
+
+// After a video its service needs its cool-down before the next one: until then the row counts
+// down and the button answers "not ready"; the other service is not held up.
+TEST_F(MissionTest, AServiceCoolsDownAfterEachVideo) {
+    Open();
+    ShowPopup(Mission());
+    EXPECT_EQ(Ready("ItemAdmod"), "A video is ready");
+    Watch("ItemAdmod");
+    ASSERT_TRUE(h->AdvanceUntil([this] { return !Overlay()->IsPlaying(); }, SimulatedHost::VIDEO_SECONDS + 1));
+    const double end = engine::WallClock::EpochSeconds();
+    LetCallbacksArrive();
+    DismissNotice();
+    EXPECT_EQ(LoginResult::gold, 7000);
+    EXPECT_EQ(Ready("ItemAdmod"), "Next video in 2:00");
+    EXPECT_EQ(Ready("ItemVungLe"), "A video is ready");
+    ExpectNotReady("ItemAdmod");
+
+    const auto advanceTo = [this, end](double sinceEnd) { h->Advance(end + sinceEnd - engine::WallClock::EpochSeconds()); };
+    advanceTo(VideoAllowance::COOL_DOWN_SECONDS - 61);
+    EXPECT_EQ(Ready("ItemAdmod"), "Next video in 1:01");
+    advanceTo(VideoAllowance::COOL_DOWN_SECONDS - 2);
+    ExpectNotReady("ItemAdmod");
+    advanceTo(VideoAllowance::COOL_DOWN_SECONDS - 0.5);
+    EXPECT_EQ(Ready("ItemAdmod"), "Next video in 0:01");
+    advanceTo(VideoAllowance::COOL_DOWN_SECONDS + 0.1);
+    EXPECT_EQ(Ready("ItemAdmod"), "A video is ready");
+    Watch("ItemAdmod");
+    WatchToTheEnd();
+    EXPECT_EQ(LoginResult::gold, 9000);
+}
+
+// Each service fills DAILY_VIDEOS times a day (a video closed early counts too); then the row
+// says so and the button answers "not ready" until the next local day.
+TEST_F(MissionTest, EachServiceHasADailyCap) {
+    Open();
+    ShowPopup(Mission());
+    for (int i = 0; i < VideoAllowance::DAILY_VIDEOS; ++i) {
+        SCOPED_TRACE(i);
+        Watch("ItemVungLe");
+        if (i == 0) {
+            h->Advance(1);
+            ASSERT_TRUE(h->TapObject(Overlay()->btnClose));
+            LetCallbacksArrive();
+        } else {
+            WatchToTheEnd();
+        }
+        DismissNotice();
+        h->Advance(VideoAllowance::COOL_DOWN_SECONDS);
+    }
+    EXPECT_EQ(LoginResult::gold, 5000 + 3000 * (VideoAllowance::DAILY_VIDEOS - 1));
+    EXPECT_EQ(Ready("ItemVungLe"), "No more videos today");
+    EXPECT_EQ(Ready("ItemAdmod"), "A video is ready");
+    ExpectNotReady("ItemVungLe");
+
+    engine::WallClock::Advance(24 * 3600);
+    h->Steps(1);
+    EXPECT_EQ(Ready("ItemVungLe"), "A video is ready");
+    Watch("ItemVungLe");
+    EXPECT_TRUE(Shown(Overlay()));
 }
 
 // A row wired to a service that is gone says so at once; a row with another name does nothing.
@@ -238,6 +334,12 @@ TEST_F(MissionTest, TheInAppServicePaysThroughTheQueueToo) {
     WatchToTheEnd();
     EXPECT_EQ(LoginResult::gold, 7000);
     EXPECT_EQ(NoticeText(), Thanks(2000));
+
+    // It has a cool-down of its own too.
+    DismissNotice();
+    EXPECT_FALSE(AdColonyManager::Instance->IsReady());
+    h->Advance(VideoAllowance::COOL_DOWN_SECONDS);
+    EXPECT_TRUE(AdColonyManager::Instance->IsReady());
 
     Harness::Config none;
     none.videos = false;

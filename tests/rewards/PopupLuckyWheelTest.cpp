@@ -178,19 +178,104 @@ TEST_F(WheelTest, EachPointerReadsOnlyItsOwnWheel) {
     // Outer segment 4 moved (on its own wheel, turned 36 degrees) over the inner pointer's tip.
     engine::GameObject* stray = Segment(1, 4);
     stray->anchoredPosition = {-142.0f * 0.587785f, 142.0f * 0.809017f};
+    stray->GetComponent<engine::TriggerArea>()->radii = {100, 180};
     Wheel()->FixResultLuckkyWheel();
     EXPECT_EQ(Kim(2)->colliderObjectName, "gold500");
     EXPECT_EQ(LoginResult::gold, 6000);
     DismissNotice();
 
+    // A pointer that has never entered a segment of its wheel reads an empty name.
     Open();
     ShowPopup(Wheel());
     Wheel()->kimquay1->anchoredPosition = {0, -1000};
+    Kim(1)->colliderObjectName.clear();
     Wheel()->FixResultLuckkyWheel();
     h->Advance(SLIDE);
     EXPECT_EQ(Kim(1)->colliderObjectName, "");
     EXPECT_EQ(LoginResult::gold, 5000);
     EXPECT_EQ(NoticeText(), "Better luck next time!");
+}
+
+// A pointer that leaves its segment for nowhere still reads the last segment it entered.
+TEST_F(WheelTest, APointerKeepsTheLastSegmentItEntered) {
+    Open();
+    ShowPopup(Wheel());
+    Rest(1, 0);
+    Kim(1)->Refresh();
+    Wheel()->kimquay1->anchoredPosition = {0, -1000};
+    Wheel()->FixResultLuckkyWheel();
+    h->Advance(SLIDE);
+    EXPECT_EQ(Kim(1)->colliderObjectName, "mul2");
+    EXPECT_EQ(LoginResult::gold, 6000);
+}
+
+// The segments of each wheel close their ring at every radius the tips reach: at any turn of
+// the wheels, and anywhere on the pointers' swing, each tip is over a segment of its own wheel.
+TEST_F(WheelTest, TheSegmentsMeetUnderEveryPositionOfTheTips) {
+    Open();
+    ShowPopup(Wheel());
+    engine::TriggerProbe* tips[] = {Wheel()->kimquay1->GetComponentInChildren<engine::TriggerProbe>(),
+                                    Wheel()->kimquay2->GetComponentInChildren<engine::TriggerProbe>()};
+    ASSERT_TRUE(tips[0] && tips[1]);
+    int misses = 0;
+    for (float swing = 62.0f; swing <= 85.0f; swing += 0.5f) {
+        Wheel()->kimquay1->localEuler.z = Wheel()->kimquay2->localEuler.z = swing;
+        for (float turn = 0; turn < 360.0f; turn += 0.1f) {
+            Wheel()->luckyWheel1->localEuler.z = turn;
+            Wheel()->luckyWheel2->localEuler.z = -turn;
+            for (engine::TriggerProbe* tip : tips) {
+                tip->Check();
+                if (!tip->Touching() && ++misses < 5) ADD_FAILURE() << "no segment at swing " << swing << ", turn " << turn;
+            }
+        }
+    }
+    EXPECT_EQ(misses, 0);
+}
+
+// The result's notice rests below both pointers, so the segments they read stay in sight; the
+// next notice opens in the middle again.
+TEST_F(WheelTest, TheResultNoticeLeavesThePointersInSight) {
+    Open();
+    ShowPopup(Wheel());
+    Spin();
+    ASSERT_TRUE(Shown(Notice()));
+    const engine::GameObject* notice = Notice()->gameObject;
+    const float top = notice->WorldPivot().y + notice->RectSize().h * notice->WorldScale().y / 2;
+    for (engine::GameObject* kim : {Wheel()->kimquay1, Wheel()->kimquay2})
+        EXPECT_GT(kim->GetComponentInChildren<engine::TriggerProbe>()->gameObject->WorldPivot().y, top + 20);
+    DismissNotice();
+    ClosePopup(Wheel());
+    Lobby()->ShowNotifiPopup("Notice", "in the middle", true, true);
+    h->Advance(SLIDE);
+    EXPECT_FLOAT_EQ(Notice()->gameObject->anchoredPosition.y, PopupNotifi::REST_Y);
+    EXPECT_FLOAT_EQ(Notice()->gameObject->localScale.x, 1.0f);
+}
+
+// Thousands of spins on the virtual clock: every one comes to rest with both pointers over a
+// segment of their wheels, reads those segments, and pays their product.
+TEST_F(WheelTest, NoSpinRestsOnNoSegment) {
+    Harness::Config c;
+    c.seed = 11;
+    Open(c);
+    ShowPopup(Wheel());
+    constexpr int SPINS = 2000;
+    Wheel()->countSpin = SPINS;
+    engine::TriggerProbe* tips[] = {Wheel()->kimquay1->GetComponentInChildren<engine::TriggerProbe>(),
+                                    Wheel()->kimquay2->GetComponentInChildren<engine::TriggerProbe>()};
+    int lost = 0;
+    for (int i = 0; i < SPINS; ++i) {
+        const int64_t before = LoginResult::gold;
+        Wheel()->OnLuckyClick();
+        ASSERT_TRUE(Wheel()->isSpin);
+        while (Wheel()->isSpin) h->Steps(1);
+        const std::string outer = Kim(1)->colliderObjectName, inner = Kim(2)->colliderObjectName;
+        const bool resting = tips[0]->Touching() && tips[1]->Touching() && tips[0]->lastEntered == outer &&
+                             tips[1]->lastEntered == inner;
+        const float a = PopupLuckyWheel::SegmentValue(outer, 3), b = PopupLuckyWheel::SegmentValue(inner, 4);
+        if ((!resting || LoginResult::gold - before != static_cast<int64_t>(a * b)) && ++lost < 5)
+            ADD_FAILURE() << "spin " << i << " rests on '" << outer << "' and '" << inner << "'";
+    }
+    EXPECT_EQ(lost, 0);
 }
 
 }  // namespace

@@ -60,11 +60,14 @@ TEST_P(RewardScreenshots, EveryPopupAndTheVideo) {
     LetCallbacksArrive();
     h->Advance(SLIDE);
     Shot("video_paid");
+    DismissNotice();
+    Shot("mission_cooling");
 }
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, RewardScreenshots,
                          ::testing::Combine(::testing::Values("en", "vi"),
                                             ::testing::Values(Shape{1280, 720, "wide"}, Shape{1024, 768, "4x3"},
-                                                              Shape{2340, 1080, "tall"})));
+                                                              Shape{2340, 1080, "tall"},
+                                                              Shape{1080, 1920, "portrait"})));
 
 }  // namespace
