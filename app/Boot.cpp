@@ -13,6 +13,7 @@
 #include "betting/PlayerTaiXiu.h"
 #include "betting/PlayerXocDia.h"
 #include "betting/RoomTaiXiu.h"
+#include "betting/TaiXiuRoads.h"
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "betting/XocDiaResult.h"
@@ -65,6 +66,8 @@
 #include "popups/PopupSetting.h"
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
+#include "rewards/DayMissionList.h"
+#include "rewards/ItemDayMission.h"
 #include "rewards/ItemFreeCoin.h"
 #include "rewards/KimManager.h"
 #include "rewards/PopupGift.h"
@@ -113,6 +116,8 @@ void RegisterComponents() {
     Layout::RegisterComponent<KimManager>("KimManager");
     Layout::RegisterComponent<PopupMission>("PopupMission");
     Layout::RegisterComponent<ItemFreeCoin>("ItemFreeCoin");
+    Layout::RegisterComponent<ItemDayMission>("ItemDayMission");
+    Layout::RegisterComponent<DayMissionList>("DayMissionList");
     Layout::RegisterComponent<AdmodRewardVideo>("AdmodRewardVideo");
     Layout::RegisterComponent<Vungle>("Vungle");
     Layout::RegisterComponent<AdColonyManager>("AdColonyManager");
@@ -127,6 +132,7 @@ void RegisterComponents() {
     Layout::RegisterComponent<HomeDesk>("HomeDesk");
     Layout::RegisterComponent<BatDia>("BatDia");
     Layout::RegisterComponent<TaiXiuThongKe>("TaiXiuThongKe");
+    Layout::RegisterComponent<TaiXiuRoads>("TaiXiuRoads");
     Layout::RegisterComponent<ThongKe1>("ThongKe1");
     Layout::RegisterComponent<RoomTaiXiu>("RoomTaiXiu");
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");

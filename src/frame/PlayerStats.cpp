@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "rules/GoldMath.h"
 
@@ -87,10 +88,16 @@ void PlayerStats::RecordHand(int64_t goldChange, bool fastWin) {
         ++g.lost;
         g.streak = 0;
     }
+    DayMissions::Count(MissionGoals::Kind::Hands);
+    if (goldChange > 0) DayMissions::Count(MissionGoals::Kind::WonHands);
     AddPoint();
 }
 
-void PlayerStats::RecordFine(int64_t goldChange) { tienLen.net = GoldMath::Add(tienLen.net, goldChange); }
+void PlayerStats::RecordFine(int64_t goldChange) {
+    tienLen.net = GoldMath::Add(tienLen.net, goldChange);
+    // A fine received is a cut the player made: every cut here is with a four of a kind.
+    if (goldChange > 0) DayMissions::Count(MissionGoals::Kind::Cuts);
+}
 
 PlayerStats::BetGame* PlayerStats::Betting(const std::string& game) {
     if (game == "taixiu") return &taiXiu;
@@ -110,6 +117,9 @@ void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, i
     const int64_t gain = GoldMath::Sub(returned, staked);
     g->net = GoldMath::Add(g->net, gain);
     g->biggestWin = std::max(g->biggestWin, gain);
+    const bool taiXiu = g == &PlayerStats::taiXiu;
+    DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuStake : MissionGoals::Kind::XocDiaStake, staked);
+    DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuRounds : MissionGoals::Kind::XocDiaRounds);
     AddPoint();
 }
 
@@ -128,6 +138,7 @@ void PlayerStats::Stage(engine::PrefsStore& prefs) {
     prefs.SetRecord(GROUP, "taixiu", BetRow(taiXiu).dump());
     prefs.SetRecord(GROUP, "xocdia", BetRow(xocDia).dump());
     prefs.SetRecord(GROUP, "chart", json(std::vector<int64_t>(chart.begin(), chart.end())).dump());
+    DayMissions::Stage(prefs);
 }
 
 void PlayerStats::Load(const engine::PrefsStore& prefs) {
@@ -141,6 +152,7 @@ void PlayerStats::Load(const engine::PrefsStore& prefs) {
     if (auto j = Row(prefs, "chart", true))
         for (const json& point : *j)
             if (point.is_number_integer() && chart.size() < CHART_POINTS) chart.push_back(point.get<int64_t>());
+    DayMissions::Load(prefs);
 }
 
 void PlayerStats::Reset() {
@@ -148,4 +160,5 @@ void PlayerStats::Reset() {
     taiXiu = {};
     xocDia = {};
     chart.clear();
+    DayMissions::Reset();
 }

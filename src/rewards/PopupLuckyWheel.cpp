@@ -17,6 +17,7 @@
 #include "engine/Random.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "rewards/KimManager.h"
 #include "rewards/RewardText.h"
@@ -131,7 +132,10 @@ void PopupLuckyWheel::FixResultLuckkyWheel() {
     const float b = kim2 ? SegmentValue(kim2->colliderObjectName, PREFIX2) : 0.0f;
     const float a = kim1 ? SegmentValue(kim1->colliderObjectName, PREFIX1) : 0.0f;
     const RewardMath::WheelPrize prize = RewardMath::Wheel(a, b);
+    // The spin counts for the day's missions whatever it won, in the same flush as its gold.
+    DayMissions::Count(MissionGoals::Kind::WheelSpins);
     if (!prize.isPrize) {
+        LoginResult::Save(0);
         Notice(Helper::GetText("next_good_luck"));
         return;
     }
