@@ -14,9 +14,12 @@ namespace {
 
 std::string Sprite(TaiXiuRoad::Mark m) {
     switch (m) {
-        case TaiXiuRoad::Mark::Big: return "ketqua_tai";
-        case TaiXiuRoad::Mark::Small: return "ketqua_xiu";
-        case TaiXiuRoad::Mark::Triple: return "ketqua_bo_ba";
+        case TaiXiuRoad::Mark::Big:
+            return "ketqua_tai";
+        case TaiXiuRoad::Mark::Small:
+            return "ketqua_xiu";
+        case TaiXiuRoad::Mark::Triple:
+            return "ketqua_bo_ba";
     }
     return "";
 }
@@ -27,9 +30,7 @@ std::string Join(const std::vector<int32_t>& sums) {
     return text;
 }
 
-std::string WithN(const std::string& key, int64_t n) {
-    return ExtraText::With(key, std::to_string(n));
-}
+std::string WithN(const std::string& key, int64_t n) { return ExtraText::With(key, std::to_string(n)); }
 
 void Set(engine::Text* label, const std::string& text) {
     if (label) label->SetText(text);
@@ -97,9 +98,16 @@ void TaiXiuRoads::Draw() {
         c->SetActive(i < throws.size());
         if (i >= throws.size()) continue;
         const TaiXiuRoad::Throw& t = throws[i];
-        if (auto* image = c->GetComponent<engine::Image>()) image->SetSprite(Sprite(TaiXiuRoad::MarkOf(t)));
+        const TaiXiuRoad::Mark mark = TaiXiuRoad::MarkOf(t);
+        if (auto* image = c->GetComponent<engine::Image>()) image->SetSprite(Sprite(mark));
         if (c->ChildCount() > 0)
-            if (auto* label = c->Child(0)->GetComponent<engine::Text>()) label->SetText(std::to_string(t[0] + t[1] + t[2]));
+            if (auto* label = c->Child(0)->GetComponent<engine::Text>()) {
+                label->SetText(std::to_string(t[0] + t[1] + t[2]));
+                // Cream on the red and blue cells, dark on the gold one.
+                const bool triple = mark == TaiXiuRoad::Mark::Triple;
+                label->color = triple ? engine::Color{0x3A, 0x24, 0x00, 255} : engine::Color{0xFF, 0xF6, 0xE0, 255};
+                label->outline = !triple;
+            }
     }
     const TaiXiuRoad::Counts n = road.Count();
     Set(txtCounts, n.rounds ? WithN("road_counts", n.rounds) : ExtraText::Get("road_none"));

@@ -23,12 +23,12 @@ public:
     static constexpr const char* KEY = "taixiu";
     static constexpr float CELL_STEP = 42.0f;
 
-    engine::Button* btnPage = nullptr;         // switches between the charts and the road
-    engine::Text* txtPage = nullptr;           // names the page the button leads to
-    std::vector<engine::GameObject*> charts;   // the first page's objects
-    engine::GameObject* page = nullptr;        // this page
-    engine::GameObject* bead = nullptr;        // the cells' parent, centred on the grid
-    engine::Prefab cell;                       // a cell: an image whose first child is a label
+    engine::Button* btnPage = nullptr;        // switches between the charts and the road
+    engine::Text* txtPage = nullptr;          // names the page the button leads to
+    std::vector<engine::GameObject*> charts;  // the first page's objects
+    engine::GameObject* page = nullptr;       // this page
+    engine::GameObject* bead = nullptr;       // the cells' parent, centred on the grid
+    engine::Prefab cell;                      // a cell: an image whose first child is a label
     engine::Text* txtCounts = nullptr;
     engine::Text* txtBig = nullptr;
     engine::Text* txtSmall = nullptr;

@@ -83,7 +83,8 @@ void DayMissions::Load(const engine::PrefsStore& prefs) {
     date = j["date"].get<std::string>();
     if (j.contains("counted") && j["counted"].is_object())
         for (const auto& [id, n] : j["counted"].items())
-            if (const MissionGoals::Goal* g = MissionGoals::Find(id); g && n.is_number_integer() && n.get<int64_t>() > 0)
+            if (const MissionGoals::Goal* g = MissionGoals::Find(id);
+                g && n.is_number_integer() && n.get<int64_t>() > 0)
                 counted[g->kind] = n.get<int64_t>();
     if (j.contains("claimed") && j["claimed"].is_array())
         for (const json& id : j["claimed"])

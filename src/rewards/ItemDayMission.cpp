@@ -30,8 +30,7 @@ void ItemDayMission::Show(const std::string& id) {
     gameObject->SetActive(row != nullptr);
     if (!row) return;
     const std::string target = TavikUtility::ConvertMoney(row->goal.target);
-    if (txtContent)
-        txtContent->SetText(ExtraText::With(std::string("mission_") + row->goal.id, target));
+    if (txtContent) txtContent->SetText(ExtraText::With(std::string("mission_") + row->goal.id, target));
     if (txtProgress)
         txtProgress->SetText(TavikUtility::ConvertMoney(row->progress) + "/" + target + "   +" +
                              TavikUtility::ConvertMoney(row->goal.prize));
@@ -45,6 +44,5 @@ void ItemDayMission::OnClaimClick() {
     if (paid <= 0 || !SceneBase::Instance) return;
     SceneBase::Instance->PlayerInfoUpdate();
     SceneBase::Instance->ShowNotifiPopup(
-        Helper::GetText("notifi"),
-        ExtraText::With("mission_paid", TavikUtility::ConvertMoney(paid)), true, false);
+        Helper::GetText("notifi"), ExtraText::With("mission_paid", TavikUtility::ConvertMoney(paid)), true, false);
 }

@@ -12,19 +12,19 @@ class MissionGoals {
 public:
     // What the tables report; a goal counts one of these.
     enum class Kind : int32_t {
-        Hands,          // Tiến lên hands finished
-        WonHands,       // Tiến lên hands won
-        Cuts,           // cuts (chặt) made with a four of a kind
-        TaiXiuStake,    // gold staked at Tài Xỉu, counted at settlement
-        TaiXiuRounds,   // Tài Xỉu rounds with a stake
-        XocDiaStake,    // gold staked at Xóc Đĩa
-        XocDiaRounds,   // Xóc Đĩa rounds with a stake
-        WheelSpins,     // lucky-wheel spins
+        Hands,         // Tiến lên hands finished
+        WonHands,      // Tiến lên hands won
+        Cuts,          // cuts (chặt) made with a four of a kind
+        TaiXiuStake,   // gold staked at Tài Xỉu, counted at settlement
+        TaiXiuRounds,  // Tài Xỉu rounds with a stake
+        XocDiaStake,   // gold staked at Xóc Đĩa
+        XocDiaRounds,  // Xóc Đĩa rounds with a stake
+        WheelSpins,    // lucky-wheel spins
     };
     static constexpr size_t KINDS = 8;
 
     struct Goal {
-        const char* id;       // the stored name and the text key ("mission_" + id)
+        const char* id;  // the stored name and the text key ("mission_" + id)
         Kind kind;
         int64_t target;
         int64_t prize;

@@ -20,10 +20,10 @@ public:
     static constexpr size_t COUNT_ROUNDS = 100;  // the counts and sums look at this many rounds
 
     struct Counts {
-        int32_t rounds = 0;   // rounds counted (at most COUNT_ROUNDS)
-        int32_t big = 0;      // the big door paid (sum 11 to 17)
-        int32_t small = 0;    // the small door paid (sum 4 to 10)
-        int32_t triples = 0;  // three equal dice, whatever the sum
+        int32_t rounds = 0;              // rounds counted (at most COUNT_ROUNDS)
+        int32_t big = 0;                 // the big door paid (sum 11 to 17)
+        int32_t small = 0;               // the small door paid (sum 4 to 10)
+        int32_t triples = 0;             // three equal dice, whatever the sum
         std::array<int32_t, 19> sums{};  // index = sum 3..18
         // The sums thrown most and least often, ascending; none before any round.
         std::vector<int32_t> Hottest() const;

@@ -14,8 +14,7 @@ TEST(TaiXiuRoad, MarksFollowTheDiceAndTriplesStandApart) {
         {{1, 1, 1}, Mark::Triple}, {{6, 6, 6}, Mark::Triple}, {{2, 2, 2}, Mark::Triple}, {{1, 2, 3}, Mark::Small},
         {{4, 3, 3}, Mark::Small},  {{5, 3, 3}, Mark::Big},    {{5, 5, 6}, Mark::Big},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TaiXiuRoad::MarkOf(c.t), c.mark) << c.t[0] << c.t[1] << c.t[2];
+    for (const auto& c : cases) EXPECT_EQ(TaiXiuRoad::MarkOf(c.t), c.mark) << c.t[0] << c.t[1] << c.t[2];
 }
 
 TEST(TaiXiuRoad, AFullRoadDropsItsOldestColumn) {
