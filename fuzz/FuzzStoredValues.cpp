@@ -1,6 +1,8 @@
 // The readers of stored values. The first byte picks one:
 //  0: the bytes are a save file on disk: SqlitePrefs opens it (moving it aside when it is no
 //     store of ours) and the profile is loaded from it and saved back;
+//  1: the bytes, split at the first '\n', are the day's missions row and the Tài Xỉu road as
+//     stored beside the profile, read by the profile's load and by the road;
 //  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult.
 #include <unistd.h>
 
@@ -15,7 +17,9 @@
 #include "engine/Engine.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/SqlitePrefs.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
+#include "rules/TaiXiuRoad.h"
 
 namespace {
 
@@ -45,6 +49,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string path = dir + "/dade.db";
         std::ofstream(path, std::ios::binary) << bytes;
         LoadAndSave(engine::SqlitePrefs::Open(path));
+        return 0;
+    }
+    if (data[0] == 1) {
+        const size_t cut = bytes.find('\n');
+        auto store = std::make_unique<engine::MemoryPrefs>();
+        store->SetRecord(DayMissions::GROUP, DayMissions::KEY, bytes.substr(0, cut));
+        store->Flush();
+        LoadAndSave(std::move(store));
+        if (const auto road = TaiXiuRoad::FromText(cut == std::string::npos ? "" : bytes.substr(cut + 1)))
+            if (road->Throws().size() > TaiXiuRoad::CELLS) __builtin_trap();
         return 0;
     }
     std::vector<std::string> values(1);
