@@ -4,13 +4,12 @@
 #include <filesystem>
 #include <tuple>
 
+#include "BetMissionsCheck.h"
 #include "TaiXiuFixture.h"
 #include "betting/TaiXiuRoads.h"
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "engine/Button.h"
-#include "frame/DayMissions.h"
-#include "frame/PlayerStats.h"
 
 namespace {
 
@@ -98,19 +97,8 @@ TEST_F(TaiXiuRoads_, AnHourOnAutoplayCountsWhatTheTableSettled) {
     SetMyGold(1'000'000);
     while (engine::Engine::Time() < 3600.0) h->Steps(1);
     using Kind = MissionGoals::Kind;
-    const PlayerStats::BetGame& t = PlayerStats::taiXiu;
-    ASSERT_GT(t.rounds, 5);
-    int64_t staked = 0;
-    for (const auto& [door, gold] : t.staked) staked += gold;
-    EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuRounds), t.rounds);
-    EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuStake), staked);
-    EXPECT_EQ(DayMissions::Counted(Kind::XocDiaRounds), 0);
-    const int64_t rounds = t.rounds;
-    // Nothing waits to be written: the store holds what the tables counted.
-    EXPECT_FALSE(h->Store().HasPendingChanges());
-    DayMissions::Load(h->Store());
-    EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuRounds), rounds);
-    EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuStake), staked);
+    ExpectMissionsCountedTheTable(PlayerStats::taiXiu, Kind::TaiXiuRounds, Kind::TaiXiuStake, Kind::XocDiaStake,
+                                  h->Store());
 }
 
 struct Shape {
