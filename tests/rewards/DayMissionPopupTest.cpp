@@ -63,8 +63,8 @@ TEST_P(DayMissionPopup, AFinishedGoalIsClaimedOnceAndTheRestWait) {
     EXPECT_NE(NoticeText().find("1K"), std::string::npos) << NoticeText();
     EXPECT_EQ(Text(Row(0)->txtClaim), ExtraText::Get("mission_claimed"));
     EXPECT_FALSE(Row(0)->btnClaim->Interactable());
-    EXPECT_TRUE(std::filesystem::exists(h->Screenshot("reward_mission_day_claimed_" + suffix)));
     DismissNotice();
+    EXPECT_TRUE(std::filesystem::exists(h->Screenshot("reward_mission_day_claimed_" + suffix)));
     Row(0)->OnClaimClick();  // a second tap that slipped through
     EXPECT_EQ(LoginResult::gold, before + 1'000);
 
