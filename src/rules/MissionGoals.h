@@ -1,13 +1,13 @@
 #pragma once
-#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 // The day's play missions: a short list of goals that reward playing the tables, drawn from a
 // fixed pool by the date alone, so every start on the same day offers the same goals. Prizes are
-// small beside the tables' stakes (the cheapest Tiến lên tier plays for 1,000 a hand): a whole
-// day's goals pay less than one rewarded video and a half.
+// modest: about what a hand pays at the middle Tiến lên tiers (stakes 200 and 500), nothing
+// beside the top two (100,000 and 1,000,000); a whole day's goals pay at most 5,500 gold, about
+// what the two reward videos pay.
 class MissionGoals {
 public:
     // What the tables report; a goal counts one of these.
@@ -21,7 +21,6 @@ public:
         XocDiaRounds,  // Xóc Đĩa rounds with a stake
         WheelSpins,    // lucky-wheel spins
     };
-    static constexpr size_t KINDS = 8;
 
     struct Goal {
         const char* id;  // the stored name and the text key ("mission_" + id)
