@@ -2,8 +2,8 @@
 # Crash consistency: plays the card table by itself on one save file and kills the game with
 # SIGKILL at random moments, again and again. After every kill the save must pass SQLite's
 # integrity check, hold the five profile keys with their stored types, never lose a counted hand
-# (win0 + lose0 never goes down), count in the statistics exactly the hands the profile counts,
-# and keep the name and the avatar it was given.
+# (win0 + lose0 never goes down), count in the statistics and in the day's missions exactly the
+# hands the profile counts, and keep the name and the avatar it was given.
 # Usage: kill-loop.sh DADE [KILLS] (KILLS defaults to 200)
 set -euo pipefail
 dade="$1"
@@ -54,6 +54,10 @@ $rows"
   counted="$(sqlite3 -readonly "$db" "SELECT json_extract(value, '$.hands') FROM records
      WHERE grp = 'stats' AND key = 'tienlen';" 2>/dev/null || true)"
   [ "${counted:-0}" = "$now" ] || fail "$i" "the statistics count ${counted:-0} hands, the profile $now"
+  # So do the day's missions (a headless run's day is the fixed first of January 2026).
+  missions="$(sqlite3 -readonly "$db" "SELECT json_extract(value, '$.counted.hands') FROM records
+     WHERE grp = 'missions' AND key = 'day';" 2>/dev/null || true)"
+  [ "${missions:-0}" = "$now" ] || fail "$i" "the day's missions count ${missions:-0} hands, the profile $now"
   if [ -z "$name" ]; then
     name="$nowName" avatar="$nowAvatar"
   elif [ "$nowName" != "$name" ] || [ "$nowAvatar" != "$avatar" ]; then
