@@ -17,6 +17,7 @@
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "betting/XocDiaResult.h"
+#include "betting/XocDiaRoads.h"
 #include "cards/Card.h"
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
@@ -138,6 +139,7 @@ void RegisterComponents() {
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
     Layout::RegisterComponent<GameXocDia>("GameXocDia");
     Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
+    Layout::RegisterComponent<XocDiaRoads>("XocDiaRoads");
     Layout::RegisterComponent<PopupHandReview>("PopupHandReview");
     Layout::RegisterComponent<TableAssist>("TableAssist");
     Layout::RegisterComponent<TableKeyboard>("TableKeyboard");

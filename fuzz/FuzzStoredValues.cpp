@@ -1,8 +1,8 @@
 // The readers of stored values. The first byte picks one:
 //  0: the bytes are a save file on disk: SqlitePrefs opens it (moving it aside when it is no
 //     store of ours) and the profile is loaded from it and saved back;
-//  1: the bytes, split at the first '\n', are the day's missions row and the Tài Xỉu road as
-//     stored beside the profile, read by the profile's load and by the road;
+//  1: the bytes, split at the first '\n', are the day's missions row and a road as stored
+//     beside the profile, read by the profile's load and by both tables' roads;
 //  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult.
 #include <unistd.h>
 
@@ -20,6 +20,7 @@
 #include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "rules/TaiXiuRoad.h"
+#include "rules/XocDiaRoad.h"
 
 namespace {
 
@@ -57,8 +58,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         store->SetRecord(DayMissions::GROUP, DayMissions::KEY, bytes.substr(0, cut));
         store->Flush();
         LoadAndSave(std::move(store));
-        if (const auto road = TaiXiuRoad::FromText(cut == std::string::npos ? "" : bytes.substr(cut + 1)))
+        const std::string roadText = cut == std::string::npos ? "" : bytes.substr(cut + 1);
+        if (const auto road = TaiXiuRoad::FromText(roadText))
             if (road->Throws().size() > TaiXiuRoad::CELLS) __builtin_trap();
+        if (const auto road = XocDiaRoad::FromText(roadText))
+            if (road->Results().size() > XocDiaRoad::CELLS) __builtin_trap();
         return 0;
     }
     std::vector<std::string> values(1);

@@ -128,10 +128,12 @@ TEST_P(TaiXiuRoadsScreenshots, TheRoadsPage) {
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagesAndShapes, TaiXiuRoadsScreenshots,
-    ::testing::Combine(::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080}, Shape{"upright", 1080, 1920})),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuRoadsScreenshots,
+                         ::testing::Combine(::testing::Values("en", "vi"),
+                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
+                                                              Shape{"tall", 2340, 1080}, Shape{"upright", 1080, 1920})),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+                         });
 
 }  // namespace
