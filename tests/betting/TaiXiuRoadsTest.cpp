@@ -13,12 +13,12 @@
 
 namespace {
 
-class TaiXiuRoads_ : public TaiXiuFixture {
+class TaiXiuRoadsPage : public TaiXiuFixture {
 protected:
     TaiXiuRoads* Roads() const { return TaiXiuThongKe::Instance ? TaiXiuThongKe::Instance->roads : nullptr; }
 };
 
-TEST_F(TaiXiuRoads_, FortySeededRoundsAreDrawnCellByCellAndKeptForTheNextVisit) {
+TEST_F(TaiXiuRoadsPage, FortySeededRoundsAreDrawnCellByCellAndKeptForTheNextVisit) {
     const std::string dir = Harness::MakeTempDir();
     Harness::Config c;
     c.seed = 3;
@@ -63,7 +63,7 @@ TEST_F(TaiXiuRoads_, FortySeededRoundsAreDrawnCellByCellAndKeptForTheNextVisit) 
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(TaiXiuRoads_, TheButtonSwitchesPagesAndADamagedRoadStartsEmpty) {
+TEST_F(TaiXiuRoadsPage, TheButtonSwitchesPagesAndADamagedRoadStartsEmpty) {
     const std::string dir = Harness::MakeTempDir();
     Harness::Config c;
     c.dataDir = dir;
@@ -89,7 +89,7 @@ TEST_F(TaiXiuRoads_, TheButtonSwitchesPagesAndADamagedRoadStartsEmpty) {
     std::filesystem::remove_all(dir);
 }
 
-TEST_F(TaiXiuRoads_, AnHourOnAutoplayCountsWhatTheTableSettled) {
+TEST_F(TaiXiuRoadsPage, AnHourOnAutoplayCountsWhatTheTableSettled) {
     Harness::Config c;
     c.seed = 3;
     c.autoplay = true;
@@ -106,7 +106,7 @@ struct Shape {
     int w, h;
 };
 
-class TaiXiuRoadsScreenshots : public TaiXiuRoads_,
+class TaiXiuRoadsScreenshots : public TaiXiuRoadsPage,
                                public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
 
 TEST_P(TaiXiuRoadsScreenshots, TheRoadsPage) {
