@@ -13,9 +13,11 @@
 #include "betting/PlayerTaiXiu.h"
 #include "betting/PlayerXocDia.h"
 #include "betting/RoomTaiXiu.h"
+#include "betting/TaiXiuRoads.h"
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "betting/XocDiaResult.h"
+#include "betting/XocDiaRoads.h"
 #include "cards/Card.h"
 #include "cards/CardTheme.h"
 #include "cards/GameNorthCard.h"
@@ -65,6 +67,8 @@
 #include "popups/PopupSetting.h"
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
+#include "rewards/DayMissionList.h"
+#include "rewards/ItemDayMission.h"
 #include "rewards/ItemFreeCoin.h"
 #include "rewards/KimManager.h"
 #include "rewards/PopupGift.h"
@@ -113,6 +117,8 @@ void RegisterComponents() {
     Layout::RegisterComponent<KimManager>("KimManager");
     Layout::RegisterComponent<PopupMission>("PopupMission");
     Layout::RegisterComponent<ItemFreeCoin>("ItemFreeCoin");
+    Layout::RegisterComponent<ItemDayMission>("ItemDayMission");
+    Layout::RegisterComponent<DayMissionList>("DayMissionList");
     Layout::RegisterComponent<AdmodRewardVideo>("AdmodRewardVideo");
     Layout::RegisterComponent<Vungle>("Vungle");
     Layout::RegisterComponent<AdColonyManager>("AdColonyManager");
@@ -127,11 +133,13 @@ void RegisterComponents() {
     Layout::RegisterComponent<HomeDesk>("HomeDesk");
     Layout::RegisterComponent<BatDia>("BatDia");
     Layout::RegisterComponent<TaiXiuThongKe>("TaiXiuThongKe");
+    Layout::RegisterComponent<TaiXiuRoads>("TaiXiuRoads");
     Layout::RegisterComponent<ThongKe1>("ThongKe1");
     Layout::RegisterComponent<RoomTaiXiu>("RoomTaiXiu");
     Layout::RegisterComponent<GameTaiXiu>("GameTaiXiu");
     Layout::RegisterComponent<GameXocDia>("GameXocDia");
     Layout::RegisterComponent<XocDiaResult>("XocDiaResult");
+    Layout::RegisterComponent<XocDiaRoads>("XocDiaRoads");
     Layout::RegisterComponent<PopupHandReview>("PopupHandReview");
     Layout::RegisterComponent<TableAssist>("TableAssist");
     Layout::RegisterComponent<TableKeyboard>("TableKeyboard");

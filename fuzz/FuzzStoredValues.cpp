@@ -1,6 +1,8 @@
 // The readers of stored values. The first byte picks one:
 //  0: the bytes are a save file on disk: SqlitePrefs opens it (moving it aside when it is no
 //     store of ours) and the profile is loaded from it and saved back;
+//  1: the bytes, split at the first '\n', are the day's missions row and a road as stored
+//     beside the profile, read by the profile's load and by both tables' roads;
 //  otherwise: the bytes, split at '\n', are the five profile keys as texts, read by LoginResult,
 //     then the statistics rows ("tienlen", "taixiu", "xocdia", "chart").
 // Either way the loaded profile then plays a hand and a round, so the counters read from the
@@ -18,8 +20,11 @@
 #include "engine/Engine.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/SqlitePrefs.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
+#include "rules/TaiXiuRoad.h"
+#include "rules/XocDiaRoad.h"
 
 namespace {
 
@@ -57,6 +62,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string path = dir + "/dade.db";
         std::ofstream(path, std::ios::binary) << bytes;
         LoadAndSave(engine::SqlitePrefs::Open(path));
+        return 0;
+    }
+    if (data[0] == 1) {
+        const size_t cut = bytes.find('\n');
+        auto store = std::make_unique<engine::MemoryPrefs>();
+        store->SetRecord(DayMissions::GROUP, DayMissions::KEY, bytes.substr(0, cut));
+        store->Flush();
+        LoadAndSave(std::move(store));
+        const std::string roadText = cut == std::string::npos ? "" : bytes.substr(cut + 1);
+        if (const auto road = TaiXiuRoad::FromText(roadText))
+            if (road->Throws().size() > TaiXiuRoad::CELLS) __builtin_trap();
+        if (const auto road = XocDiaRoad::FromText(roadText))
+            if (road->Results().size() > XocDiaRoad::CELLS) __builtin_trap();
         return 0;
     }
     std::vector<std::string> values(1);

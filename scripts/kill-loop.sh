@@ -5,7 +5,7 @@
 # the online-time gift, watches reward videos and spins the wheel (--scene LobbyScene
 # --autoplay). After every kill the save must pass SQLite's integrity check, hold the five profile
 # keys with their stored types, never lose a counted hand (win0 + lose0 never goes down), count in
-# the statistics exactly the hands the profile counts, and keep the name and the avatar it was
+# the statistics and in the day's missions exactly the hands the profile counts, and keep the name and the avatar it was
 # given; and gold only ever changes by a game event: what the next start loads is what the last
 # `dade: saved` line before the kill reported (or the save it had begun, `dade: saving`, when the
 # kill came during the commit).
@@ -78,6 +78,10 @@ $rows"
   counted="$(sqlite3 -readonly "$db" "SELECT json_extract(value, '$.hands') FROM records
      WHERE grp = 'stats' AND key = 'tienlen';" 2>/dev/null || true)"
   [ "${counted:-0}" = "$now" ] || fail "$i" "the statistics count ${counted:-0} hands, the profile $now"
+  # So do the day's missions (a headless run's day is the fixed first of January 2026).
+  missions="$(sqlite3 -readonly "$db" "SELECT json_extract(value, '$.counted.hands') FROM records
+     WHERE grp = 'missions' AND key = 'day';" 2>/dev/null || true)"
+  [ "${missions:-0}" = "$now" ] || fail "$i" "the day's missions count ${missions:-0} hands, the profile $now"
   if [ -z "$name" ]; then
     name="$nowName" avatar="$nowAvatar"
   elif [ "$nowName" != "$name" ] || [ "$nowAvatar" != "$avatar" ]; then

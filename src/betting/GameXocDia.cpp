@@ -6,6 +6,7 @@
 #include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
 #include "betting/XocDiaResult.h"
+#include "betting/XocDiaRoads.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
@@ -180,6 +181,7 @@ void GameXocDia::ApplyResult() {
     RunStep(SHOW_COINS_SECONDS + BEFORE_GATHER_SECONDS, [this] { GatherChips(); });
     PulseLabel(XocDiaDoors::IsOdd(total) ? txtLe : txtChan);
     if (xocdiaResult) xocdiaResult->SetResutlSprite(total);
+    if (XocDiaRoads* road = XocDiaRoads::Find()) road->Add(total);
     LightDoors(XocDiaDoors::WinningDoors(total));
 }
 

@@ -1,5 +1,6 @@
 #include "betting/TaiXiuThongKe.h"
 
+#include "betting/TaiXiuRoads.h"
 #include "betting/ThongKe1.h"
 #include "core/Helper.h"
 #include "engine/Binder.h"
@@ -24,6 +25,7 @@ void TaiXiuThongKe::Awake() {
     DialogHandler::Awake();
     // Taken at creation, not at the first frame: the first result may come before that.
     if (!Instance) Instance = this;
+    roads = gameObject->GetComponent<TaiXiuRoads>();
     if (btnQuit) btnQuit->AddListener([this] { OnQuitClick(); });
     Helper::Init();
     if (txtTitler) txtTitler->SetText(Helper::GetText("thong_ke_titler"));
@@ -61,4 +63,5 @@ void TaiXiuThongKe::Close() {
 
 void TaiXiuThongKe::ViewXucxac(int32_t result1, int32_t result2, int32_t result3) {
     if (thongke1) thongke1->ViewXucxac(result1, result2, result3);
+    if (roads) roads->ViewXucxac(result1, result2, result3);
 }

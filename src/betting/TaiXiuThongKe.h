@@ -8,6 +8,7 @@ class Binder;
 class Button;
 class Text;
 }  // namespace engine
+class TaiXiuRoads;
 class ThongKe1;
 
 // The Tài Xỉu statistics popup: the charts of this visit's rounds, a title, the legend and a
@@ -29,6 +30,7 @@ public:
     engine::Text* txtXucxac2 = nullptr;
     engine::Text* txtXucxac3 = nullptr;
     engine::Button* btnQuit = nullptr;
+    TaiXiuRoads* roads = nullptr;  // the second page (a component beside this one), kept between visits
 
     void Open() override;
     void Close() override;

@@ -26,6 +26,13 @@ std::string ExtraText::Get(const std::string& key) {
     return texts[key].get<std::string>();
 }
 
+std::string ExtraText::With(const std::string& key, const std::string& n) {
+    std::string text = Get(key);
+    for (size_t at = text.find("{n}"); at != std::string::npos; at = text.find("{n}", at + n.size()))
+        text.replace(at, 3, n);
+    return text;
+}
+
 void ExtraText::Reset() {
     loaded = false;
     table = nlohmann::json();

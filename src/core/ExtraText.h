@@ -8,6 +8,8 @@
 class ExtraText {
 public:
     static std::string Get(const std::string& key);
+    // The text of `key` with every "{n}" replaced by `n`.
+    static std::string With(const std::string& key, const std::string& n);
     static void Reset();  // a new run, or a test with another table
 
 private:

@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "rules/GoldMath.h"
 
@@ -114,10 +115,16 @@ void PlayerStats::RecordHand(int64_t goldChange, bool fastWin) {
         g.lost = GoldMath::Add(g.lost, 1);
         g.streak = 0;
     }
+    DayMissions::Count(MissionGoals::Kind::Hands);
+    if (goldChange > 0) DayMissions::Count(MissionGoals::Kind::WonHands);
     AddPoint();
 }
 
-void PlayerStats::RecordFine(int64_t goldChange) { tienLen.net = GoldMath::Add(tienLen.net, goldChange); }
+void PlayerStats::RecordFine(int64_t goldChange) {
+    tienLen.net = GoldMath::Add(tienLen.net, goldChange);
+    // A fine received is a cut the player made: every cut here is with a four of a kind.
+    if (goldChange > 0) DayMissions::Count(MissionGoals::Kind::Cuts);
+}
 
 PlayerStats::BetGame* PlayerStats::Betting(const std::string& game) {
     if (game == "taixiu") return &taiXiu;
@@ -137,6 +144,9 @@ void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, i
     const int64_t gain = GoldMath::Sub(returned, staked);
     g->net = GoldMath::Add(g->net, gain);
     g->biggestWin = std::max(g->biggestWin, gain);
+    const bool taiXiu = g == &PlayerStats::taiXiu;
+    DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuStake : MissionGoals::Kind::XocDiaStake, staked);
+    DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuRounds : MissionGoals::Kind::XocDiaRounds);
     AddPoint();
 }
 
@@ -155,6 +165,7 @@ void PlayerStats::Stage(engine::PrefsStore& prefs) {
     prefs.SetRecord(GROUP, "taixiu", BetRow(taiXiu).dump());
     prefs.SetRecord(GROUP, "xocdia", BetRow(xocDia).dump());
     prefs.SetRecord(GROUP, "chart", json(std::vector<int64_t>(chart.begin(), chart.end())).dump());
+    DayMissions::Stage(prefs);
 }
 
 void PlayerStats::Load(const engine::PrefsStore& prefs) {
@@ -171,6 +182,7 @@ void PlayerStats::Load(const engine::PrefsStore& prefs) {
         for (const json& point : *j)
             if (const std::optional<int64_t> gold = Whole(point); gold && chart.size() < CHART_POINTS)
                 chart.push_back(*gold);
+    DayMissions::Load(prefs);
 }
 
 void PlayerStats::Reset() {
@@ -178,4 +190,5 @@ void PlayerStats::Reset() {
     taiXiu = {};
     xocDia = {};
     chart.clear();
+    DayMissions::Reset();
 }

@@ -19,6 +19,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "popups/PopupNotifi.h"
 #include "rewards/KimManager.h"
@@ -151,7 +152,10 @@ void PopupLuckyWheel::FixResultLuckkyWheel() {
     const float b = kim2 ? SegmentValue(kim2->colliderObjectName, PREFIX2) : 0.0f;
     const float a = kim1 ? SegmentValue(kim1->colliderObjectName, PREFIX1) : 0.0f;
     const RewardMath::WheelPrize prize = RewardMath::Wheel(a, b);
+    // The spin counts for the day's missions whatever it won, in the same flush as its gold.
+    DayMissions::Count(MissionGoals::Kind::WheelSpins);
     if (!prize.isPrize) {
+        LoginResult::Save(0);
         ResultNotice(Helper::GetText("next_good_luck"));
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "engine/Binder.h"
 #include "engine/Log.h"
+#include "engine/CivilDate.h"
 #include "engine/WallClock.h"
 #include "rewards/AdColonySdk.h"
 #include "rewards/SimulatedAdColony.h"
@@ -79,7 +80,7 @@ void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, VideoAllowan
 bool SimulatedHost::PlayVideo(VideoAllowance& allowance, std::function<void()> started,
                               std::function<void(bool)> ended) {
     if (ReadyIn(allowance) != 0 || overlay->IsPlaying()) return false;
-    allowance.Played(engine::WallClock::LocalNow().DateText());
+    allowance.Played(engine::CivilDate::KeyDay().Text());
     Later(std::move(started));
     // The overlay reports on the main thread, where the allowance is kept.
     overlay->Play(VIDEO_SECONDS, [this, &allowance, ended = std::move(ended)](bool watched) {
@@ -91,7 +92,7 @@ bool SimulatedHost::PlayVideo(VideoAllowance& allowance, std::function<void()> s
 
 std::optional<int> SimulatedHost::ReadyIn(const VideoAllowance& allowance) const {
     if (!videosAvailable || !overlay) return std::nullopt;
-    return allowance.ReadyIn(engine::WallClock::EpochSeconds(), engine::WallClock::LocalNow().DateText());
+    return allowance.ReadyIn(engine::WallClock::EpochSeconds(), engine::CivilDate::KeyDay().Text());
 }
 
 bool SimulatedHost::IsPlaying() const { return overlay && overlay->IsPlaying(); }

@@ -12,7 +12,7 @@ public:
     static constexpr int NONE_TODAY = -1;
 
     // Whole seconds until this service has a video again (0: now), or NONE_TODAY.
-    // `now` is in seconds since 1970; `today` is the local date "MM/dd/yyyy".
+    // `now` is in seconds since 1970; `today` is the day the daily keys are kept under, "MM/dd/yyyy".
     int ReadyIn(double now, const std::string& today) const;
     // A video of this service began playing today.
     void Played(const std::string& today);

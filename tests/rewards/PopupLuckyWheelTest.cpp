@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/TriggerArea.h"
 #include "engine/WallClock.h"
+#include "frame/DayMissions.h"
 #include "rewards/KimManager.h"
 #include "rules/GoldMath.h"
 
@@ -131,6 +132,9 @@ TEST_F(WheelTest, EverySpinPaysTheProductOfItsOwnTwoWheels) {
         EXPECT_EQ(LoginResult::gold - before, static_cast<int64_t>(a * b)) << outer << " " << inner;
         EXPECT_EQ(StoredGold(), LoginResult::gold);
         EXPECT_TRUE(Shown(Notice()));
+        // The spin counts for the day's missions and is saved with its gold, prize or none.
+        EXPECT_EQ(DayMissions::Counted(MissionGoals::Kind::WheelSpins), 1);
+        EXPECT_FALSE(h->Store().HasPendingChanges());
     }
 }
 

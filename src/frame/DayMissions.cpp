@@ -1,0 +1,99 @@
+#include "frame/DayMissions.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+
+#include "engine/CivilDate.h"
+#include "engine/Log.h"
+#include "engine/PrefsStore.h"
+#include "frame/LoginResult.h"
+#include "rules/GoldMath.h"
+
+namespace {
+
+using nlohmann::json;
+
+std::string KeyDate() { return engine::CivilDate::KeyDay().Text(); }
+
+}  // namespace
+
+void DayMissions::Roll() {
+    const std::string today = KeyDate();
+    if (date == today) return;
+    date = today;
+    counted.clear();
+    claimed.clear();
+}
+
+void DayMissions::Count(MissionGoals::Kind kind, int64_t amount) {
+    if (amount <= 0) return;
+    Roll();
+    counted[kind] = GoldMath::Add(counted[kind], amount);
+}
+
+int64_t DayMissions::Counted(MissionGoals::Kind kind) {
+    Roll();
+    const auto it = counted.find(kind);
+    return it == counted.end() ? 0 : it->second;
+}
+
+std::vector<DayMissions::Row> DayMissions::Today() {
+    Roll();
+    std::vector<Row> rows;
+    for (const MissionGoals::Goal& g : MissionGoals::ForDay(date))
+        rows.push_back({g, std::min(Counted(g.kind), g.target), claimed.contains(g.id)});
+    return rows;
+}
+
+int64_t DayMissions::Claim(const std::string& goalId) {
+    for (const Row& row : Today()) {
+        if (goalId != row.goal.id) continue;
+        if (!row.Done() || row.claimed) return 0;
+        claimed.insert(row.goal.id);
+        LoginResult::gold = GoldMath::Add(LoginResult::gold, row.goal.prize);
+        // The gold and the claimed mark leave in the same flush: a kill keeps both or neither.
+        LoginResult::Save(0);
+        return row.goal.prize;
+    }
+    return 0;
+}
+
+void DayMissions::Stage(engine::PrefsStore& prefs) {
+    Roll();
+    json progress = json::object();
+    for (const MissionGoals::Goal& g : MissionGoals::Pool()) {
+        const auto it = counted.find(g.kind);
+        if (it != counted.end()) progress[g.id] = it->second;
+    }
+    // Stored by goal id, not by the kind's number, so reordering the kinds loses no day.
+    json done = json::array();
+    for (const std::string& id : claimed) done.push_back(id);
+    prefs.SetRecord(GROUP, KEY, json{{"date", date}, {"counted", progress}, {"claimed", done}}.dump());
+}
+
+void DayMissions::Load(const engine::PrefsStore& prefs) {
+    Reset();
+    const std::optional<std::string> text = prefs.FindRecord(GROUP, KEY);
+    if (!text) return;
+    const json j = json::parse(*text, nullptr, false);
+    if (j.is_discarded() || !j.is_object() || !j.contains("date") || !j["date"].is_string()) {
+        engine::Log("stored missions cannot be read; today's count from zero");
+        return;
+    }
+    date = j["date"].get<std::string>();
+    if (j.contains("counted") && j["counted"].is_object())
+        for (const auto& [id, n] : j["counted"].items())
+            if (const MissionGoals::Goal* g = MissionGoals::Find(id);
+                g && n.is_number_integer() && n.get<int64_t>() > 0)
+                counted[g->kind] = n.get<int64_t>();
+    if (j.contains("claimed") && j["claimed"].is_array())
+        for (const json& id : j["claimed"])
+            if (id.is_string() && MissionGoals::Find(id.get<std::string>())) claimed.insert(id.get<std::string>());
+    Roll();
+}
+
+void DayMissions::Reset() {
+    date.clear();
+    counted.clear();
+    claimed.clear();
+}

@@ -1,0 +1,54 @@
+#pragma once
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "rules/MissionGoals.h"
+
+namespace engine {
+class PrefsStore;
+}
+
+// Today's play missions: what the tables have counted towards each kind of goal since the day
+// began, and which goals are already claimed. The day is the one the gift and the wheel keep
+// their keys under (the UTC date, "MM/dd/yyyy"); a record of another day counts for nothing. Class-wide like PlayerStats,
+// because the tables count into it and the lobby's popup reads it. Kept in one row beside the
+// profile ("missions"), staged and flushed with LoginResult::Save, so a settlement and its
+// progress reach the store together.
+class DayMissions {
+public:
+    static constexpr const char* GROUP = "missions";
+    static constexpr const char* KEY = "day";
+
+    struct Row {
+        MissionGoals::Goal goal;
+        int64_t progress = 0;  // capped at the target
+        bool claimed = false;
+        bool Done() const { return progress >= goal.target; }
+    };
+
+    // The tables' reports; amounts of 0 or less count nothing.
+    static void Count(MissionGoals::Kind kind, int64_t amount = 1);
+    // What today's play has counted of one kind, uncapped.
+    static int64_t Counted(MissionGoals::Kind kind);
+    // The day's goals with their progress, in the order shown.
+    static std::vector<Row> Today();
+    // Pays a finished, unclaimed goal of today: its prize joins the profile's gold and the goal is
+    // marked claimed in one flush. Returns the gold paid, 0 when nothing was paid.
+    static int64_t Claim(const std::string& goalId);
+
+    static void Stage(engine::PrefsStore& prefs);
+    // A row that cannot be read starts the day from zero, with a log line.
+    static void Load(const engine::PrefsStore& prefs);
+    static void Reset();
+
+private:
+    // A new local date since the figures were counted: they start again.
+    static void Roll();
+
+    static inline std::string date;
+    static inline std::map<MissionGoals::Kind, int64_t> counted;
+    static inline std::set<std::string> claimed;
+};
