@@ -170,9 +170,10 @@ const std::vector<SceneEntry>& SceneTable() {
         // The second lobby layout: nothing in the game goes there; --scene Lobby does.
         {GameConfig::LobbySceneNew, {"lobby_new", "music", "ad_services"}, {}},
         {GameConfig::GameNorthCard, {"north_card", "music"}, {}},
-        // The seats copy their chips, the statistics popup its chart points.
-        {GameConfig::GameTaiXiu, {"disk_shake", "music"}, {"chip", "chart_point", "chart_line"}},
-        {GameConfig::GameXocDia, {"disc_shock", "music"}, {"chip"}},
+        // The seats copy their chips, the statistics popup its chart points and its road's cells,
+        // the even/odd road its dots.
+        {GameConfig::GameTaiXiu, {"disk_shake", "music"}, {"chip", "chart_point", "chart_line", "road_cell"}},
+        {GameConfig::GameXocDia, {"disc_shock", "music"}, {"chip", "road_dot"}},
     };
     return table;
 }

@@ -124,11 +124,11 @@ TEST_F(DayMissionsTest, AKillBetweenSettlementAndClaimLosesNothingAndPaysNothing
     EXPECT_EQ(Goal("won_hands").progress, 0);
 }
 
-TEST_F(DayMissionsTest, ANewLocalDateStartsFromZero) {
+TEST_F(DayMissionsTest, ANewDayStartsFromZero) {
     TaiXiuRound(10'000, 0);
     ASSERT_EQ(DayMissions::Claim("tx_stake"), 1'000);
     const std::vector<DayMissions::Row> monday = DayMissions::Today();
-    engine::WallClock::Advance(14 * 3600);  // past local midnight
+    engine::WallClock::Advance(24 * 3600);  // the next day, whatever the time zone
     EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuStake), 0);
     for (const auto& r : DayMissions::Today()) {
         EXPECT_EQ(r.progress, 0) << r.goal.id;
