@@ -82,6 +82,14 @@ const Screen SCREENS[] = {
          TapAndWait(h, "DiskShake/PopupNavigator/BtnThongKe", 1.0);
      },
      "DiskShake/LayerThongKe"},
+    {"taixiu_roads", "DiskShakeScene",
+     [](Harness& h) {
+         h.Advance(3);
+         TapAndWait(h, "DiskShake/BtnNavigator");
+         TapAndWait(h, "DiskShake/PopupNavigator/BtnThongKe", 1.0);
+         TapAndWait(h, "DiskShake/LayerThongKe/PopupThongKe/Roads/BtnPage");
+     },
+     "DiskShake/LayerThongKe"},
     {"xocdia", "DiscShock", [](Harness& h) { h.Advance(6); }},
     {"xocdia_menu", "DiscShock",
      [](Harness& h) {
