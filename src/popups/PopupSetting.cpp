@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "frame/ComputerLevelSetting.h"
 
 void PopupSetting::Bind(engine::Binder& b) {
     b.Field("txtTitler", txtTitler);
@@ -22,6 +23,9 @@ void PopupSetting::Bind(engine::Binder& b) {
     b.Optional("txtSpeed", txtSpeed);
     b.Optional("btnSpeed", btnSpeed);
     b.Optional("txtSpeedValue", txtSpeedValue);
+    b.Optional("txtLevel", txtLevel);
+    b.Optional("btnLevel", btnLevel);
+    b.Optional("txtLevelValue", txtLevelValue);
 }
 
 void PopupSetting::Awake() {
@@ -31,11 +35,13 @@ void PopupSetting::Awake() {
     EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
     if (btnSpeed) EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
+    if (btnLevel) EventListener::AddEvent(btnLevel, [this] { OnLevelClick(); });
     Helper::Init();
     if (txtTitler) txtTitler->SetText(Helper::GetText("setting"));
     if (txtSound) txtSound->SetText(Helper::GetText("sound"));
     if (txtMusic) txtMusic->SetText(Helper::GetText("music"));
     if (txtSpeed) txtSpeed->SetText(Helper::GetText("computer_speed"));
+    if (txtLevel) txtLevel->SetText(Helper::GetText("computer_level"));
     ReadStoredSwitches();
 }
 
@@ -46,6 +52,8 @@ void PopupSetting::ReadStoredSwitches() {
     ShowSwitch(btnMusic, isMusic);
     speed = ComputerSpeed::Stored();
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+    level = ComputerLevelSetting::Stored();
+    if (txtLevelValue) txtLevelValue->SetText(Helper::GetText(ComputerLevel::TextKey(level)));
 }
 
 void PopupSetting::ShowSwitch(engine::GameObject* button, bool on) {
@@ -83,6 +91,11 @@ void PopupSetting::OnSpeedClick() {
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
+void PopupSetting::OnLevelClick() {
+    level = ComputerLevel::Next(level);
+    if (txtLevelValue) txtLevelValue->SetText(Helper::GetText(ComputerLevel::TextKey(level)));
+}
+
 void PopupSetting::OnOkClick() {
     // The OK click itself sounded before the new switch applies.
     if (closing) return;
@@ -92,6 +105,7 @@ void PopupSetting::OnOkClick() {
     BackgroundMusic::OnOffMusic(isMusic);
     // Only a popup that offers the speed writes it; a table reads it when it opens.
     if (btnSpeed && speed != ComputerSpeed::Stored()) ComputerSpeed::Save(speed);
+    if (btnLevel && level != ComputerLevelSetting::Stored()) ComputerLevelSetting::Save(level);
     Close();
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "core/ComputerSpeed.h"
+#include "rules/ComputerLevel.h"
 #include "core/DialogHandler.h"
 
 namespace engine {
@@ -32,6 +33,10 @@ public:
     engine::Text* txtSpeed = nullptr;
     engine::GameObject* btnSpeed = nullptr;
     engine::Text* txtSpeedValue = nullptr;
+    // The computers' level at the card table (optional), shown and stepped the same way.
+    engine::Text* txtLevel = nullptr;
+    engine::GameObject* btnLevel = nullptr;
+    engine::Text* txtLevelValue = nullptr;
     // Pictures of a switch: [0] on, [1] off.
     std::vector<std::string> listSprSetting;
 
@@ -39,6 +44,7 @@ public:
     bool isSound = true;
     bool isMusic = true;
     ComputerSpeed::Level speed = ComputerSpeed::Normal;
+    ComputerLevel::Level level = ComputerLevel::Normal;
 
     void Open() override;
     void Close() override;
@@ -47,6 +53,7 @@ public:
     void OnSoundClick();
     void OnMusicClick();
     void OnSpeedClick();
+    void OnLevelClick();
     void OnOkClick();
     void OnCancelClick();
 

@@ -23,6 +23,19 @@ bool IsCutKind(TYPE_CARD type) {
 NorthCardHand::NorthCardHand(Stake _stake, bool _openWithThreeOfSpades)
     : stake(_stake), openWithThreeOfSpades(_openWithThreeOfSpades) {}
 
+NorthCardHand NorthCardHand::Resume(Stake stake, bool openWithThreeOfSpades, Position position) {
+    NorthCardHand hand(stake, openWithThreeOfSpades);
+    hand.hands = std::move(position.hands);
+    hand.playedCards = std::move(position.played);
+    hand.turn = position.turn;
+    hand.tableType = position.tableType;
+    hand.tableCards = std::move(position.tableCards);
+    hand.passes = std::move(position.passes);
+    hand.last2FromLocalSeat = position.last2FromLocalSeat;
+    hand.opened = position.opened;
+    return hand;
+}
+
 std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
     // The deck as the table has always laid it out before drawing: the 2s first, then 3♠ up.
     std::array<uint8_t, SEATS * HAND> deck{};
@@ -60,6 +73,7 @@ std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<u
     }
     tableType = TYPE_CARD::Unknow;
     tableCards.clear();
+    playedCards.clear();
     passes.clear();
     cuts = TightenCard();
     last2FromLocalSeat = false;
@@ -141,6 +155,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
     events.push_back(std::move(played));
 
     for (uint8_t id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
+    playedCards.insert(playedCards.end(), cards.begin(), cards.end());
     opened = true;
     tableType = *kind;
     tableCards = cards;

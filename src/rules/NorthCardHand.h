@@ -30,6 +30,20 @@ public:
     // must hold the three of spades.
     NorthCardHand(Stake stake, bool openWithThreeOfSpades);
 
+    // A hand taken up in the middle: what a computer seat imagines when it deals the cards it
+    // cannot see to the other seats and plays the rest out. No cut is pending in it.
+    struct Position {
+        std::array<std::vector<uint8_t>, SEATS> hands;
+        std::vector<uint8_t> played;
+        int turn = 0;
+        TYPE_CARD tableType = TYPE_CARD::Unknow;
+        std::vector<uint8_t> tableCards;
+        std::vector<int32_t> passes;
+        bool last2FromLocalSeat = false;
+        bool opened = true;
+    };
+    static NorthCardHand Resume(Stake stake, bool openWithThreeOfSpades, Position position);
+
     // Shuffles and deals: card k of the deal goes to seat k % 4. `stacked` fixes the deal's first
     // cards in order (tests, a replayed report); a card it names twice, or none, is drawn.
     std::vector<HandEvent> Deal(const Draw& draw, const std::vector<uint8_t>& stacked = {});
@@ -67,12 +81,17 @@ public:
     // The Won event and the losers' Paid events, once the hand is over.
     const std::vector<HandEvent>& Settlement() const { return settlement; }
     bool IsOpened() const { return opened; }
+    bool OpensWithThreeOfSpades() const { return openWithThreeOfSpades; }
+    // Every card put on the table this hand, in the order played: what every seat has seen.
+    const std::vector<uint8_t>& Played() const { return playedCards; }
+    const Stake& Stakes() const { return stake; }
 
 private:
     Stake stake;
     bool openWithThreeOfSpades = false;
     std::vector<uint8_t> dealOrder;
     std::array<std::vector<uint8_t>, SEATS> hands;
+    std::vector<uint8_t> playedCards;
     TYPE_CARD tableType = TYPE_CARD::Unknow;
     std::vector<uint8_t> tableCards;
     std::vector<int32_t> passes;
