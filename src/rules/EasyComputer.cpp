@@ -5,7 +5,7 @@
 
 namespace {
 
-// Three chances out of 100 from one seed.
+// A few chances from one seed, each taken from its digits in turn.
 class Chances {
 public:
     explicit Chances(uint64_t seed) : bits(seed) {}
@@ -68,5 +68,6 @@ ComputerMove EasyComputer::Choose(const SeatView& view, uint64_t seed) {
     ComputerMove move = finder.FindAnswer(view.tableType, view.tableCards, view.hand, view.last2FromLocalSeat);
     if (move.kind != MoveKind::Play) return pass;
     if (move.type == TYPE_CARD::QuarterQuarter && chance.Percent(MISSED_CUT)) return pass;
+    if (chance.Percent(MISSED_ANSWER)) return pass;
     return move;
 }

@@ -11,10 +11,12 @@
 class EasyComputer {
 public:
     // Out of 100: how often it leads a card at random, spends a 2 on a single it could answer
-    // otherwise, and lets a cut go by.
-    static constexpr uint32_t RANDOM_LEAD = 70;
-    static constexpr uint32_t EARLY_TWO = 80;
+    // otherwise, lets a cut go by, and lets any other answer it has go by. Tuned so that one
+    // Easy seat among three Normal ones wins one hand in ten or fewer.
+    static constexpr uint32_t RANDOM_LEAD = 85;
+    static constexpr uint32_t EARLY_TWO = 90;
     static constexpr uint32_t MISSED_CUT = 80;
+    static constexpr uint32_t MISSED_ANSWER = 8;
 
     static ComputerMove Choose(const SeatView& view, uint64_t seed);
 };

@@ -33,7 +33,14 @@ NorthCardHand NorthCardHand::Resume(Stake stake, bool openWithThreeOfSpades, Pos
     hand.passes = std::move(position.passes);
     hand.last2FromLocalSeat = position.last2FromLocalSeat;
     hand.opened = position.opened;
+    hand.turns = std::move(position.turns);
+    hand.keepsTurns = false;
     return hand;
+}
+
+void NorthCardHand::Remember(int seat, const std::vector<uint8_t>& cards, bool again) {
+    if (!keepsTurns) return;
+    turns.push_back({seat, opened, tableType, tableCards, last2FromLocalSeat, cards, again});
 }
 
 std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
@@ -74,6 +81,7 @@ std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<u
     tableType = TYPE_CARD::Unknow;
     tableCards.clear();
     playedCards.clear();
+    turns.clear();
     passes.clear();
     cuts = TightenCard();
     last2FromLocalSeat = false;
@@ -147,6 +155,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
     if (!kind) return Refuse(seat, cards, events);
 
+    Remember(seat, cards, false);
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
@@ -181,6 +190,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
 
 void NorthCardHand::Pass(int seat, std::vector<HandEvent>& events) {
     if (!MayAct(seat)) return Refuse(seat, {}, events);
+    Remember(seat, {}, HasPassed(seat));
     HandEvent passed;
     passed.kind = HandEvent::Kind::Passed;
     passed.seat = seat;

@@ -13,6 +13,7 @@ SeatView SeatView::Of(const NorthCardHand& hand, int seat, bool isAIEnable) {
     view.tableType = hand.TableType();
     view.tableCards = hand.TableCards();
     view.passes = hand.Passes();
+    view.turns = hand.Turns();
     view.last2FromLocalSeat = hand.IsLast2FromLocalSeat();
     view.opened = hand.IsOpened();
     view.opensWithThreeOfSpades = hand.OpensWithThreeOfSpades();

@@ -18,6 +18,7 @@ struct SeatView {
     TYPE_CARD tableType = TYPE_CARD::Unknow;
     std::vector<uint8_t> tableCards;  // empty: this seat leads
     std::vector<int32_t> passes;
+    std::vector<NorthCardHand::TurnSeen> turns;  // every play and pass so far, as the table saw it
     bool last2FromLocalSeat = false;
     bool opened = false;
     bool opensWithThreeOfSpades = false;

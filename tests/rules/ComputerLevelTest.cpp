@@ -68,6 +68,7 @@ NorthCardHand OtherDeal(const NorthCardHand& hand, int seat, uint64_t seed) {
     p.passes = hand.Passes();
     p.last2FromLocalSeat = hand.IsLast2FromLocalSeat();
     p.opened = hand.IsOpened();
+    p.turns = hand.Turns();
     return NorthCardHand::Resume(hand.Stakes(), hand.OpensWithThreeOfSpades(), std::move(p));
 }
 
