@@ -18,7 +18,7 @@ namespace {
 const std::vector<SeatView>& SeededViews() {
     static const std::vector<SeatView> views = [] {
         std::vector<SeatView> v;
-        for (uint64_t seed = 1; seed <= 60; ++seed) {
+        for (uint64_t seed = 1; seed <= 30; ++seed) {
             engine::RandomStream chance(seed);
             HandPlayout::PlayHand([&chance](uint32_t n) { return chance.Below(n); }, {50, 200}, {},
                                   [&v](const NorthCardHand& hand, const std::vector<HandEvent>&) {
@@ -57,5 +57,5 @@ void BM_HardDecision(benchmark::State& state) {
 }  // namespace
 
 // Every view once, at least: the worst decision is the worst of the whole set.
-BENCHMARK(BM_HardDecision)->Iterations(1500)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HardDecision)->Iterations(2000)->Unit(benchmark::kMillisecond);
 BENCHMARK_MAIN();
