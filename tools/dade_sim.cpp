@@ -1,6 +1,6 @@
 // dade-sim: plays the tables' rules with nothing shown and reports what they pay.
 //   dade-sim taixiu|xocdia [--rounds N] [--seed S] [--json]
-//   dade-sim tienlen [--hands N] [--seed S] [--bet B] [--json]
+//   dade-sim tienlen [--hands N] [--seed S] [--bet B] [--seats L,L,L,L] [--json]
 #include <unistd.h>
 
 #include <charconv>
@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "rules/ComputerLevel.h"
 #include "sim/BettingSim.h"
 #include "sim/ProgressBar.h"
 #include "sim/SimReport.h"
@@ -18,9 +19,11 @@ namespace {
 
 constexpr const char* USAGE =
     "usage: dade-sim taixiu|xocdia [--rounds N] [--seed S] [--json]\n"
-    "       dade-sim tienlen [--hands N] [--seed S] [--bet B] [--json]\n"
+    "       dade-sim tienlen [--hands N] [--seed S] [--bet B] [--seats L,L,L,L] [--json]\n"
     "  taixiu, xocdia  measure each door's return over N rounds (default 1000000) beside the exact one\n"
-    "  tienlen         play N hands (default 10000) of four computer seats; fines are counted in 4 x bet\n"
+    "  tienlen         play N hands (default 10000); seat 0 is the local player's seat, played by a\n"
+    "                  computer under the local player's rules; fines are counted in 4 x bet\n"
+    "  --seats L,L,L,L the computer level of seats 0 to 3: easy, normal or hard (default all normal)\n"
     "  --seed S        the random stream's seed (default 1); the same seed gives the same report\n"
     "  --json          one JSON object instead of the table\n";
 
@@ -28,6 +31,20 @@ bool ParseCount(std::string_view text, uint64_t& out) {
     const char* end = text.data() + text.size();
     auto [ptr, ec] = std::from_chars(text.data(), end, out);
     return ec == std::errc() && ptr == end && !text.empty();
+}
+
+// "hard,normal,normal,normal": one level per seat, in seat order.
+bool ParseSeats(std::string_view text, TienLenSim::Levels& out) {
+    size_t seat = 0;
+    while (seat < out.size()) {
+        const size_t comma = text.find(',');
+        const auto level = ComputerLevel::FromName(text.substr(0, comma));
+        if (!level) return false;
+        out[seat++] = *level;
+        if (comma == std::string_view::npos) break;
+        text.remove_prefix(comma + 1);
+    }
+    return seat == out.size() && text.find(',') == std::string_view::npos;
 }
 
 int Refuse(const std::string& why) {
@@ -49,10 +66,17 @@ int main(int argc, char** argv) {
 
     uint64_t count = betting ? 1000000 : 10000, seed = 1, bet = 50;
     bool json = false;
+    TienLenSim::Levels levels = TienLenSim::ALL_NORMAL;
     for (int i = 2; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "--json") {
             json = true;
+            continue;
+        }
+        if (!betting && arg == "--seats") {
+            if (i + 1 >= argc || !ParseSeats(argv[i + 1], levels))
+                return Refuse("--seats needs four levels (easy, normal, hard) joined by commas");
+            ++i;
             continue;
         }
         const bool known =
@@ -79,7 +103,7 @@ int main(int argc, char** argv) {
         report = json ? SimReport::Json(tally, seed) : SimReport::Text(tally, seed);
     } else {
         const NorthCardHand::Stake stake{static_cast<int64_t>(bet), static_cast<int64_t>(bet) * 4};
-        const auto tally = TienLenSim::Run(static_cast<int64_t>(count), seed, stake, show);
+        const auto tally = TienLenSim::Run(static_cast<int64_t>(count), seed, stake, show, levels);
         report = json ? SimReport::Json(tally, seed) : SimReport::Text(tally, seed);
     }
     bar.Finish();

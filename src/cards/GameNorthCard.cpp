@@ -24,6 +24,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
+#include "frame/ComputerLevelSetting.h"
 #include "frame/LoginResult.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupNavigator.h"
@@ -106,6 +107,7 @@ void GameNorthCard::OnEnable() {
     caption.Clear();
     SoundManager::isSound = DataManager::IsSound();
     ComputerSpeed::current = ComputerSpeed::Stored();
+    ComputerLevelSetting::current = ComputerLevelSetting::Stored();
     CreatePlayer();
     DisableAllButton();
     if (btnReady) btnReady->gameObject->SetActive(true);

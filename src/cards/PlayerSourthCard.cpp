@@ -18,11 +18,14 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
+#include "frame/ComputerLevelSetting.h"
 #include "frame/IGame.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "rules/CardId.h"
 #include "rules/GoldMath.h"
+#include "rules/LevelComputer.h"
+#include "rules/SeatView.h"
 #include "rules/SelectionCheck.h"
 #include "rules/SourthCardUtility.h"
 #include "rules/TavikRatio.h"
@@ -126,6 +129,14 @@ bool PlayerSourthCard::StartPlay() {
         return true;
     }
     StartCountTime();
+    if (PlaysAtLevel()) {
+        ComputerMove move = LevelMove();
+        if (move.kind == MoveKind::Play) {
+            type_card = move.type;
+            SendForPlayed(move.cards, move.type, false);
+            return true;
+        }
+    }
     type_card = computer.Type_card();
     SendForPlayed(opening, type_card, false);
     return true;
@@ -137,6 +148,13 @@ void PlayerSourthCard::Play() {
     type_card_recevice = TYPE_CARD::Unknow;
     StartCountTime();
     if (!IsComputer()) return;
+    if (PlaysAtLevel()) {
+        ComputerMove move = LevelMove();
+        if (move.kind != MoveKind::Play) return;  // the turn timer decides
+        type_card = move.type;
+        SendForPlayed(move.cards, move.type, false);
+        return;
+    }
     computer.isAIEnable = GameStatic::isAIEnable;
     std::vector<uint8_t> lead = computer.CheckPlayFree(listIdCard);
     if (lead.empty()) return;
@@ -161,7 +179,8 @@ void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE
     computer.isAIEnable = GameStatic::isAIEnable;
     GameNorthCard* table = Table();
     const bool isLast2FromLocalSeat = table && table->Hand().IsLast2FromLocalSeat();
-    ComputerMove move = computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
+    ComputerMove move = PlaysAtLevel() ? LevelMove()
+                                       : computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
     switch (move.kind) {
         case MoveKind::Play:
             type_card = move.type;
@@ -175,6 +194,17 @@ void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE
         case MoveKind::Wait:  // no answer to this kind: the turn timer passes for the seat
             break;
     }
+}
+
+bool PlayerSourthCard::PlaysAtLevel() const {
+    return IsComputer() && ComputerLevelSetting::current != ComputerLevel::Normal;
+}
+
+ComputerMove PlayerSourthCard::LevelMove() {
+    GameNorthCard* table = Table();
+    if (!table || table->Hand().Turn() != id) return {};
+    const SeatView view = SeatView::Of(table->Hand(), id, GameStatic::isAIEnable);
+    return LevelComputer::Choose(ComputerLevelSetting::current, view, engine::Random::Computer().Next());
 }
 
 void PlayerSourthCard::SendPass() {

@@ -137,6 +137,9 @@ private:
     void MoveCardPlay(const std::vector<uint8_t>& cards);
     bool CheckWin();
     void SendPass();
+    // A computer seat at Easy or Hard: the move of its level, from what this seat can see.
+    bool PlaysAtLevel() const;
+    ComputerMove LevelMove();
     void Notice(const std::string& msg);
     engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
     static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);

@@ -11,6 +11,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
+#include "frame/ComputerLevelSetting.h"
 
 void PopupSetting::Bind(engine::Binder& b) {
     b.Field("txtTitler", txtTitler);
@@ -24,6 +25,9 @@ void PopupSetting::Bind(engine::Binder& b) {
     b.Optional("txtSpeed", txtSpeed);
     b.Optional("btnSpeed", btnSpeed);
     b.Optional("txtSpeedValue", txtSpeedValue);
+    b.Optional("txtLevel", txtLevel);
+    b.Optional("btnLevel", btnLevel);
+    b.Optional("txtLevelValue", txtLevelValue);
     b.Optional("txtLanguage", txtLanguage);
     b.Optional("btnLanguage", btnLanguage);
     b.Optional("txtLanguageValue", txtLanguageValue);
@@ -36,10 +40,11 @@ void PopupSetting::Awake() {
     EventListener::AddEvent(btnOk, [this] { OnOkClick(); });
     EventListener::AddEvent(btnCancel, [this] { OnCancelClick(); });
     if (btnSpeed) EventListener::AddEvent(btnSpeed, [this] { OnSpeedClick(); });
+    if (btnLevel) EventListener::AddEvent(btnLevel, [this] { OnLevelClick(); });
     if (btnLanguage) {
         EventListener::AddEvent(btnLanguage, [this] { OnLanguageClick(); });
         layoutHeight = gameObject->sizeDelta.y;
-        for (engine::GameObject* button : {btnSound, btnMusic, btnSpeed})
+        for (engine::GameObject* button : {btnSound, btnMusic, btnSpeed, btnLevel})
             if (engine::GameObject* row = button ? button->Parent() : nullptr)
                 if (row != gameObject) rowsAbove.emplace_back(row, row->anchoredPosition.y);
     }
@@ -48,6 +53,7 @@ void PopupSetting::Awake() {
     if (txtSound) txtSound->SetText(Helper::GetText("sound"));
     if (txtMusic) txtMusic->SetText(Helper::GetText("music"));
     if (txtSpeed) txtSpeed->SetText(Helper::GetText("computer_speed"));
+    if (txtLevel) txtLevel->SetText(Helper::GetText("computer_level"));
     if (txtLanguage) txtLanguage->SetText(ExtraText::Get("language"));
     ReadStoredSwitches();
 }
@@ -59,6 +65,8 @@ void PopupSetting::ReadStoredSwitches() {
     ShowSwitch(btnMusic, isMusic);
     speed = ComputerSpeed::Stored();
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
+    level = ComputerLevelSetting::Stored();
+    if (txtLevelValue) txtLevelValue->SetText(Helper::GetText(ComputerLevel::TextKey(level)));
     language = Helper::lang;
     ShowLanguage();
 }
@@ -116,6 +124,11 @@ void PopupSetting::OnSpeedClick() {
     if (txtSpeedValue) txtSpeedValue->SetText(Helper::GetText(ComputerSpeed::TextKey(speed)));
 }
 
+void PopupSetting::OnLevelClick() {
+    level = ComputerLevel::Next(level);
+    if (txtLevelValue) txtLevelValue->SetText(Helper::GetText(ComputerLevel::TextKey(level)));
+}
+
 void PopupSetting::OnLanguageClick() {
     language = language == "vi" ? "en" : "vi";
     ShowLanguage();
@@ -130,6 +143,7 @@ void PopupSetting::OnOkClick() {
     BackgroundMusic::OnOffMusic(isMusic);
     // Only a popup that offers the speed writes it; the table's next computer turn plays at it.
     if (btnSpeed && speed != ComputerSpeed::Stored()) ComputerSpeed::Save(speed);
+    if (btnLevel && level != ComputerLevelSetting::Stored()) ComputerLevelSetting::Save(level);
     if (btnLanguage && btnLanguage->ActiveInHierarchy() && language != Helper::lang) {
         Helper::ChooseLang(language);
         SlideOut(PARKED_Y, SLIDE_SECONDS, [this] {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/ComputerSpeed.h"
+#include "rules/ComputerLevel.h"
 #include "core/DialogHandler.h"
 
 namespace engine {
@@ -33,6 +34,10 @@ public:
     engine::Text* txtSpeed = nullptr;
     engine::GameObject* btnSpeed = nullptr;
     engine::Text* txtSpeedValue = nullptr;
+    // The computers' level at the card table (optional), shown and stepped the same way.
+    engine::Text* txtLevel = nullptr;
+    engine::GameObject* btnLevel = nullptr;
+    engine::Text* txtLevelValue = nullptr;
     // The language (optional): a button naming it in its own words, which steps to the other;
     // OK stores it and the scene shows itself again in it. Only a scene that can do that at
     // once (the lobby) shows the row; elsewhere the popup closes up over it.
@@ -46,6 +51,7 @@ public:
     bool isSound = true;
     bool isMusic = true;
     ComputerSpeed::Level speed = ComputerSpeed::Normal;
+    ComputerLevel::Level level = ComputerLevel::Normal;
     std::string language;
 
     void Open() override;
@@ -55,6 +61,7 @@ public:
     void OnSoundClick();
     void OnMusicClick();
     void OnSpeedClick();
+    void OnLevelClick();
     void OnLanguageClick();
     void OnOkClick();
     void OnCancelClick();

@@ -10,8 +10,9 @@ namespace {
 
 class Playout {
 public:
-    Playout(NorthCardHand::Stake stake, const HandPlayout::Question& question, const HandPlayout::Step& step)
-        : hand(stake, true), onQuestion(question), onStep(step) {}
+    Playout(NorthCardHand::Stake stake, const HandPlayout::Question& question, const HandPlayout::Step& step,
+            const HandPlayout::Seats& _seats)
+        : hand(stake, true), onQuestion(question), onStep(step), seats(_seats) {}
 
     HandPlayout::Result Run(const NorthCardHand::Draw& draw) {
         result.events.reserve(EVENTS_HELD);
@@ -43,13 +44,14 @@ private:
     std::array<SourthCardComputer, NorthCardHand::SEATS> finders;
     HandPlayout::Question onQuestion;
     HandPlayout::Step onStep;
+    const HandPlayout::Seats& seats;
     HandPlayout::Result result;
     std::vector<HandEvent> step;  // what the latest operation made happen
 
     void Ask(bool isLead, int seat) {
         if (onQuestion)
             onQuestion({isLead, hand.TableType(), hand.TableCards(), hand.Hand(seat), hand.IsLast2FromLocalSeat(),
-                        finders[static_cast<size_t>(seat)].isAIEnable});
+                        finders[static_cast<size_t>(seat)].isAIEnable, seat});
     }
 
     // Counts the step's events, shows them to the caller and moves them into the record, leaving
@@ -85,8 +87,18 @@ private:
         const std::vector<uint8_t>& cards = hand.Hand(seat);
         std::vector<uint8_t> play;
         TYPE_CARD kind = TYPE_CARD::Unknow;
+        const bool isLevel = seats.choose && seats.levels[static_cast<size_t>(seat)] != ComputerLevel::Normal;
         if (hand.HasPassed(seat)) {
             // Out until the round ends: asked again, it passes again.
+        } else if (isLevel) {
+            Ask(hand.TableCards().empty(), seat);
+            ComputerMove move = seats.choose(seat, SeatView::Of(hand, seat, finder.isAIEnable));
+            if (move.kind == MoveKind::Play) {
+                play = std::move(move.cards);
+                kind = move.type;
+            } else {
+                result.passes += 1;
+            }
         } else if (!hand.IsOpened()) {
             Ask(true, seat);
             play = finder.Check3Bich(cards);
@@ -129,5 +141,10 @@ private:
 
 HandPlayout::Result HandPlayout::PlayHand(const NorthCardHand::Draw& draw, NorthCardHand::Stake stake,
                                           const Question& onQuestion, const Step& onStep) {
-    return Playout(stake, onQuestion, onStep).Run(draw);
+    return PlayHand(draw, stake, onQuestion, onStep, Seats());
+}
+
+HandPlayout::Result HandPlayout::PlayHand(const NorthCardHand::Draw& draw, NorthCardHand::Stake stake,
+                                          const Question& onQuestion, const Step& onStep, const Seats& seats) {
+    return Playout(stake, onQuestion, onStep, seats).Run(draw);
 }

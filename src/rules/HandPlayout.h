@@ -9,8 +9,11 @@
 #include <string>
 #include <vector>
 
+#include "rules/ComputerLevel.h"
 #include "rules/HandEvent.h"
 #include "rules/NorthCardHand.h"
+#include "rules/SeatView.h"
+#include "rules/SourthCardComputer.h"
 #include "rules/TypeCard.h"
 
 class HandPlayout {
@@ -23,6 +26,7 @@ public:
         std::vector<uint8_t> hand;
         bool isLast2FromLocalSeat = false;
         bool isAIEnable = false;
+        int seat = -1;  // who is asked
     };
 
     struct Result {
@@ -43,8 +47,19 @@ public:
     // Called after every operation with the model and what it made happen.
     using Step = std::function<void(const NorthCardHand&, const std::vector<HandEvent>&)>;
 
+    // The level of each seat and who answers for the seats that are not Normal (a simulator
+    // times LevelComputer there, with seeds from its computers' stream). Normal seats ask their
+    // own finders, so a playout with every seat Normal is the one the table has always played.
+    struct Seats {
+        std::array<ComputerLevel::Level, NorthCardHand::SEATS> levels{
+            ComputerLevel::Normal, ComputerLevel::Normal, ComputerLevel::Normal, ComputerLevel::Normal};
+        std::function<ComputerMove(int seat, const SeatView& view)> choose;
+    };
+
     static Result PlayHand(const NorthCardHand::Draw& draw, NorthCardHand::Stake stake = {50, 200},
                            const Question& onQuestion = {}, const Step& onStep = {});
+    static Result PlayHand(const NorthCardHand::Draw& draw, NorthCardHand::Stake stake, const Question& onQuestion,
+                           const Step& onStep, const Seats& seats);
 
     static constexpr int STEP_LIMIT = 4000;
 };

@@ -23,6 +23,26 @@ bool IsCutKind(TYPE_CARD type) {
 NorthCardHand::NorthCardHand(Stake _stake, bool _openWithThreeOfSpades)
     : stake(_stake), openWithThreeOfSpades(_openWithThreeOfSpades) {}
 
+NorthCardHand NorthCardHand::Resume(Stake stake, bool openWithThreeOfSpades, Position position) {
+    NorthCardHand hand(stake, openWithThreeOfSpades);
+    hand.hands = std::move(position.hands);
+    hand.playedCards = std::move(position.played);
+    hand.turn = position.turn;
+    hand.tableType = position.tableType;
+    hand.tableCards = std::move(position.tableCards);
+    hand.passes = std::move(position.passes);
+    hand.last2FromLocalSeat = position.last2FromLocalSeat;
+    hand.opened = position.opened;
+    hand.turns = std::move(position.turns);
+    hand.keepsTurns = false;
+    return hand;
+}
+
+void NorthCardHand::Remember(int seat, const std::vector<uint8_t>& cards, bool again) {
+    if (!keepsTurns) return;
+    turns.push_back({seat, opened, tableType, tableCards, last2FromLocalSeat, cards, again});
+}
+
 std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<uint8_t>& stacked) {
     // The deck as the table has always laid it out before drawing: the 2s first, then 3♠ up.
     std::array<uint8_t, SEATS * HAND> deck{};
@@ -60,6 +80,8 @@ std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<u
     }
     tableType = TYPE_CARD::Unknow;
     tableCards.clear();
+    playedCards.clear();
+    turns.clear();
     passes.clear();
     cuts = TightenCard();
     last2FromLocalSeat = false;
@@ -133,6 +155,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
     if (!kind) return Refuse(seat, cards, events);
 
+    Remember(seat, cards, false);
     HandEvent played;
     played.kind = HandEvent::Kind::Played;
     played.seat = seat;
@@ -141,6 +164,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
     events.push_back(std::move(played));
 
     for (uint8_t id : cards) hand.erase(std::find(hand.begin(), hand.end(), id));
+    playedCards.insert(playedCards.end(), cards.begin(), cards.end());
     opened = true;
     tableType = *kind;
     tableCards = cards;
@@ -166,6 +190,7 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
 
 void NorthCardHand::Pass(int seat, std::vector<HandEvent>& events) {
     if (!MayAct(seat)) return Refuse(seat, {}, events);
+    Remember(seat, {}, HasPassed(seat));
     HandEvent passed;
     passed.kind = HandEvent::Kind::Passed;
     passed.seat = seat;

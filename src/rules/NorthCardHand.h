@@ -30,6 +30,34 @@ public:
     // must hold the three of spades.
     NorthCardHand(Stake stake, bool openWithThreeOfSpades);
 
+    // One turn as everybody at the table saw it: who acted, on what, and what went down.
+    struct TurnSeen {
+        int seat = -1;
+        bool opened = false;  // the hand had been opened before this turn
+        TYPE_CARD tableType = TYPE_CARD::Unknow;
+        std::vector<uint8_t> tableCards;  // empty: the seat led
+        bool last2FromLocalSeat = false;
+        std::vector<uint8_t> cards;  // what it played; empty: it passed
+        bool again = false;          // a pass of a seat already out of the round
+    };
+
+    // A hand taken up in the middle: what a computer seat imagines when it deals the cards it
+    // cannot see to the other seats and plays the rest out. No cut is pending in it.
+    struct Position {
+        std::array<std::vector<uint8_t>, SEATS> hands;
+        std::vector<uint8_t> played;
+        int turn = 0;
+        TYPE_CARD tableType = TYPE_CARD::Unknow;
+        std::vector<uint8_t> tableCards;
+        std::vector<int32_t> passes;
+        bool last2FromLocalSeat = false;
+        bool opened = true;
+        std::vector<TurnSeen> turns;  // the turns so far, as Turns() gives them
+    };
+    // A hand taken up this way records no further turns (see Turns): nobody will ask.
+    static NorthCardHand Resume(Stake stake, bool openWithThreeOfSpades, Position position);
+
+
     // Shuffles and deals: card k of the deal goes to seat k % 4. `stacked` fixes the deal's first
     // cards in order (tests, a replayed report); a card it names twice, or none, is drawn.
     std::vector<HandEvent> Deal(const Draw& draw, const std::vector<uint8_t>& stacked = {});
@@ -67,12 +95,21 @@ public:
     // The Won event and the losers' Paid events, once the hand is over.
     const std::vector<HandEvent>& Settlement() const { return settlement; }
     bool IsOpened() const { return opened; }
+    bool OpensWithThreeOfSpades() const { return openWithThreeOfSpades; }
+    // Every card put on the table this hand, in the order played: what every seat has seen.
+    const std::vector<uint8_t>& Played() const { return playedCards; }
+    const Stake& Stakes() const { return stake; }
+    // Every play and pass of the hand so far, in order.
+    const std::vector<TurnSeen>& Turns() const { return turns; }
 
 private:
     Stake stake;
     bool openWithThreeOfSpades = false;
     std::vector<uint8_t> dealOrder;
     std::array<std::vector<uint8_t>, SEATS> hands;
+    std::vector<uint8_t> playedCards;
+    std::vector<TurnSeen> turns;
+    bool keepsTurns = true;
     TYPE_CARD tableType = TYPE_CARD::Unknow;
     std::vector<uint8_t> tableCards;
     std::vector<int32_t> passes;
@@ -89,4 +126,5 @@ private:
     static void Refuse(int seat, const std::vector<uint8_t>& cards, std::vector<HandEvent>& events);
     void EndRound(std::vector<HandEvent>& events);
     void Win(int seat, TYPE_CARD how, std::vector<HandEvent>& events);
+    void Remember(int seat, const std::vector<uint8_t>& cards, bool again);
 };

@@ -268,6 +268,8 @@ TEST_F(TableAssistTest, TabAndEnterPressTheButtonsOfAShownPopup) {
     Letter('r');
     EXPECT_EQ(table->HandsStarted(), 0) << "the table's keys wait while a popup is shown";
     Key(engine::Key::Tab);
+    EXPECT_TRUE(h->IsShown(popup + "/LevelRow/BtnLevel/KeyFocus"));
+    Key(engine::Key::Tab);
     EXPECT_TRUE(h->IsShown(popup + "/BtnCancel/KeyFocus"));
     Enter();
     h->Advance(0.5);

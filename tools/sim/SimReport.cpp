@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "rules/ComputerLevel.h"
 #include "rules/DoorOdds.h"
 #include "rules/DoorUtil.h"
 
@@ -78,23 +79,38 @@ std::string SimReport::Json(const BettingSim::Tally& tally, uint64_t seed) {
     return out.dump(2) + "\n";
 }
 
+namespace {
+const char* SeatRole(int seat) { return seat == 0 ? "local player's seat" : "computer seat"; }
+}  // namespace
+
 std::string SimReport::Text(const TienLenSim::Tally& tally, uint64_t seed) {
     std::string out =
-        Format("Tiến lên: %lld hands of four computer seats, seed %llu, bet %lld, fines in %lld\n",
+        Format("Tiến lên: %lld hands, seed %llu, bet %lld, fines in %lld; seat 0 is the local player's seat, "
+               "played by a computer under the local player's rules\n",
                static_cast<long long>(tally.hands), static_cast<unsigned long long>(seed),
                static_cast<long long>(tally.stake.goldBet), static_cast<long long>(tally.stake.goldEnterTable));
-    out += Format("%-4s %9s %12s %10s %8s %8s %10s %10s\n", "seat", "win rate", "avg payment", "fast wins", "cuts",
-                  "fines", "fine gold", "plays/hand");
+    out += Format("%-4s %-7s %9s %17s %12s %10s %8s %8s %10s %10s\n", "seat", "level", "win rate", "95% interval",
+                  "avg payment", "fast wins", "cuts", "fines", "fine gold", "plays/hand");
     const double hands = tally.hands ? static_cast<double>(tally.hands) : 1.0;
     for (int seat = 0; seat < NorthCardHand::SEATS; ++seat) {
         const auto& s = tally.seats[static_cast<size_t>(seat)];
-        out += Format(
-            "%-4d %8.2f%% %12.1f %10lld %8lld %8lld %10lld %10.2f\n", seat, 100.0 * static_cast<double>(s.wins) / hands,
-            tally.AveragePayment(seat), static_cast<long long>(s.fastWins), static_cast<long long>(s.cuts),
-            static_cast<long long>(s.fines), static_cast<long long>(s.finesPaid), static_cast<double>(s.plays) / hands);
+        const auto ci = s.WinInterval(tally.hands);
+        out += Format("%-4d %-7s %8.2f%% %7.2f%% – %5.2f%% %12.1f %10lld %8lld %8lld %10lld %10.2f\n", seat,
+                      ComputerLevel::Name(tally.levels[static_cast<size_t>(seat)]),
+                      100.0 * static_cast<double>(s.wins) / hands, 100.0 * ci[0], 100.0 * ci[1],
+                      tally.AveragePayment(seat), static_cast<long long>(s.fastWins), static_cast<long long>(s.cuts),
+                      static_cast<long long>(s.fines), static_cast<long long>(s.finesPaid),
+                      static_cast<double>(s.plays) / hands);
     }
     out += Format("hand length: %.2f plays on average; hands that did not finish: %lld\n", tally.HandLength(),
                   static_cast<long long>(tally.stuck));
+    out += "thinking per decision on this machine's clock (the only figures a seed does not fix):\n";
+    out += Format("%-4s %-20s %10s %10s %10s %10s\n", "seat", "", "decisions", "mean ms", "p99 ms", "worst ms");
+    for (int seat = 0; seat < NorthCardHand::SEATS; ++seat) {
+        const auto& s = tally.seats[static_cast<size_t>(seat)];
+        out += Format("%-4d %-20s %10zu %10.3f %10.3f %10.3f\n", seat, SeatRole(seat), s.thinking.size(),
+                      1000.0 * s.ThinkingMean(), 1000.0 * s.ThinkingQuantile(0.99), 1000.0 * s.ThinkingWorst());
+    }
     return out;
 }
 
@@ -103,16 +119,24 @@ std::string SimReport::Json(const TienLenSim::Tally& tally, uint64_t seed) {
     const double hands = tally.hands ? static_cast<double>(tally.hands) : 1.0;
     for (int seat = 0; seat < NorthCardHand::SEATS; ++seat) {
         const auto& s = tally.seats[static_cast<size_t>(seat)];
+        const auto ci = s.WinInterval(tally.hands);
         seats.push_back({{"seat", seat},
+                         {"role", SeatRole(seat)},
+                         {"level", ComputerLevel::Name(tally.levels[static_cast<size_t>(seat)])},
                          {"wins", s.wins},
                          {"win_rate", static_cast<double>(s.wins) / hands},
+                         {"win_rate_95", {ci[0], ci[1]}},
                          {"losses", s.losses},
                          {"average_payment", tally.AveragePayment(seat)},
                          {"fast_wins", s.fastWins},
                          {"cuts", s.cuts},
                          {"fines", s.fines},
                          {"fine_gold", s.finesPaid},
-                         {"plays_per_hand", static_cast<double>(s.plays) / hands}});
+                         {"plays_per_hand", static_cast<double>(s.plays) / hands},
+                         {"decisions", s.thinking.size()},
+                         {"thinking_mean_ms", 1000.0 * s.ThinkingMean()},
+                         {"thinking_p99_ms", 1000.0 * s.ThinkingQuantile(0.99)},
+                         {"thinking_worst_ms", 1000.0 * s.ThinkingWorst()}});
     }
     const nlohmann::json out{{"game", "tienlen"},
                              {"hands", tally.hands},
