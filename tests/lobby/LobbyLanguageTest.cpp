@@ -96,8 +96,10 @@ TEST_F(LobbyLanguage, TheTablesLeaveTheRowOut) {
     h->Advance(SLIDE);
     EXPECT_FALSE(h->IsShown("NorthCard/LayerSetting/PopupSetting/LanguageRow"));
     EXPECT_TRUE(h->IsShown("NorthCard/LayerSetting/PopupSetting/SpeedRow"));
-    EXPECT_FLOAT_EQ(h->Find("NorthCard/LayerSetting/PopupSetting")->sizeDelta.y, 560.0f);
-    EXPECT_FLOAT_EQ(h->Find("NorthCard/LayerSetting/PopupSetting/SoundRow")->anchoredPosition.y, 118.0f);
+    // One row of 92 fewer than the layout's 700, the rows above half a row lower.
+    EXPECT_FLOAT_EQ(h->Find("NorthCard/LayerSetting/PopupSetting")->sizeDelta.y, 608.0f);
+    EXPECT_FLOAT_EQ(h->Find("NorthCard/LayerSetting/PopupSetting/SoundRow")->anchoredPosition.y, 164.0f);
+    EXPECT_TRUE(h->IsShown("NorthCard/LayerSetting/PopupSetting/LevelRow"));
 }
 
 }  // namespace
