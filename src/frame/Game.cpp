@@ -31,8 +31,8 @@ void Game::Awake() {
 
 void Game::ResizeCamera() {
     if (!engine::Engine::Exists()) return;
-    // A phone has no room to spare beside a 1.6 table: the table's own picture keeps its shape in
-    // the middle, and its controls spread to the screen's edges where fingers reach them.
+    // A phone has no room to spare beside a 1.6 table: there the felt fills the screen's width
+    // and the controls spread to its edges, where fingers reach them.
     engine::Engine& e = engine::Engine::Get();
     e.SetFixedAspect(e.PhoneScreen() ? 0 : TABLE_ASPECT);
 }
