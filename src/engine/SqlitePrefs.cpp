@@ -17,6 +17,7 @@
 #include "engine/Log.h"
 #include "engine/MemoryPrefs.h"
 #include "engine/StoreFile.h"
+#include "engine/StoreSideFiles.h"
 
 namespace engine {
 
@@ -78,40 +79,11 @@ namespace {
 
 enum class Verdict { Ready, ReadOnly, Damaged, Newer, Unavailable };
 
-// The -wal and -shm files SQLite makes beside a file it only reads. Left behind, they carry the
-// file's read-only mode, and once the save may be written again SQLite could not reopen its own
-// index: the game would never save again. So what an attempt made and did not keep goes again,
-// once its connection is closed (an empty WAL only; a WAL that holds anything is a save).
-class SideFiles {
-public:
-    explicit SideFiles(std::string path) : path(std::move(path)) {
-        for (const char* side : {"-wal", "-shm"}) {
-            std::error_code ec;
-            if (!fs::exists(fs::symlink_status(this->path + side, ec))) made.emplace_back(side);
-        }
-    }
-    ~SideFiles() {
-        for (const std::string& side : made) {
-            const std::string file = path + side;
-            struct stat st {};
-            if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && (side == "-shm" || st.st_size == 0))
-                unlink(file.c_str());
-        }
-    }
-    SideFiles(const SideFiles&) = delete;
-    SideFiles& operator=(const SideFiles&) = delete;
-    void Keep() { made.clear(); }
-
-private:
-    std::string path;
-    std::vector<std::string> made;  // the side files that were not there before the attempt
-};
-
 // One try at opening the file: what was found, and on success the live connection and values.
 struct Attempt {
     Verdict verdict = Verdict::Unavailable;
     std::string problem;
-    std::unique_ptr<SideFiles> sideFiles;  // before the connection, so it is closed first
+    std::unique_ptr<StoreSideFiles> sideFiles;  // before the connection, so it is closed first
     std::unique_ptr<SqlitePrefs::Connection> connection = std::make_unique<SqlitePrefs::Connection>();
     std::map<std::string, PrefValue> values;
     bool created = false;
@@ -296,21 +268,6 @@ std::string ImmutableUri(const std::string& path) {
     return uri + "?immutable=1";
 }
 
-// A -wal or -shm of our own that a read-only run of an older build left read-only would keep
-// SQLite from ever writing again. While we hold the save's lock no other copy uses them, so they
-// are given back the write permission the save itself has.
-void MendSideFileModes(const std::string& path) {
-    struct stat db {};
-    if (stat(path.c_str(), &db) != 0 || access(path.c_str(), W_OK) != 0) return;
-    for (const char* side : {"-wal", "-shm"}) {
-        struct stat st {};
-        const std::string file = path + side;
-        if (lstat(file.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid() &&
-            access(file.c_str(), W_OK) != 0)
-            chmod(file.c_str(), (st.st_mode | S_IWUSR) & 07777);
-    }
-}
-
 // Opens the store for use, or with `writable` false only to read what it holds.
 Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     Attempt attempt;
@@ -318,8 +275,8 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
     // SQLite opens a file it may not write read-only by itself, and then makes read-only side
     // files; it is read as such from the start instead.
     if (writable && access(path.c_str(), F_OK) == 0 && access(path.c_str(), W_OK) != 0) writable = false;
-    if (writable && file != nullptr) MendSideFileModes(path);
-    attempt.sideFiles = std::make_unique<SideFiles>(path);
+    if (writable && file != nullptr) StoreSideFiles::MendModes(path);
+    attempt.sideFiles = std::make_unique<StoreSideFiles>(path);
     sqlite3* raw = nullptr;
     std::error_code ec;
     int rc = SQLITE_OK;
