@@ -112,7 +112,6 @@ void Engine::Step() {
         shownScene = scenes->Current();
         freshUntil = Time() + 0.5;
     }
-    audio->RestIfQuiet();
 }
 
 void Engine::Advance(double seconds) {

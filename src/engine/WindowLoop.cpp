@@ -12,6 +12,8 @@ namespace engine {
 namespace {
 // After a stall (a debugger, a suspended laptop) the clock does not race to catch up.
 constexpr double MAX_OWED = 1.0;
+// The shortest pause the sound device may rest in: longer than it takes to close.
+constexpr int REST_PAUSE_MS = 200;
 
 int ToMs(double seconds) { return std::max(0, static_cast<int>(std::ceil(seconds * 1000.0))); }
 }  // namespace
@@ -59,8 +61,11 @@ bool WindowLoop::Pass() {
         if (Reached()) return false;
     }
     if (stepped > 0 || engine.FrameWanted()) engine.RenderFrame();
-    // Woken by a sound that ended, with no step to take: the device may rest all the same.
-    engine.Audio().RestIfQuiet();
+    // Closing the sound device waits for its buffers to drain, a tenth of a second or more, so it
+    // rests only in a pause that hides the wait (between the waiting ring's steps, or for good),
+    // never between two frames of something moving.
+    const int sleepMs = SleepMs();
+    if (sleepMs < 0 || sleepMs >= REST_PAUSE_MS) engine.Audio().RestIfQuiet();
     return !Reached() && !engine.QuitRequested();
 }
 
