@@ -47,7 +47,8 @@ void BM_HardDecision(benchmark::State& state) {
     std::sort(took.begin(), took.end());
     state.SetItemsProcessed(state.iterations());
     state.counters["positions"] = static_cast<double>(views.size());
-    state.counters["decisions_per_s"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["decisions_per_s"] =
+        benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     if (!took.empty()) {
         state.counters["p99_ms"] = took[std::min(took.size() - 1, took.size() * 99 / 100)];
         state.counters["worst_ms"] = took.back();

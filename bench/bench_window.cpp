@@ -108,7 +108,8 @@ double MappedMb(const std::string& ending) {
     double kb = 0;
     while (std::getline(smaps, line)) {
         if (!line.empty() && std::isxdigit(static_cast<unsigned char>(line[0])) && line.find('-') < 16) {
-            inside = line.size() >= ending.size() && line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
+            inside =
+                line.size() >= ending.size() && line.compare(line.size() - ending.size(), ending.size(), ending) == 0;
         } else if (inside && line.rfind("Rss:", 0) == 0) {
             kb += std::stod(line.substr(4));
         }
@@ -244,9 +245,9 @@ private:
             "%-9s%-16s%-10s CPU %7.2f %% of a core, %7.2f wake-ups/s (all threads), %5.1f frames/s (%4.1f whole), "
             "%7.2f Mpixels/s, %6.2f loop passes/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
             scenario.c_str(), draw, music ? " music on" : " music off", cpu, switches,
-            (st.framesDrawn - stats0.framesDrawn) / wall,
-            (st.wholeFrames - stats0.wholeFrames) / wall, (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6,
-            (wakeups - wakeups0 - 1) / wall, ResidentMb(), firstFrame * 1000.0, info.name);
+            (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
+            (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6, (wakeups - wakeups0 - 1) / wall, ResidentMb(),
+            firstFrame * 1000.0, info.name);
         if (settleCpu >= 0) std::printf(", CPU from launch to the settled lobby %.2f s", settleCpu);
         std::printf(" (%.0f s)\n", wall);
         ReportThreads(wall);
@@ -276,8 +277,8 @@ private:
         std::printf(
             "%9s fonts: %zu sizes open, font files mapped %.1f MB, faces and glyph caches %.1f MB of heap "
             "(%.1f MB resident); text textures %zu (%.1f MB), picture textures %zu (%.1f MB)\n",
-            "", open, mapped, heap0 - HeapMb(), rss0 - ResidentMb(), use.texts, use.textBytes / 1048576.0,
-            use.sprites, use.spriteBytes / 1048576.0);
+            "", open, mapped, heap0 - HeapMb(), rss0 - ResidentMb(), use.texts, use.textBytes / 1048576.0, use.sprites,
+            use.spriteBytes / 1048576.0);
     }
 
     enum class Phase { Arrive, Measure, Done };

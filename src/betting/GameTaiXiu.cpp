@@ -107,7 +107,6 @@ void GameTaiXiu::ResetRound() {
     ResetSeatChips();
 }
 
-
 // --- 2. park the bowl, 3. betting ---------------------------------------------------------------
 
 void GameTaiXiu::ParkBowl() {

@@ -233,4 +233,3 @@ void GameXocDia::ResetRound() {
     ResetDoors();
     ResetSeatChips();
 }
-

@@ -179,8 +179,8 @@ void PlayerSourthCard::Interceptor(const std::vector<uint8_t>& _listCardId, TYPE
     computer.isAIEnable = GameStatic::isAIEnable;
     GameNorthCard* table = Table();
     const bool isLast2FromLocalSeat = table && table->Hand().IsLast2FromLocalSeat();
-    ComputerMove move = PlaysAtLevel() ? LevelMove()
-                                       : computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
+    ComputerMove move =
+        PlaysAtLevel() ? LevelMove() : computer.FindAnswer(type, _listCardId, listIdCard, isLast2FromLocalSeat);
     switch (move.kind) {
         case MoveKind::Play:
             type_card = move.type;

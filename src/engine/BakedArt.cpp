@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 
-
 #include "engine/AssetFile.h"
 #include "engine/BrowserImages.h"
 #include "engine/ImageLoader.h"

@@ -39,8 +39,8 @@ struct EngineOptions {
     std::unique_ptr<PrefsStore> prefs;  // the store to use; none: opened in dataDir
     std::string dataDir;                // empty: the per-user data folder
     std::optional<uint64_t> seed;
-    std::string language;              // overrides the device language when set
-    bool silent = false;               // no audio device (headless is always silent)
+    std::string language;  // overrides the device language when set
+    bool silent = false;   // no audio device (headless is always silent)
     // The sound device opens on the first step after the first frame, which then comes sooner
     // (in a page, opening it holds the page's only thread a good while).
     bool soundAfterFirstFrame = false;
@@ -166,10 +166,10 @@ private:
     bool quitRequested = false;
     std::function<void(bool)> pauseHook;
     const void* shownScene = nullptr;
-    double freshUntil = -1;  // a newly shown scene fills its labels in its first steps
+    double freshUntil = -1;   // a newly shown scene fills its labels in its first steps
     double settleUntil = -1;  // the steps after a timed call ran
     static constexpr double SETTLE_SECONDS = 0.1;
-    bool soundDue = false;   // the device opens once the first frame is out
+    bool soundDue = false;  // the device opens once the first frame is out
 };
 
 }  // namespace engine

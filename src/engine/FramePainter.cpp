@@ -157,7 +157,8 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
         merged = false;
         for (size_t i = 0; i < rects.size() && !merged; ++i)
             for (size_t j = i + 1; j < rects.size(); ++j)
-                if (SDL_Rect u = Union(rects[i], rects[j]); Area(u) <= Area(rects[i]) + Area(rects[j]) + JOIN_WASTE_PX) {
+                if (SDL_Rect u = Union(rects[i], rects[j]);
+                    Area(u) <= Area(rects[i]) + Area(rects[j]) + JOIN_WASTE_PX) {
                     rects[i] = u;
                     rects.erase(rects.begin() + static_cast<long>(j));
                     merged = true;

@@ -56,8 +56,8 @@ void RenderContext::Blit(const Placement& p, const TextureRef& tex, const SDL_Re
 }
 
 int RenderContext::DrawSprite(const GameObject& obj, const std::string& sprite, Color color, FillMethod fill,
-                               float amount, bool clockwise, float slice, bool preserveAspect,
-                               Resources::SpriteMemo* memo) {
+                              float amount, bool clockwise, float slice, bool preserveAspect,
+                              Resources::SpriteMemo* memo) {
     Placement p = Place(obj);
     Size sz = obj.RectSize();
     float lx = -obj.pivot.x * sz.w, ly = -obj.pivot.y * sz.h, lw = sz.w, lh = sz.h;

@@ -14,7 +14,8 @@ public:
     static void Draw(RenderContext& ctx, const SceneManager& scenes);
     // `raisedOut` collects obj's raised children for obj's parent to draw after its own
     // children; none draws them in place.
-    static void DrawTree(RenderContext& ctx, const GameObject& obj, std::vector<const GameObject*>* raisedOut = nullptr);
+    static void DrawTree(RenderContext& ctx, const GameObject& obj,
+                         std::vector<const GameObject*>* raisedOut = nullptr);
 };
 
 }  // namespace engine

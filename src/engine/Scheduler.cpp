@@ -50,7 +50,7 @@ struct State {
     bool begun = false;       // BeginStep ran for the step now running
     uint64_t stepMarker = 1;  // steps added from here on wait for the next Step
     uint64_t callsRun = 0;
-    uint64_t nextOrder = 1;   // never reset, so a step from before a Clear can never match
+    uint64_t nextOrder = 1;  // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
 State st;

@@ -339,8 +339,7 @@ Attempt TryOpen(const std::string& path, const StoreFile* file, bool writable) {
 #else
     constexpr const char* JOURNAL = "PRAGMA journal_mode = WAL";
 #endif
-    if ((rc = Exec(raw, JOURNAL)) != SQLITE_OK ||
-        (rc = Exec(raw, "PRAGMA synchronous = FULL")) != SQLITE_OK ||
+    if ((rc = Exec(raw, JOURNAL)) != SQLITE_OK || (rc = Exec(raw, "PRAGMA synchronous = FULL")) != SQLITE_OK ||
         (attempt.created && (rc = CreateSchema(raw)) != SQLITE_OK) ||
         (!attempt.created && (rc = LoadValues(raw, attempt)) != SQLITE_OK)) {
         return Fail(std::move(attempt), path, raw, rc);
@@ -391,8 +390,8 @@ std::unique_ptr<PrefsStore> SqlitePrefs::Open(const std::string& filePath, Prefs
     std::error_code pathEc;
     const size_t pathLength = fs::absolute(filePath, pathEc).string().size();
     if (pathLength > MAX_PATH_LENGTH) {
-        return InMemory(out, "stored preferences: the path of " + Quoted(filePath.substr(0, 60) + "...") + " is too long (" +
-                                 std::to_string(pathLength) + " characters, at most " +
+        return InMemory(out, "stored preferences: the path of " + Quoted(filePath.substr(0, 60) + "...") +
+                                 " is too long (" + std::to_string(pathLength) + " characters, at most " +
                                  std::to_string(MAX_PATH_LENGTH) + ")" + memoryOnly);
     }
 

@@ -155,12 +155,14 @@ std::string SvgArt::SheetProblem(const std::string& filePath, const std::string&
         documents.erase(filePath);
         return problem;
     }
-    if (!doc->HasElement(elementId) || doc->ElementBounds(elementId).w <= 0) return "it has no '" + elementId + "' to draw";
+    if (!doc->HasElement(elementId) || doc->ElementBounds(elementId).w <= 0)
+        return "it has no '" + elementId + "' to draw";
     SDL_Surface* drawn = doc->RenderElement(elementId, 16, 16);
     bool ink = false;
     if (drawn && SDL_LockSurface(drawn) == 0) {
         for (int y = 0; y < drawn->h && !ink; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
+            const auto* row =
+                reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(drawn->pixels) + y * drawn->pitch);
             for (int x = 0; x < drawn->w && !ink; ++x) ink = (row[x] >> 24) != 0;
         }
         SDL_UnlockSurface(drawn);

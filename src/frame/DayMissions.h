@@ -13,10 +13,9 @@ class PrefsStore;
 
 // Today's play missions: what the tables have counted towards each kind of goal since the day
 // began, and which goals are already claimed. The day is the one the gift and the wheel keep
-// their keys under (the UTC date, "MM/dd/yyyy"); a record of another day counts for nothing. Class-wide like PlayerStats,
-// because the tables count into it and the lobby's popup reads it. Kept in one row beside the
-// profile ("missions"), staged and flushed with LoginResult::Save, so a settlement and its
-// progress reach the store together.
+// their keys under (the UTC date, "MM/dd/yyyy"); a record of another day counts for nothing. Class-wide like
+// PlayerStats, because the tables count into it and the lobby's popup reads it. Kept in one row beside the profile
+// ("missions"), staged and flushed with LoginResult::Save, so a settlement and its progress reach the store together.
 class DayMissions {
 public:
     static constexpr const char* GROUP = "missions";

@@ -81,7 +81,9 @@ Game::Stranger Game::DrawStranger(const std::vector<const Player*>& others) {
     std::vector<const std::string*> names;
     for (size_t i = 0; i < PlayerInfoConfig::PlayerListName.size(); ++i)
         if (PlayerInfoConfig::PlayerNameAvatar[i] == picture) names.push_back(&PlayerInfoConfig::PlayerListName[i]);
-    const auto drawName = [&names] { return *names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))]; };
+    const auto drawName = [&names] {
+        return *names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    };
     s.name = drawName();
     for (int n = 0; n < DRAWS && nameTaken(s.name); ++n) s.name = drawName();
     return s;

@@ -1,8 +1,8 @@
 #include "frame/PlayerStats.h"
 
 #include <algorithm>
-#include <optional>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
@@ -172,9 +172,9 @@ void PlayerStats::Load(const engine::PrefsStore& prefs) {
     Reset();
     if (auto j = Row(prefs, "tienlen", false)) {
         const char* row = "tienlen";
-        tienLen = {Int(*j, row, "hands"),          Int(*j, row, "won"),    Int(*j, row, "lost"),
-                   Int(*j, row, "fastWins"),       Int(*j, row, "net", false), Int(*j, row, "bestWin", false),
-                   Int(*j, row, "streak"),         Int(*j, row, "longestStreak")};
+        tienLen = {Int(*j, row, "hands"),    Int(*j, row, "won"),          Int(*j, row, "lost"),
+                   Int(*j, row, "fastWins"), Int(*j, row, "net", false),   Int(*j, row, "bestWin", false),
+                   Int(*j, row, "streak"),   Int(*j, row, "longestStreak")};
     }
     if (auto j = Row(prefs, "taixiu", false)) taiXiu = ReadBet(*j, "taixiu");
     if (auto j = Row(prefs, "xocdia", false)) xocDia = ReadBet(*j, "xocdia");

@@ -9,8 +9,8 @@ class LobbyScene;
 // day's wheel spin. The kill loop plays this to kill the game inside every kind of reward.
 class LobbyAutoplay : public engine::Component {
 public:
-    static constexpr double GIFT_SECONDS = 61.0;  // one minute counted pays the gift
-    static constexpr double VIDEO_SECONDS = 8.0;  // the simulated video plays 6 s, then pays
+    static constexpr double GIFT_SECONDS = 61.0;   // one minute counted pays the gift
+    static constexpr double VIDEO_SECONDS = 8.0;   // the simulated video plays 6 s, then pays
     static constexpr double WHEEL_SECONDS = 15.0;  // the slowest spin stops within 13.3 s
 
     // Adds it to the lobby when the command line asks for it.

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "core/DataManager.h"
-#include "core/ExtraText.h"
 #include "core/DialogHandler.h"
+#include "core/ExtraText.h"
 #include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"

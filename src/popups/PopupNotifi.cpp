@@ -18,8 +18,7 @@ void PopupNotifi::Awake() {
     DialogHandler::Awake();
     restScale = gameObject->localScale;
     EventListener::AddButtonEvent(btnOk, [this] { OnOkClick(); });
-    for (engine::GameObject* button : {btnCancel, btnSure})
-        EventListener::AddButtonEvent(button, [this] { Close(); });
+    for (engine::GameObject* button : {btnCancel, btnSure}) EventListener::AddButtonEvent(button, [this] { Close(); });
 }
 
 void PopupNotifi::OnOkClick() {

@@ -65,5 +65,5 @@ private:
     std::function<void()> action;
     bool runAction = false;
     std::string okCaption, cancelCaption;  // the layout's own
-    engine::Vec3 restScale{1, 1, 1};  // the layout's own scale
+    engine::Vec3 restScale{1, 1, 1};       // the layout's own scale
 };

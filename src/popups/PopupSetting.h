@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/ComputerSpeed.h"
-#include "rules/ComputerLevel.h"
 #include "core/DialogHandler.h"
+#include "rules/ComputerLevel.h"
 
 namespace engine {
 class Binder;

@@ -132,7 +132,8 @@ bool PopupGift::Recount(const std::vector<int>& start) {
         const std::vector<int>& o = *online;
         const int64_t counted = static_cast<int64_t>(o[0]) * 3600 + static_cast<int64_t>(o[1]) * 60 + o[2];
         if (o[1] > 59 || o[2] > 59 || counted + elapsed > SECONDS_PER_DAY) {
-            engine::Log("stored " + KEY_ONLINE_TIME + " \"" + text + "\" is more than a day could count; it is left out");
+            engine::Log("stored " + KEY_ONLINE_TIME + " \"" + text +
+                        "\" is more than a day could count; it is left out");
             return true;
         }
         hour = Clamp32(h + o[0]);

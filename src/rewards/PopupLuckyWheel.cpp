@@ -162,7 +162,8 @@ void PopupLuckyWheel::FixResultLuckkyWheel() {
     LoginResult::gold = GoldMath::Add(LoginResult::gold, prize.gold);
     LoginResult::Save(0);
     if (SceneBase::Instance) SceneBase::Instance->PlayerInfoUpdate();
-    ResultNotice(RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));
+    ResultNotice(
+        RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));
 }
 
 void PopupLuckyWheel::OnQuitClick() { Close(); }

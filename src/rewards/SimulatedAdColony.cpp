@@ -30,7 +30,8 @@ bool SimulatedAdColony::IsVideoAvailable(const std::string& zoneId) {
 void SimulatedAdColony::ShowVideoAd(const std::string& zoneId) {
     const Handlers h = Copy();
     host.PlayVideo(
-        allowance, [h] {
+        allowance,
+        [h] {
             if (h.videoStarted) h.videoStarted();
         },
         [h](bool watched) {

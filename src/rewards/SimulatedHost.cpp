@@ -1,8 +1,8 @@
 #include "rewards/SimulatedHost.h"
 
 #include "engine/Binder.h"
-#include "engine/Log.h"
 #include "engine/CivilDate.h"
+#include "engine/Log.h"
 #include "engine/WallClock.h"
 #include "rewards/AdColonySdk.h"
 #include "rewards/SimulatedAdColony.h"
@@ -50,7 +50,7 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
         return ReadyIn(vungleAllowance) == 0 && !IsPlaying();
     } else if (method == "videoReadyIn") {
         const auto* service = args.empty() ? nullptr : std::get_if<std::string>(&args[0]);
-        const VideoAllowance* allowance = !service                ? nullptr
+        const VideoAllowance* allowance = !service                    ? nullptr
                                           : *service == "RewardVideo" ? &rewardVideoAllowance
                                           : *service == "Vungle"      ? &vungleAllowance
                                                                       : nullptr;
@@ -65,8 +65,8 @@ NativeArg SimulatedHost::Call(const std::string& method, const NativeArgs& args)
 }
 
 void SimulatedHost::Show(const std::shared_ptr<NativeProxy>& proxy, VideoAllowance& allowance,
-                         std::vector<std::string> onStart,
-                         std::vector<std::string> onWatched, std::vector<std::string> onForfeit) {
+                         std::vector<std::string> onStart, std::vector<std::string> onWatched,
+                         std::vector<std::string> onForfeit) {
     if (!proxy) {
         engine::LogOnce("Simulated host: a video was asked for before its service was set up.");
         return;

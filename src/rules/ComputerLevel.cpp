@@ -5,9 +5,7 @@ ComputerLevel::Level ComputerLevel::FromStored(std::optional<int64_t> value) {
     return static_cast<Level>(*value);
 }
 
-ComputerLevel::Level ComputerLevel::Next(Level level) {
-    return level == Easy ? Normal : level == Normal ? Hard : Easy;
-}
+ComputerLevel::Level ComputerLevel::Next(Level level) { return level == Easy ? Normal : level == Normal ? Hard : Easy; }
 
 const char* ComputerLevel::TextKey(Level level) {
     switch (level) {

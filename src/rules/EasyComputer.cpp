@@ -51,8 +51,8 @@ ComputerMove EasyComputer::Choose(const SeatView& view, uint64_t seed) {
         }
         SourthCardComputer finder;
         finder.isAIEnable = view.isAIEnable;
-        std::vector<uint8_t> lead = view.MustHoldThreeOfSpades() ? finder.Check3Bich(view.hand)
-                                                                 : finder.CheckPlayFree(view.hand);
+        std::vector<uint8_t> lead =
+            view.MustHoldThreeOfSpades() ? finder.Check3Bich(view.hand) : finder.CheckPlayFree(view.hand);
         for (const MoveList::Move& m : moves)
             if (m.cards == lead) return Play(m);
         return Play(moves.front());

@@ -51,8 +51,8 @@ public:
     // times LevelComputer there, with seeds from its computers' stream). Normal seats ask their
     // own finders, so a playout with every seat Normal is the one the table has always played.
     struct Seats {
-        std::array<ComputerLevel::Level, NorthCardHand::SEATS> levels{
-            ComputerLevel::Normal, ComputerLevel::Normal, ComputerLevel::Normal, ComputerLevel::Normal};
+        std::array<ComputerLevel::Level, NorthCardHand::SEATS> levels{ComputerLevel::Normal, ComputerLevel::Normal,
+                                                                      ComputerLevel::Normal, ComputerLevel::Normal};
         std::function<ComputerMove(int seat, const SeatView& view)> choose;
     };
 

@@ -62,11 +62,11 @@ std::array<uint8_t, SEATS> Floors(const SeatView& view) {
 // choose first.
 std::array<Cards, SEATS> Shuffle(const SeatView& view, Cards unseen, const std::array<uint8_t, SEATS>& floors,
                                  SplitMix& rng) {
-    for (size_t i = unseen.size(); i > 1; --i)
-        std::swap(unseen[i - 1], unseen[rng.Below(static_cast<uint32_t>(i))]);
+    for (size_t i = unseen.size(); i > 1; --i) std::swap(unseen[i - 1], unseen[rng.Below(static_cast<uint32_t>(i))]);
     std::array<int, SEATS> order{0, 1, 2, 3};
-    std::stable_sort(order.begin(), order.end(),
-                     [&floors](int a, int b) { return floors[static_cast<size_t>(a)] > floors[static_cast<size_t>(b)]; });
+    std::stable_sort(order.begin(), order.end(), [&floors](int a, int b) {
+        return floors[static_cast<size_t>(a)] > floors[static_cast<size_t>(b)];
+    });
     std::array<Cards, SEATS> hands;
     std::vector<bool> taken(unseen.size(), false);
     for (int s : order) {

@@ -28,7 +28,9 @@ void Shapes(const Cards& hand, std::vector<Cards>& out) {
                     if (group == 3 || k - i != skip) triple.push_back(hand[k]);
                 out.push_back(triple);
             }
-        if (group == 4) out.push_back(Cards(hand.begin() + static_cast<std::ptrdiff_t>(i), hand.begin() + static_cast<std::ptrdiff_t>(end)));
+        if (group == 4)
+            out.push_back(
+                Cards(hand.begin() + static_cast<std::ptrdiff_t>(i), hand.begin() + static_cast<std::ptrdiff_t>(end)));
     }
     // Straights of one suit, from each card up, every length from three.
     for (uint8_t start : hand) {

@@ -57,7 +57,6 @@ public:
     // A hand taken up this way records no further turns (see Turns): nobody will ask.
     static NorthCardHand Resume(Stake stake, bool openWithThreeOfSpades, Position position);
 
-
     // Shuffles and deals: card k of the deal goes to seat k % 4. `stacked` fixes the deal's first
     // cards in order (tests, a replayed report); a card it names twice, or none, is drawn.
     std::vector<HandEvent> Deal(const Draw& draw, const std::vector<uint8_t>& stacked = {});

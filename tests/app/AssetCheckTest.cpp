@@ -48,7 +48,8 @@ TEST(AssetCheck, KnowsEveryTemplateTheScenesCopy) {
     const std::set<std::string> layouts(all.begin(), all.end());
     const std::vector<std::string> checked = Boot::SceneLayouts();
     std::set<std::string> known(checked.begin(), checked.end());
-    for (const char* scene : {"disk_shake", "disc_shock", "chip", "native_host"}) EXPECT_TRUE(known.contains(scene)) << scene;
+    for (const char* scene : {"disk_shake", "disc_shock", "chip", "native_host"})
+        EXPECT_TRUE(known.contains(scene)) << scene;
     // What the checked layouts name, through their "prefab" nodes too, is checked as well.
     std::vector<std::string> todo(checked.begin(), checked.end());
     std::set<std::string> seen;
@@ -86,8 +87,9 @@ TEST(AssetCheck, ACardThemeThatCannotBeDrawnIsNamed) {
         {"truncated", bytes.substr(0, bytes.size() / 2)},
         {"empty", ""},
         {"no_size", "<svg xmlns=\"http://www.w3.org/2000/svg\"/>"},
-        {"no_back", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect id=\"x\" width=\"5\" "
-                    "height=\"5\"/></svg>"},
+        {"no_back",
+         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><rect id=\"x\" width=\"5\" "
+         "height=\"5\"/></svg>"},
         {"blank_back", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"><g id=\"back\"/></svg>"},
     };
     for (const auto& c : cases) {

@@ -33,21 +33,26 @@ struct Table {
 };
 
 const Table TABLES[] = {
-    {"DiskShakeScene", "DiskShake/Table", 6,
+    {"DiskShakeScene",
+     "DiskShake/Table",
+     6,
      {"DiskShake/BtnLeave", "DiskShake/BtnNavigator", "DiskShake/TableId", "DiskShake/Table/ChuBan",
       "DiskShake/Table/Clock"},
-     "DiskShake/Table/ChipSelector/Chip100", "DiskShake/Table/Door0"},
-    {"DiscShock", "XocDia/Seats", 7,
+     "DiskShake/Table/ChipSelector/Chip100",
+     "DiskShake/Table/Door0"},
+    {"DiscShock",
+     "XocDia/Seats",
+     7,
      {"XocDia/BtnNavigator", "XocDia/History", "XocDia/ChuBan", "XocDia/Clock", "XocDia/TableId"},
-     "XocDia/ChipSelector/Chip100", "XocDia/Doors/Door0"},
+     "XocDia/ChipSelector/Chip100",
+     "XocDia/Doors/Door0"},
 };
 
 bool Overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }
 
-class BettingSettlementShots
-    : public ::testing::TestWithParam<std::tuple<int, const char*, Shape>> {
+class BettingSettlementShots : public ::testing::TestWithParam<std::tuple<int, const char*, Shape>> {
 protected:
     const Table& T() const { return TABLES[std::get<0>(GetParam())]; }
     std::string Seat(int s) const { return T().seats + "/Seat" + std::to_string(s); }
@@ -116,15 +121,15 @@ TEST_P(BettingSettlementShots, ThePayout) {
     EXPECT_GT(seen, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    TablesLanguagesAndShapes, BettingSettlementShots,
-    ::testing::Combine(::testing::Values(0, 1), ::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080},
-                                         Shape{1080, 1920}, Shape{2340, 1080, 3})),
-    [](const auto& info) {
-        const Shape s = std::get<2>(info.param);
-        return std::string(std::get<0>(info.param) == 0 ? "taixiu" : "xocdia") + "_" + std::get<1>(info.param) +
-               "_" + std::to_string(s.w) + "x" + std::to_string(s.h) + (s.pixelsPerPoint > 1 ? "_phone" : "");
-    });
+INSTANTIATE_TEST_SUITE_P(TablesLanguagesAndShapes, BettingSettlementShots,
+                         ::testing::Combine(::testing::Values(0, 1), ::testing::Values("en", "vi"),
+                                            ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080},
+                                                              Shape{1080, 1920}, Shape{2340, 1080, 3})),
+                         [](const auto& info) {
+                             const Shape s = std::get<2>(info.param);
+                             return std::string(std::get<0>(info.param) == 0 ? "taixiu" : "xocdia") + "_" +
+                                    std::get<1>(info.param) + "_" + std::to_string(s.w) + "x" + std::to_string(s.h) +
+                                    (s.pixelsPerPoint > 1 ? "_phone" : "");
+                         });
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include "betting/HomeDesk.h"
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
-#include "engine/Scene.h"
-#include "popups/PopupNavigator.h"
 #include "core/Helper.h"
+#include "engine/Scene.h"
 #include "engine/SqlitePrefs.h"
+#include "popups/PopupNavigator.h"
 
 namespace {
 

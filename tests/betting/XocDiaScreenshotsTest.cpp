@@ -49,13 +49,11 @@ TEST_P(XocDiaScreenshots, BettingResultAndFullStrip) {
     Shot("navigator");
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, XocDiaScreenshots,
-                         ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{1280, 720, "wide"}, Shape{1024, 768, "4x3"},
-                                                              Shape{2340, 1080, "phone"},
-                                                              Shape{1080, 1920, "portrait"})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndShapes, XocDiaScreenshots,
+    ::testing::Combine(::testing::Values("en", "vi"),
+                       ::testing::Values(Shape{1280, 720, "wide"}, Shape{1024, 768, "4x3"}, Shape{2340, 1080, "phone"},
+                                         Shape{1080, 1920, "portrait"})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
 
 }  // namespace

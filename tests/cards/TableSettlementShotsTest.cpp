@@ -128,13 +128,11 @@ TEST_P(TableSettlementShots, ACutFined) {
     Shot("cut_fined");
 }
 
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TableSettlementShots,
-                         ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080},
-                                                              Shape{2520, 1080}, Shape{900, 720}, Shape{1080, 1920},
-                                                              Shape{2340, 1080, 3})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + Name(std::get<1>(info.param));
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    LanguagesAndShapes, TableSettlementShots,
+    ::testing::Combine(::testing::Values("en", "vi"),
+                       ::testing::Values(Shape{1280, 720}, Shape{1024, 768}, Shape{2340, 1080}, Shape{2520, 1080},
+                                         Shape{900, 720}, Shape{1080, 1920}, Shape{2340, 1080, 3})),
+    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + Name(std::get<1>(info.param)); });
 
 }  // namespace

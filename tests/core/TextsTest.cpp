@@ -99,8 +99,8 @@ const std::set<std::string> EXPECTED_KEYS = {
 
 // The card table's helpers (hint, computer speed, last-hand review), beside the screens' keys.
 const std::set<std::string> HELPER_KEYS = {
-    "computer_speed", "hint",          "review",     "review_cut", "review_fine",   "review_paid",
-    "review_round",   "review_titler", "review_won", "speed_fast", "speed_instant", "speed_normal",
+    "computer_speed", "hint",          "review",       "review_cut", "review_fine",   "review_paid",
+    "review_round",   "review_titler", "review_won",   "speed_fast", "speed_instant", "speed_normal",
     "computer_level", "level_easy",    "level_normal", "level_hard",
 };
 

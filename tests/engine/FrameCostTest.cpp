@@ -33,9 +33,9 @@ DrawList Fan(SDL_Vertex end) {
     list.Reset(400, 400);
     list.SetOwner(&list);
     auto* tex = reinterpret_cast<SDL_Texture*>(0x1);  // only compared, never drawn
-    const std::vector<SDL_Vertex> verts{V(200, 200), V(200, 100), V(300, 100), V(200, 200), V(300, 100), V(300, 300),
-                                        V(200, 200), V(300, 300), V(100, 300), V(200, 200), V(100, 300), V(100, 100),
-                                        V(200, 200), V(100, 100), end};
+    const std::vector<SDL_Vertex> verts{V(200, 200), V(200, 100), V(300, 100), V(200, 200), V(300, 100),
+                                        V(300, 300), V(200, 200), V(300, 300), V(100, 300), V(200, 200),
+                                        V(100, 300), V(100, 100), V(200, 200), V(100, 100), end};
     list.AddGeometry(tex, 7, verts, {255, 255, 255, 255});
     return list;
 }

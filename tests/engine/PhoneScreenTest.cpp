@@ -108,8 +108,8 @@ TEST_F(PhoneScreen, ATapBesideASmallControlReachesTheNearest) {
     Small("Left", {-30, 0}, left);  // the canvas centre is (780, 360)
     Small("Right", {30, 0}, right);
     Tap({780 - 30 - 40, 360});  // 20 units left of Left's edge
-    Tap({780 + 5, 360 + 35});    // in the gap, nearer Right
-    Tap({780 - 12, 360});        // on Left itself, within Right's reach: Left
+    Tap({780 + 5, 360 + 35});   // in the gap, nearer Right
+    Tap({780 - 12, 360});       // on Left itself, within Right's reach: Left
     EXPECT_EQ(left, 2);
     EXPECT_EQ(right, 1);
     Tap({780 - 30 - 60, 360});  // beyond a fingertip

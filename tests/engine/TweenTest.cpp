@@ -381,9 +381,10 @@ TEST_F(TweenTest, MissingObjectOnlyKeepsTime) {
 TEST_F(TweenTest, QuietStepsLastUntilTheLookChangesAndSkippingThemKeepsExactTime) {
     float shown = -1, reference = -1;
     auto play = [](float* into) {
-        return Tweens::Play(Tweens::Value(0, 10, 1.0f, [into](float v) { *into = v; })
-                                ->SetEase(Ease::Linear)
-                                .SetLook([](float v) { return static_cast<uint64_t>(std::floor(v)); }));
+        return Tweens::Play(
+            Tweens::Value(0, 10, 1.0f, [into](float v) { *into = v; })->SetEase(Ease::Linear).SetLook([](float v) {
+                return static_cast<uint64_t>(std::floor(v));
+            }));
     };
     play(&shown);
     EXPECT_EQ(Tweens::QuietSteps(DT, 100), 0) << "not started: its first step runs";
@@ -403,9 +404,8 @@ TEST_F(TweenTest, QuietStepsLastUntilTheLookChangesAndSkippingThemKeepsExactTime
     // A look that never changes still leaves the end (and its completion) to be stepped.
     Tweens::Clear();
     bool done = false;
-    Tweens::Play(Tweens::Value(0, 1, 0.5f, [](float) {})->SetLook([](float) { return 0; }).OnComplete([&] {
-        done = true;
-    }));
+    Tweens::Play(
+        Tweens::Value(0, 1, 0.5f, [](float) {})->SetLook([](float) { return 0; }).OnComplete([&] { done = true; }));
     Tweens::Step(DT);
     const int64_t quiet = Tweens::QuietSteps(DT, 1000);
     EXPECT_EQ(quiet, 28) << "steps 2 to 29 of 30";

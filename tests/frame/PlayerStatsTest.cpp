@@ -83,7 +83,8 @@ TEST_F(PlayerStatsTest, AScriptedRunGivesExactlyTheseFigures) {
 TEST(PlayerStatsWinRate, RoundsToTheNearestTenth) {
     const struct {
         int64_t won, hands, perMille;
-    } cases[] = {{0, 0, 0}, {2, 3, 667}, {1, 3, 333}, {1, 6, 167}, {5, 6, 833}, {1, 8, 125}, {1, 2000, 1}, {3, 3, 1000}};
+    } cases[] = {{0, 0, 0},   {2, 3, 667}, {1, 3, 333},  {1, 6, 167},
+                 {5, 6, 833}, {1, 8, 125}, {1, 2000, 1}, {3, 3, 1000}};
     for (const auto& c : cases) {
         PlayerStats::CardGame t;
         t.won = c.won;
@@ -154,7 +155,8 @@ TEST_F(PlayerStatsTest, CountersAtTheTopOfTheirRangeStopThere) {
 
 TEST_F(PlayerStatsTest, CountsThatCannotBeRealReadAsAbsentWithALine) {
     engine::PrefsStore& prefs = engine->Prefs();
-    prefs.SetRecord(PlayerStats::GROUP, "tienlen", R"({"hands": -4, "won": 1.5, "lost": 18446744073709551615, "net": -70})");
+    prefs.SetRecord(PlayerStats::GROUP, "tienlen",
+                    R"({"hands": -4, "won": 1.5, "lost": 18446744073709551615, "net": -70})");
     testing::internal::CaptureStderr();
     PlayerStats::Load(prefs);
     const std::string err = testing::internal::GetCapturedStderr();

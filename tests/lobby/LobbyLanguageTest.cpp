@@ -6,8 +6,8 @@
 #include <string>
 
 #include "LobbyFixture.h"
-#include "core/Helper.h"
 #include "core/GameConfig.h"
+#include "core/Helper.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
 #include "popups/PopupSetting.h"

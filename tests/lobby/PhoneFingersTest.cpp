@@ -6,9 +6,9 @@
 
 #include <algorithm>
 #include <functional>
-#include <vector>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "cards/Card.h"
 #include "cards/GameNorthCard.h"

@@ -15,13 +15,13 @@
 #include "engine/Layout.h"
 #include "engine/MainThreadQueue.h"
 #include "engine/Scene.h"
+#include "engine/WallClock.h"
 #include "frame/Player.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMessanger.h"
 #include "rewards/AdColonyManager.h"
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/IRewardVideo.h"
-#include "engine/WallClock.h"
 #include "rewards/ItemFreeCoin.h"
 #include "rewards/VideoAllowance.h"
 #include "rewards/Vungle.h"
@@ -189,7 +189,9 @@ TEST_F(MissionTest, AServiceCoolsDownAfterEachVideo) {
     EXPECT_EQ(Ready("ItemVungLe"), "A video is ready");
     ExpectNotReady("ItemAdmod");
 
-    const auto advanceTo = [this, end](double sinceEnd) { h->Advance(end + sinceEnd - engine::WallClock::EpochSeconds()); };
+    const auto advanceTo = [this, end](double sinceEnd) {
+        h->Advance(end + sinceEnd - engine::WallClock::EpochSeconds());
+    };
     advanceTo(VideoAllowance::COOL_DOWN_SECONDS - 61);
     EXPECT_EQ(Ready("ItemAdmod"), "Next video in 1:01");
     advanceTo(VideoAllowance::COOL_DOWN_SECONDS - 2);

@@ -163,10 +163,16 @@ TEST_F(GiftTest, StoredTimesThatDoNotSplitCountAsAbsent) {
     const struct {
         const char* start;
         const char* online;
-    } cases[] = {{"garbage", "0:0:0"},  {"1:2:3", "0:0:0"},   {"1:0:-5:0", "0:0:0"},
-                 {"40:0:0:0", "0:0:0"}, {"1:0:0:0", "x:0:0"}, {"1:0:0:0", "0:0"},
+    } cases[] = {{"garbage", "0:0:0"},
+                 {"1:2:3", "0:0:0"},
+                 {"1:0:-5:0", "0:0:0"},
+                 {"40:0:0:0", "0:0:0"},
+                 {"1:0:0:0", "x:0:0"},
+                 {"1:0:0:0", "0:0"},
                  // more than one day could have counted
-                 {"1:0:0:0", "999999999:0:0"}, {"1:0:0:0", "23:59:59"}, {"1:0:0:0", "0:0:999999"}};
+                 {"1:0:0:0", "999999999:0:0"},
+                 {"1:0:0:0", "23:59:59"},
+                 {"1:0:0:0", "0:0:999999"}};
     for (const auto& k : cases) {
         SCOPED_TRACE(std::string(k.start) + " / " + k.online);
         Open();

@@ -229,7 +229,8 @@ TEST_F(WheelTest, TheSegmentsMeetUnderEveryPositionOfTheTips) {
             Wheel()->luckyWheel2->localEuler.z = -turn;
             for (engine::TriggerProbe* tip : tips) {
                 tip->Check();
-                if (!tip->Touching() && ++misses < 5) ADD_FAILURE() << "no segment at swing " << swing << ", turn " << turn;
+                if (!tip->Touching() && ++misses < 5)
+                    ADD_FAILURE() << "no segment at swing " << swing << ", turn " << turn;
             }
         }
     }

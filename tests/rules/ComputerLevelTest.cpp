@@ -22,9 +22,9 @@ TEST(ComputerLevel, AnAbsentOrStrangeStoredValueIsNormal) {
         std::optional<int64_t> stored;
         ComputerLevel::Level level;
     };
-    for (Case c : {Case{std::nullopt, ComputerLevel::Normal}, Case{0, ComputerLevel::Easy}, Case{1, ComputerLevel::Normal},
-                   Case{2, ComputerLevel::Hard}, Case{3, ComputerLevel::Normal}, Case{-1, ComputerLevel::Normal},
-                   Case{int64_t{1} << 40, ComputerLevel::Normal}})
+    for (Case c : {Case{std::nullopt, ComputerLevel::Normal}, Case{0, ComputerLevel::Easy},
+                   Case{1, ComputerLevel::Normal}, Case{2, ComputerLevel::Hard}, Case{3, ComputerLevel::Normal},
+                   Case{-1, ComputerLevel::Normal}, Case{int64_t{1} << 40, ComputerLevel::Normal}})
         EXPECT_EQ(ComputerLevel::FromStored(c.stored), c.level) << (c.stored ? std::to_string(*c.stored) : "absent");
     EXPECT_EQ(ComputerLevel::FromName("hard"), ComputerLevel::Hard);
     EXPECT_EQ(ComputerLevel::FromName("Hard"), std::nullopt);
@@ -111,7 +111,8 @@ TEST(ComputerLevels, EveryMoveIsOneTheRulesAllow) {
         int budget;
     };
     const auto E = ComputerLevel::Easy, N = ComputerLevel::Normal, H = ComputerLevel::Hard;
-    for (Case c : {Case{{E, N, E, E}, 3000, 0}, Case{{H, E, N, H}, 1500, 24}, Case{{N, H, N, N}, 60, HardComputer::PLAYOUT_BUDGET}}) {
+    for (Case c : {Case{{E, N, E, E}, 3000, 0}, Case{{H, E, N, H}, 1500, 24},
+                   Case{{N, H, N, N}, 60, HardComputer::PLAYOUT_BUDGET}}) {
         uint64_t stream = 99;
         int judged = 0;
         HandPlayout::Seats seats;

@@ -177,8 +177,7 @@ TEST(NorthCardHand, CutsAreFinedWhenTheirRoundEnds) {
 // A caller may keep one list for the events: each move appends to it exactly what the move would
 // have returned, a refusal, a cut and a fine included.
 TEST(NorthCardHand, MovesIntoAKeptListAppendWhatTheyWouldReturn) {
-    const std::vector<std::string> moves = {"3s", "5s", "2d", "6s 6c 6d 6h", "9s 9c 9d 9h",
-                                            "-",  "3s", "-",  "-",           "Js"};
+    const std::vector<std::string> moves = {"3s", "5s", "2d", "6s 6c 6d 6h", "9s 9c 9d 9h", "-", "3s", "-", "-", "Js"};
     NorthCardHand returned = Dealt(CUT_DEAL), kept = Dealt(CUT_DEAL);
     HandEvent held;
     held.seat = 9;

@@ -32,7 +32,8 @@ bool TakesTaps(const engine::GameObject* o) {
     bool graphic = false, handler = false;
     for (auto& c : o->Components()) {
         if (auto* g = dynamic_cast<engine::Graphic*>(c.get()); g && g->enabled && g->raycastTarget) graphic = true;
-        if (auto* p = dynamic_cast<engine::PointerHandler*>(c.get()); p && c->enabled && p->WantsPointer()) handler = true;
+        if (auto* p = dynamic_cast<engine::PointerHandler*>(c.get()); p && c->enabled && p->WantsPointer())
+            handler = true;
     }
     return graphic && handler;
 }
@@ -66,8 +67,7 @@ engine::Rect ShownRect(const engine::GameObject* o) {
     return {c.x - w * 0.5f, c.y - hgt * 0.5f, w, hgt};
 }
 
-std::vector<FingerCheck> ReachableControls(Harness& h,
-                                           const std::function<bool(const engine::GameObject*)>& skip) {
+std::vector<FingerCheck> ReachableControls(Harness& h, const std::function<bool(const engine::GameObject*)>& skip) {
     std::vector<FingerCheck> out;
     engine::Engine& e = h.Engine();
     const float unitPoints = e.PointsPerUnit();
@@ -87,8 +87,8 @@ std::vector<FingerCheck> ReachableControls(Harness& h,
             engine::GameObject* hit = e.GetInput().HitTest(p);
             if (IsWithin(hit, o)) continue;
             check.ok = false;
-            check.detail += "a tap " + Points(d.x * unitPoints) + "," + Points(d.y * unitPoints) + " from its middle reaches " +
-                            (hit ? PathOf(hit) : std::string("nothing")) + "; ";
+            check.detail += "a tap " + Points(d.x * unitPoints) + "," + Points(d.y * unitPoints) +
+                            " from its middle reaches " + (hit ? PathOf(hit) : std::string("nothing")) + "; ";
         }
         check.detail += "drawn " + Points(r.w * unitPoints) + " x " + Points(r.h * unitPoints);
         out.push_back(check);

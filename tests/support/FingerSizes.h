@@ -13,7 +13,7 @@ class GameObject;
 }
 
 struct FingerCheck {
-    std::string path;    // the object, by its path from its scene's root
+    std::string path;  // the object, by its path from its scene's root
     bool ok = false;
     std::string detail;  // what was measured
 };

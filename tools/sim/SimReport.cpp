@@ -84,11 +84,11 @@ const char* SeatRole(int seat) { return seat == 0 ? "local player's seat" : "com
 }  // namespace
 
 std::string SimReport::Text(const TienLenSim::Tally& tally, uint64_t seed) {
-    std::string out =
-        Format("Tiến lên: %lld hands, seed %llu, bet %lld, fines in %lld; seat 0 is the local player's seat, "
-               "played by a computer under the local player's rules\n",
-               static_cast<long long>(tally.hands), static_cast<unsigned long long>(seed),
-               static_cast<long long>(tally.stake.goldBet), static_cast<long long>(tally.stake.goldEnterTable));
+    std::string out = Format(
+        "Tiến lên: %lld hands, seed %llu, bet %lld, fines in %lld; seat 0 is the local player's seat, "
+        "played by a computer under the local player's rules\n",
+        static_cast<long long>(tally.hands), static_cast<unsigned long long>(seed),
+        static_cast<long long>(tally.stake.goldBet), static_cast<long long>(tally.stake.goldEnterTable));
     out += Format("%-4s %-7s %9s %17s %12s %10s %8s %8s %10s %10s\n", "seat", "level", "win rate", "95% interval",
                   "avg payment", "fast wins", "cuts", "fines", "fine gold", "plays/hand");
     const double hands = tally.hands ? static_cast<double>(tally.hands) : 1.0;

@@ -34,7 +34,8 @@ double TienLenSim::Seat::ThinkingMean() const {
 double TienLenSim::Seat::ThinkingQuantile(double share) const {
     if (thinking.empty()) return 0.0;
     std::vector<double> sorted = thinking;
-    const size_t at = std::min(sorted.size() - 1, static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1);
+    const size_t at =
+        std::min(sorted.size() - 1, static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - 1);
     std::nth_element(sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(at), sorted.end());
     return sorted[at];
 }

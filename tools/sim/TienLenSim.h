@@ -19,13 +19,13 @@ public:
 
     struct Seat {
         int64_t wins = 0;
-        int64_t fastWins = 0;   // ăn trắng and the other wins at the deal
-        int64_t losses = 0;     // hands it paid for its cards left
-        int64_t paid = 0;       // gold it paid for its cards left
-        int64_t cuts = 0;       // times it cut (chặt) another seat
-        int64_t fines = 0;      // times it was fined for being cut
-        int64_t finesPaid = 0;  // gold of those fines
-        int64_t plays = 0;      // plays it made
+        int64_t fastWins = 0;          // ăn trắng and the other wins at the deal
+        int64_t losses = 0;            // hands it paid for its cards left
+        int64_t paid = 0;              // gold it paid for its cards left
+        int64_t cuts = 0;              // times it cut (chặt) another seat
+        int64_t fines = 0;             // times it was fined for being cut
+        int64_t finesPaid = 0;         // gold of those fines
+        int64_t plays = 0;             // plays it made
         std::vector<double> thinking;  // seconds of each decision, on this machine's clock
         // The 95 % interval of the win rate (Wilson's), as fractions.
         std::array<double, 2> WinInterval(int64_t hands) const;
