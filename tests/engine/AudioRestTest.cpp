@@ -1,6 +1,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -68,7 +69,10 @@ class AudioRest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_AUDIODRIVER", "dummy", 1);
-        dir = fs::path(::testing::TempDir()) / "dade_audio_rest";
+        // A folder of each test's own: ctest runs the tests of this file side by side.
+        dir = fs::path(::testing::TempDir()) /
+              ("dade_audio_rest_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::create_directories(dir);
         ASSERT_TRUE(audio.Open(false));
         audio.SetTap(&Speaker::Take, &speaker);

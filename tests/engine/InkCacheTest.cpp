@@ -4,6 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+
+#include <unistd.h>
 
 #include "engine/InkCache.h"
 #include "engine/SvgDocument.h"
@@ -16,14 +19,20 @@ namespace {
 class InkFiles : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / "dade_ink";
+        // A folder of each test's own: ctest runs the tests of this file side by side.
+        dir = fs::path(::testing::TempDir()) /
+              ("dade_ink_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) + "_" +
+               std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
         sheet = (dir / "sheet.svg").string();
         ink = (dir / "sheet.svg.ink").string();
         std::ofstream(sheet) << "<svg/>";
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
     fs::path dir;
     std::string sheet, ink;
 };

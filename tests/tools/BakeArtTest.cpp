@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -69,7 +70,10 @@ TEST(ArtPlanTest, ABitmapServesDrawsDownToHalfItsSize) {
 class LayoutDrawsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::path(::testing::TempDir()) / "dade_layout_draws";
+        // A folder of each test's own: ctest runs the tests of this file side by side.
+        dir = fs::path(::testing::TempDir()) /
+              ("dade_layout_draws_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()) +
+               "_" + std::to_string(::getpid()));
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
