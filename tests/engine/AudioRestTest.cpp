@@ -85,8 +85,9 @@ protected:
     }
 
     fs::path dir;
-    AudioDevice audio;
+    // Before the device, so the device (and its mixing thread) is gone before the speaker is.
     Speaker speaker;
+    AudioDevice audio;
 };
 
 TEST_F(AudioRest, NothingToHearPutsTheDeviceToRestAndASoundAfterIsHeardFromItsFirstSample) {
