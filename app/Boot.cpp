@@ -28,6 +28,7 @@
 #include "core/ApplicationManager.h"
 #include "core/BackgroundMusic.h"
 #include "core/GameConfig.h"
+#include "core/GameRegistry.h"
 #include "core/GameStatic.h"
 #include "core/GradientPro.h"
 #include "core/Helper.h"
@@ -43,6 +44,7 @@
 #include "frame/Player.h"
 #include "frame/SplashScene.h"
 #include "lobby/Lobby.h"
+#include "lobby/LobbyBase.h"
 #include "lobby/LobbyGameEntry.h"
 #include "lobby/LobbyHeader.h"
 #include "lobby/LobbyManager.h"
@@ -146,34 +148,29 @@ void RegisterComponents() {
     Layout::RegisterComponent<PopupKeyFocus>("PopupKeyFocus");
 }
 
-// Every scene of the game: its name, the layouts built into it (in this order) and the templates
-// its code copies from fields that name them. Registration builds the scenes from this table and
-// the start-up check reads the same table, so a layout a scene needs is never left unchecked.
-struct SceneEntry {
-    std::string name;
-    std::vector<std::string> layouts;
-    std::vector<std::string> templates;  // besides the "prefab" nodes, which the check follows itself
-};
-
 // The simulated native host, over every scene for the whole run.
 const char* const NATIVE_HOST_LAYOUT = "native_host";
 
-const std::vector<SceneEntry>& SceneTable() {
-    static const std::vector<SceneEntry> table = {
+// Every scene of the game, one line each: its name, the layouts built into it (in this order),
+// the templates its code copies from fields that name them and the lobby control that opens it.
+// Registration builds the scenes from this table, the start-up check reads it and the lobby
+// finds its games in it, so nothing about a scene is kept anywhere else.
+const std::vector<GameScene>& SceneTable() {
+    static const std::vector<GameScene> table = {
         // The music player and the life-cycle logger are root objects of their own, so they can
         // outlive the scene that made them.
-        {Boot::FirstScene(), {"splash", "music", "application", "ad_services"}, {}},
+        {Boot::FirstScene(), {"splash", "music", "application", "ad_services"}, {}, ""},
         // The lobbies carry the video services too (the missions call them); the copies remove
         // themselves while the ones the splash made are alive. The statistics popup draws its
         // chart from templates.
-        {GameConfig::LobbyScene, {"lobby", "music", "ad_services"}, {"chart_point", "chart_line"}},
+        {GameConfig::LobbyScene, {"lobby", "music", "ad_services"}, {"chart_point", "chart_line"}, ""},
         // The second lobby layout: nothing in the game goes there; --scene Lobby does.
-        {GameConfig::LobbySceneNew, {"lobby_new", "music", "ad_services"}, {}},
-        {GameConfig::GameNorthCard, {"north_card", "music"}, {}},
+        {GameConfig::LobbySceneNew, {"lobby_new", "music", "ad_services"}, {}, ""},
+        {"NorthCardScene", {"north_card", "music"}, {}, LobbyBase::STAKE_TABLES},
         // The seats copy their chips, the statistics popup its chart points and its road's cells,
         // the even/odd road its dots.
-        {GameConfig::GameTaiXiu, {"disk_shake", "music"}, {"chip", "chart_point", "chart_line", "road_cell"}},
-        {GameConfig::GameXocDia, {"disc_shock", "music"}, {"chip", "road_dot"}},
+        {"DiskShakeScene", {"disk_shake", "music"}, {"chip", "chart_point", "chart_line", "road_cell"}, "BtnTaiXiu"},
+        {"DiscShock", {"disc_shock", "music"}, {"chip", "road_dot"}, "BtnXocDia"},
     };
     return table;
 }
@@ -181,7 +178,8 @@ const std::vector<SceneEntry>& SceneTable() {
 void RegisterScenes(engine::Engine& engine) {
     CardTheme::Register(engine.GetResources());
     BettingArt::Register(engine.GetResources());
-    for (const SceneEntry& entry : SceneTable()) {
+    GameRegistry::Install(SceneTable());
+    for (const GameScene& entry : GameRegistry::Scenes()) {
         engine.Scenes().Register(entry.name, [layouts = entry.layouts](engine::Scene& s) {
             for (const std::string& layout : layouts) engine::Layout::Build(layout, s.Root());
         });
@@ -235,7 +233,7 @@ std::string Boot::FirstScene() { return "SplashScene"; }
 
 std::vector<std::string> Boot::SceneLayouts() {
     std::vector<std::string> names{NATIVE_HOST_LAYOUT};
-    for (const SceneEntry& entry : SceneTable()) {
+    for (const GameScene& entry : SceneTable()) {
         names.insert(names.end(), entry.layouts.begin(), entry.layouts.end());
         names.insert(names.end(), entry.templates.begin(), entry.templates.end());
     }

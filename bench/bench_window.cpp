@@ -178,8 +178,8 @@ private:
                         pressedReady = true;
                         table->OnReadyClick();
                     }
-                } else if ((scenario == "taixiu" && scene == GameConfig::GameTaiXiu) ||
-                           (scenario == "xocdia" && scene == GameConfig::GameXocDia)) {
+                } else if ((scenario == "taixiu" && scene == "DiskShakeScene") ||
+                           (scenario == "xocdia" && scene == "DiscShock")) {
                     if (arrivedAt < 0) arrivedAt = e.Time();
                     if (e.Time() - arrivedAt >= 1.0) Begin(e);
                 }
@@ -327,10 +327,10 @@ int main(int argc, char** argv) {
     engine::Engine e(std::move(eo));
     Options o;
     o.seed = 3;
-    if (scenario == "table" || scenario == "autoplay") o.scene = GameConfig::GameNorthCard;
+    if (scenario == "table" || scenario == "autoplay") o.scene = "NorthCardScene";
     if (scenario == "autoplay") o.autoplay = true;
-    if (scenario == "taixiu") o.scene = GameConfig::GameTaiXiu;
-    if (scenario == "xocdia") o.scene = GameConfig::GameXocDia;
+    if (scenario == "taixiu") o.scene = "DiskShakeScene";
+    if (scenario == "xocdia") o.scene = "DiscShock";
     Boot::Start(e, o);
     if (!e.Scenes().Has(o.scene.empty() ? GameConfig::LobbyScene : o.scene)) {
         // The betting tables come in their own time: until then the run says so and passes.

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a layer its library does not link by name, or when the links
-# go round in a circle. The layers and their arrows are the ones CMakeLists.txt gives
-# dade_layer(), so the graph there states every dependency. The tests of the two layers that are
-# tested alone (rules, engine) are held to the same arrows as the layer.
+# Fails when a source file includes a layer its library does not link by name, when a library
+# links a layer none of its files includes, when the links go round in a circle, or when files
+# of one folder include each other round a circle. The layers and their arrows are the ones
+# CMakeLists.txt gives dade_layer(), so the graph there states every dependency, and states it
+# exactly. The tests of the two layers that are tested alone (rules, engine) are held to the same
+# arrows as the layer.
 #   scripts/check-layers.sh [source root]
 set -euo pipefail
 root="${1:-$(cd "$(dirname "$0")/.." && pwd)}"
@@ -33,6 +35,92 @@ visible() {
         todo+=" ${links[$layer]:-}"
     done
     echo "$seen"
+}
+
+# Circles of files inside one folder that are known and being taken apart elsewhere: each entry
+# is a folder and the exact set of its files round the circle (sorted). A circle that grows,
+# shrinks or appears anywhere else still fails.
+# TEMPORARY, remove at the merge of the card-table branch, which takes this circle apart:
+known_circles=("cards: Card GameNorthCard PlayerSourthCard SeatAutoPlay")
+# STANDING, each to be taken apart on its own: the engine's classes reach each other through
+# Engine::Get(), a scene owns its objects and each object asks for its scene, the profile's
+# records save through the profile, the seat and the table call each other, and the simulated
+# video SDK plays on the host that makes it.
+known_circles+=("engine: Animator AudioSource Binder BrowserTyping Button Engine Image Input InputField Layout RenderContext Renderer Resources ScrollView Sequence Text Toggle TriggerArea Tween TweenInternals Tweens")
+known_circles+=("engine: GameObject Scene")
+known_circles+=("frame: DayMissions LoginResult PlayerStats")
+known_circles+=("frame: Game Player")
+known_circles+=("rewards: SimulatedAdColony SimulatedHost")
+
+# Every circle of includes between the files of one folder, one line each: "folder: A B C".
+# A .h and its .cpp are one node (a class); an arrow runs from a class to each header of the
+# same folder that either of its files includes.
+folder_circles() {
+    local folder="$1" name="${1##*/}" file node line target
+    while IFS= read -r -d '' file; do
+        node="${file##*/}"; node="${node%.*}"
+        echo "$node $node"
+        while IFS= read -r line; do
+            target="${line#*\"$name/}"
+            target="${target%%\"*}"
+            target="${target%.h}"
+            [ "$target" = "$node" ] || echo "$node $target"
+        done < <(grep -E "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$name/[^\"/]+\.h\"" "$file" || true)
+    done < <(find "$folder" -maxdepth 1 -type f \( -name '*.h' -o -name '*.cpp' \) -print0) |
+    # Tarjan's strongly connected components; every one of more than one class is a circle.
+    awk -v folder="$name" '
+        function visit(v,   i, w, comp, n) {
+            index_[v] = low[v] = counter++
+            stack[++top] = v; onstack[v] = 1
+            for (i = 1; i <= degree[v]; i++) {
+                w = edge[v, i]
+                if (!(w in index_)) { visit(w); if (low[w] < low[v]) low[v] = low[w] }
+                else if (onstack[w] && index_[w] < low[v]) low[v] = index_[w]
+            }
+            if (low[v] != index_[v]) return
+            n = 0; comp = ""
+            do { w = stack[top--]; delete onstack[w]; members[++n] = w } while (w != v)
+            if (n < 2) return
+            sort_members(n)
+            for (i = 1; i <= n; i++) comp = comp " " members[i]
+            print folder ":" comp
+        }
+        function sort_members(n,   i, j, t) {
+            for (i = 2; i <= n; i++)
+                for (j = i; j > 1 && members[j - 1] > members[j]; j--) { t = members[j]; members[j] = members[j - 1]; members[j - 1] = t }
+        }
+        { nodes[$1] = 1; if ($1 != $2 && !seen[$1, $2]++) edge[$1, ++degree[$1]] = $2 }
+        END { for (v in nodes) if (!(v in index_)) visit(v) }' | sort
+}
+
+check_circles() {
+    local folder="$1" circle known status=0 allowed
+    while IFS= read -r circle; do
+        [ -n "$circle" ] || continue
+        allowed=0
+        for known in "${known_circles[@]}"; do [ "$circle" = "$known" ] && allowed=1; done
+        if [ $allowed -eq 1 ]; then
+            echo "check-layers: known circle, allowed for now: src/$circle" >&2
+        else
+            echo "check-layers: files include each other round a circle: src/$circle" >&2
+            status=1
+        fi
+    done < <(folder_circles "$folder")
+    return $status
+}
+
+# A link no file of the layer uses is a dependency the graph claims but the code does not have.
+check_links() {
+    local layer="$1" dep
+    [ -d "$root/src/$layer" ] || return 0
+    local status=0
+    for dep in ${links[$layer]}; do
+        grep -rqE "^[[:space:]]*#[[:space:]]*include[[:space:]]*\"$dep/" "$root/src/$layer" --include='*.h' --include='*.cpp' || {
+            echo "check-layers: dade_$layer links dade_$dep, but no file in src/$layer includes \"$dep/...\"" >&2
+            status=1
+        }
+    done
+    return $status
 }
 
 check_folder() {
@@ -67,8 +155,14 @@ done
 for layer in "${!links[@]}"; do
     check_folder "$root/src/$layer" "$layer" || status=1
 done
+for layer in "${!links[@]}"; do
+    check_links "$layer" || status=1
+done
+for folder in "$root"/src/*/; do
+    check_circles "${folder%/}" || status=1
+done
 for layer in rules engine; do
     check_folder "$root/tests/$layer" "$layer" || status=1
 done
-[ $status -eq 0 ] && echo "check-layers: every include runs down (${#links[@]} layers)"
+[ $status -eq 0 ] && echo "check-layers: every include runs down, every link is used, no circle in a folder (${#links[@]} layers)"
 exit $status

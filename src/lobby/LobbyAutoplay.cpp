@@ -4,12 +4,12 @@
 #include "core/GameStatic.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
-#include "lobby/LobbyScene.h"
+#include "lobby/LobbyBase.h"
 #include "rewards/AdmodRewardVideo.h"
 #include "rewards/PopupGift.h"
 #include "rewards/PopupLuckyWheel.h"
 
-void LobbyAutoplay::AddTo(LobbyScene& lobby) {
+void LobbyAutoplay::AddTo(LobbyBase& lobby) {
     if (!GameStatic::autoplay || GameStatic::sceneAfterStartup != GameConfig::LobbyScene) return;
     lobby.gameObject->AddComponent<LobbyAutoplay>()->lobby = &lobby;
 }

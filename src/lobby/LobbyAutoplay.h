@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/Component.h"
 
-class LobbyScene;
+class LobbyBase;
 
 // The lobby on --autoplay when the command line asked for the lobby itself (--scene LobbyScene):
 // the player collects its rewards by itself, round after round, as a tester would tap them: the
@@ -14,7 +14,7 @@ public:
     static constexpr double WHEEL_SECONDS = 15.0;  // the slowest spin stops within 13.3 s
 
     // Adds it to the lobby when the command line asks for it.
-    static void AddTo(LobbyScene& lobby);
+    static void AddTo(LobbyBase& lobby);
 
     void Start() override;
 
@@ -22,5 +22,5 @@ private:
     void ClaimGift();
     void WatchVideo();
     void SpinWheel();
-    LobbyScene* lobby = nullptr;
+    LobbyBase* lobby = nullptr;
 };

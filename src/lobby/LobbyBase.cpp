@@ -5,7 +5,7 @@
 #include "core/DataManager.h"
 #include "core/DialogHandler.h"
 #include "core/ExtraText.h"
-#include "core/GameConfig.h"
+#include "core/GameRegistry.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/MoneyText.h"
@@ -84,7 +84,8 @@ void LobbyBase::RefuseTable() {
 }
 
 void LobbyBase::LoadGame() {
-    if (!bar.Follow(engine::Engine::Get().Scenes().LoadAsync(GameConfig::GameNorthCard)))
+    const GameScene* game = GameRegistry::OpenedBy(STAKE_TABLES);
+    if (!game || !bar.Follow(engine::Engine::Get().Scenes().LoadAsync(game->name)))
         SoundManager::isSound = DataManager::IsSound();  // the player stays: so do the effects
 }
 

@@ -22,6 +22,9 @@ class PopupSetting;
 // bar and the load of the table).
 class LobbyBase : public SceneBase {
 public:
+    // The lobby's stake tables: the control the registry of scenes names for the game they open.
+    static inline const std::string STAKE_TABLES = "Tables";
+
     // --- layout ---
     engine::GameObject* btnAvatar = nullptr;
     engine::GameObject* btnMission = nullptr;

@@ -1,6 +1,7 @@
 #include "lobby/LobbyGameEntry.h"
 
 #include "core/EventListener.h"
+#include "core/GameRegistry.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
@@ -8,15 +9,16 @@
 #include "popups/PopupLoading.h"
 
 void LobbyGameEntry::Bind(engine::Binder& b) {
-    b.Field("sceneName", sceneName);
     b.Field("popupLoading", popupLoading);
 }
 
 void LobbyGameEntry::Start() {
-    if (!engine::Engine::Get().Scenes().Has(sceneName)) {
+    const GameScene* game = GameRegistry::OpenedBy(gameObject->name);
+    if (!game || !engine::Engine::Get().Scenes().Has(game->name)) {
         gameObject->SetActive(false);
         return;
     }
+    sceneName = game->name;
     EventListener::AddEvent(gameObject, [this] { OnEntryClick(); });
 }
 

@@ -6,7 +6,6 @@
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
 #include "popups/ButtonAvatar.h"
-#include "popups/PopupPersional.h"
 
 void PopupChoosenAvatar::Bind(engine::Binder& b) { b.Field("content", content); }
 
@@ -52,8 +51,7 @@ void PopupChoosenAvatar::OnLoadAvatar(const std::string& pathAvatar) {
     LoginResult::Save(0);
     if (SceneBase::Instance) SceneBase::Instance->PlayerUpdateAvatar();
     // The profile popup around us shows the new picture whatever the scene does.
-    if (engine::GameObject* parent = gameObject->Parent())
-        if (auto* profile = parent->GetComponentInParent<PopupPersional>()) profile->LoadAvatar();
+    if (onChosen) onChosen();
 }
 
 void PopupChoosenAvatar::MarkCurrentAvatar() {

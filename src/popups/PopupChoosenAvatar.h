@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "core/DialogHandler.h"
@@ -16,6 +17,9 @@ public:
 
     // Its children are the avatar buttons.
     engine::GameObject* content = nullptr;
+    // The profile popup around it shows the new picture (it sets this as it wakes, before the
+    // chooser can be seen).
+    std::function<void()> onChosen;
 
     void OnLoadAvatar(const std::string& pathAvatar);
 

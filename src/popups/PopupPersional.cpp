@@ -74,6 +74,7 @@ void PopupPersional::Awake() {
     EventListener::AddEvent(btnEditName, [this] { OnEditName(); });
     EventListener::AddEvent(inputFileName, [this](const std::string& name) { OnEndEditName(name); });
     EventListener::AddEvent(btnAvatar, [this] { OnAvatarClick(); });
+    if (popupChoosenAvatar) popupChoosenAvatar->onChosen = [this] { LoadAvatar(); };
     EventListener::AddEvent(btnConfirmName, [this] { OnConfirmNameClick(); });
     if (inputFileName) {
         inputFileName->onLimitReached.push_back([this] { ShowNameLimit(true); });

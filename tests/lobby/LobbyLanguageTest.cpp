@@ -6,7 +6,6 @@
 #include <string>
 
 #include "LobbyFixture.h"
-#include "core/GameConfig.h"
 #include "core/Helper.h"
 #include "engine/PrefsStore.h"
 #include "engine/Scene.h"
@@ -90,7 +89,7 @@ TEST_F(LobbyLanguage, TheChoiceShowsAtOnceAndIsKept) {
 // and close up over it.
 TEST_F(LobbyLanguage, TheTablesLeaveTheRowOut) {
     Open();
-    h->Engine().Scenes().LoadNow(GameConfig::GameNorthCard);
+    h->Engine().Scenes().LoadNow("NorthCardScene");
     h->Steps(2);
     SceneBase::Instance->gameObject->GetComponentInChildren<PopupSetting>(true)->Show();
     h->Advance(SLIDE);
@@ -126,7 +125,7 @@ TEST_P(LanguageScreenshots, TheSettingsWithAndWithoutTheRow) {
     ASSERT_TRUE(h->Tap("Lobby/Header/BtnSetting"));
     h->Advance(SLIDE);
     h->Screenshot("settings_lobby_" + suffix);
-    h->Engine().Scenes().LoadNow(GameConfig::GameNorthCard);
+    h->Engine().Scenes().LoadNow("NorthCardScene");
     h->Steps(2);
     SceneBase::Instance->gameObject->GetComponentInChildren<PopupSetting>(true)->Show();
     h->Advance(SLIDE);

@@ -263,7 +263,7 @@ TEST_F(MissionTest, AMissingServiceOrAnUnknownRow) {
 // A reward that arrives while a table is shown appears in that table's own message: the card
 // table's notice popup, a betting table's message banner; the seat shows the new gold.
 TEST_F(MissionTest, AVideoCompletedWhileATableIsShown) {
-    for (const std::string& scene : {GameConfig::GameNorthCard, GameConfig::GameTaiXiu, GameConfig::GameXocDia}) {
+    for (const char* scene : {"NorthCardScene", "DiskShakeScene", "DiscShock"}) {
         SCOPED_TRACE(scene);
         Open();
         h->Engine().Scenes().LoadNow(scene);
@@ -301,7 +301,7 @@ TEST_F(MissionTest, TheServicesExistOncePerRun) {
     Vungle* vungle = Vungle::Instance;
     ASSERT_NE(admod, nullptr);
     ASSERT_NE(vungle, nullptr);
-    for (const std::string& scene : {GameConfig::GameNorthCard, GameConfig::LobbyScene}) {
+    for (const std::string& scene : {std::string("NorthCardScene"), GameConfig::LobbyScene}) {
         h->Engine().Scenes().LoadNow(scene);
         h->Steps(2);
     }

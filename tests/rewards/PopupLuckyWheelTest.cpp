@@ -60,7 +60,7 @@ TEST_F(WheelTest, OneSpinADayAndItIsGoneWhenTheLobbyIsLeft) {
     EXPECT_EQ(LoginResult::gold, gold);
 
     // Out to a table and back: the day's spin is not given again.
-    h->Engine().Scenes().LoadNow(GameConfig::GameNorthCard);
+    h->Engine().Scenes().LoadNow("NorthCardScene");
     h->Steps(2);
     h->Engine().Scenes().LoadNow(GameConfig::LobbyScene);
     h->Steps(2);
