@@ -8,9 +8,7 @@
 #include "engine/Scene.h"
 #include "popups/PopupLoading.h"
 
-void LobbyGameEntry::Bind(engine::Binder& b) {
-    b.Field("popupLoading", popupLoading);
-}
+void LobbyGameEntry::Bind(engine::Binder& b) { b.Field("popupLoading", popupLoading); }
 
 void LobbyGameEntry::Start() {
     const GameScene* game = GameRegistry::OpenedBy(gameObject->name);

@@ -101,8 +101,8 @@ TEST_P(BakedArtScreenshots, LookLikeTheSvgArt) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, BakedArtScreenshots,
                          ::testing::Combine(::testing::Values(View{"lobby", GameConfig::LobbyScene, 1.0, false},
-                                                              View{"cards", std::string("NorthCardScene"), 16.0, true},
-                                                              View{"taixiu", std::string("DiskShakeScene"), 6.0, false}),
+                                                              View{"cards", "NorthCardScene", 16.0, true},
+                                                              View{"taixiu", "DiskShakeScene", 6.0, false}),
                                             ::testing::Values(Shape{"wide", 1280, 720}, Shape{"tall", 2340, 1080})),
                          [](const auto& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
