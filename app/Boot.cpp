@@ -171,6 +171,8 @@ const std::vector<GameScene>& SceneTable() {
         // the even/odd road its dots.
         {"DiskShakeScene", {"disk_shake", "music"}, {"chip", "chart_point", "chart_line", "road_cell"}, "BtnTaiXiu"},
         {"DiscShock", {"disc_shock", "music"}, {"chip", "road_dot"}, "BtnXocDia"},
+        // The platform layer at work, for --scene Demo.
+        {"Demo", {"demo"}, {}, ""},
     };
     return table;
 }

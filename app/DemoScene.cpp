@@ -6,7 +6,6 @@
 #include "engine/GameObject.h"
 #include "engine/Layout.h"
 #include "engine/Resources.h"
-#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 
@@ -15,7 +14,6 @@ void DemoScene::Register(engine::Engine& engine) {
     const std::string theme = "/usr/share/aisleriot/cards/anglo_poker.svgz";
     engine.GetResources().RegisterSvgElement("DemoCardFace", theme, "heart_1");
     engine.GetResources().RegisterSvgElement("DemoCardBack", theme, "back");
-    engine.Scenes().Register("Demo", [](engine::Scene& s) { engine::Layout::Build("demo", s.Root()); });
 }
 
 void DemoScene::Bind(engine::Binder& b) {

@@ -11,6 +11,7 @@ class Text;
 // a card face and back from the SVG theme, a button, a part-filled image, a moving tween.
 class DemoScene : public engine::Component {
 public:
+    // Its component and pictures; the scene itself is a line of Boot's scene table.
     static void Register(engine::Engine& engine);
 
     engine::GameObject* card = nullptr;
