@@ -44,13 +44,11 @@ visible() {
 known_circles=("cards: Card GameNorthCard PlayerSourthCard SeatAutoPlay")
 # STANDING, each to be taken apart on its own: the engine's classes reach each other through
 # Engine::Get(), a scene owns its objects and each object asks for its scene, the profile's
-# records save through the profile, the seat and the table call each other, and the simulated
-# video SDK plays on the host that makes it.
+# records save through the profile, and the seat and the table call each other.
 known_circles+=("engine: Animator AudioSource Binder BrowserTyping Button Engine Image Input InputField Layout RenderContext Renderer Resources ScrollView Sequence Text Toggle TriggerArea Tween TweenInternals Tweens")
 known_circles+=("engine: GameObject Scene")
 known_circles+=("frame: DayMissions LoginResult PlayerStats")
 known_circles+=("frame: Game Player")
-known_circles+=("rewards: SimulatedAdColony SimulatedHost")
 
 # Every circle of includes between the files of one folder, one line each: "folder: A B C".
 # A .h and its .cpp are one node (a class); an arrow runs from a class to each header of the

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "rewards/SimulatedHost.h"
+#include "rewards/VideoStage.h"
 
 void SimulatedAdColony::SetHandlers(Handlers h) {
     std::lock_guard lock(mutex);
@@ -16,7 +16,7 @@ AdColonySdk::Handlers SimulatedAdColony::Copy() {
 
 void SimulatedAdColony::Configure(const std::string&, const std::string&, const std::vector<std::string>& zoneIds) {
     zones = zoneIds;
-    const bool available = SimulatedHost::videosAvailable;
+    const bool available = host.HasVideos();
     Handlers h = Copy();
     for (const std::string& zone : zones)
         if (h.availabilityChange) h.availabilityChange(available, zone);

@@ -6,15 +6,15 @@
 #include "rewards/AdColonySdk.h"
 #include "rewards/VideoAllowance.h"
 
-class SimulatedHost;
+class VideoStage;
 
-// The in-app video SDK on the desktop: it plays on the simulated host's overlay and reports
+// The in-app video SDK on the desktop: it plays on the simulated host's stage and reports
 // from the host's thread, as the real SDK reports from its own.
 class SimulatedAdColony : public AdColonySdk {
 public:
     static constexpr int32_t REWARD_AMOUNT = 2000;
 
-    explicit SimulatedAdColony(SimulatedHost& host) : host(host) {}
+    explicit SimulatedAdColony(VideoStage& host) : host(host) {}
 
     void SetHandlers(Handlers handlers) override;
     void Configure(const std::string& version, const std::string& appId,
@@ -24,7 +24,7 @@ public:
 
 private:
     Handlers Copy();
-    SimulatedHost& host;
+    VideoStage& host;
     std::mutex mutex;
     Handlers handlers;
     std::vector<std::string> zones;

@@ -10,6 +10,7 @@
 #include "engine/Component.h"
 #include "rewards/HostActivity.h"
 #include "rewards/VideoAllowance.h"
+#include "rewards/VideoStage.h"
 
 namespace engine {
 class Binder;
@@ -25,7 +26,7 @@ class VideoOverlay;
 // Like a real network, each service fills only VideoAllowance::DAILY_VIDEOS times a day, with a
 // cool-down after each video; past that it answers "not ready", and "videoReadyIn" (a service's
 // name: "RewardVideo" or "Vungle") tells the missions how many seconds are left (-1: none today).
-class SimulatedHost : public engine::Component, public HostActivity {
+class SimulatedHost : public engine::Component, public HostActivity, public VideoStage {
 public:
     static constexpr float VIDEO_SECONDS = 6.0f;
     // Whether the simulated services have a video ready; set before the host wakes.
@@ -40,14 +41,12 @@ public:
 
     NativeArg Call(const std::string& method, const NativeArgs& args) override;
 
-    // Plays a video of the service whose allowance is given on the overlay. `started` and
-    // `ended` run on the host's thread, `ended` with true when the video was watched to the end.
-    // False (nothing played) when that service has no video now or one is already playing.
-    bool PlayVideo(VideoAllowance& allowance, std::function<void()> started, std::function<void(bool watched)> ended);
-    bool IsPlaying() const;
-    // Seconds until the service has a video (0: now), VideoAllowance::NONE_TODAY, or none at
-    // all when this run has no videos.
-    std::optional<int> ReadyIn(const VideoAllowance& allowance) const;
+    // --- VideoStage: the videos play on the overlay, the callbacks come from the host's thread ---
+    bool HasVideos() const override { return videosAvailable; }
+    bool PlayVideo(VideoAllowance& allowance, std::function<void()> started,
+                   std::function<void(bool watched)> ended) override;
+    bool IsPlaying() const override;
+    std::optional<int> ReadyIn(const VideoAllowance& allowance) const override;
 
     // Blocks until every callback handed to the host's thread has been made (tests).
     void WaitForCallbacks();
