@@ -37,9 +37,9 @@ visible() {
     echo "$seen"
 }
 
-# Circles of files inside one folder that are known and being taken apart elsewhere: each entry
-# is a folder and the exact set of its files round the circle (sorted). A circle that grows,
-# shrinks or appears anywhere else still fails.
+# Circles of files inside one folder that are known: each entry is a folder and the exact set of
+# its classes round the circle (sorted). A circle that grows, shrinks or appears anywhere else
+# still fails; a known one that is gone is named so its entry goes too.
 # TEMPORARY, remove at the merge of the card-table branch, which takes this circle apart:
 known_circles=("cards: Card GameNorthCard PlayerSourthCard SeatAutoPlay")
 # STANDING, each to be taken apart on its own: the engine's classes reach each other through
@@ -92,18 +92,25 @@ folder_circles() {
 }
 
 check_circles() {
-    local folder="$1" circle known status=0 allowed
-    while IFS= read -r circle; do
-        [ -n "$circle" ] || continue
-        allowed=0
-        for known in "${known_circles[@]}"; do [ "$circle" = "$known" ] && allowed=1; done
-        if [ $allowed -eq 1 ]; then
-            echo "check-layers: known circle, allowed for now: src/$circle" >&2
-        else
-            echo "check-layers: files include each other round a circle: src/$circle" >&2
-            status=1
-        fi
-    done < <(folder_circles "$folder")
+    local folder circle known status=0 allowed found=""
+    for folder in "$root"/src/*/; do
+        while IFS= read -r circle; do
+            [ -n "$circle" ] || continue
+            found+="$circle"$'\n'
+            allowed=0
+            for known in "${known_circles[@]}"; do [ "$circle" = "$known" ] && allowed=1; done
+            if [ $allowed -eq 1 ]; then
+                echo "check-layers: known circle, allowed for now: src/$circle" >&2
+            else
+                echo "check-layers: files include each other round a circle: src/$circle" >&2
+                status=1
+            fi
+        done < <(folder_circles "${folder%/}")
+    done
+    for known in "${known_circles[@]}"; do
+        grep -qxF -- "$known" <<< "$found" ||
+            echo "check-layers: the known circle src/$known is gone: take it off the list" >&2
+    done
     return $status
 }
 
@@ -156,9 +163,7 @@ done
 for layer in "${!links[@]}"; do
     check_links "$layer" || status=1
 done
-for folder in "$root"/src/*/; do
-    check_circles "${folder%/}" || status=1
-done
+check_circles || status=1
 for layer in rules engine; do
     check_folder "$root/tests/$layer" "$layer" || status=1
 done
