@@ -1,7 +1,5 @@
 #include "betting/GameBetting.h"
 
-#include <map>
-
 #include "betting/AllButtonChips.h"
 #include "betting/DoorBet.h"
 #include "betting/DoorLabels.h"
@@ -58,17 +56,21 @@ void GameBetting::Awake() {
     if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
     if (btnLeave) btnLeave->AddListener([this] { OnLeaveClick(); });
     DoorLabels::Raise(arrDoorBet);
+    // A layout with more doors than ratios pays the extra doors even money.
+    round = BettingRound(arrDoorBet.size(), DoorRatios());
+    // Every visit sits down with the 10 chip, whatever the last table had selected.
+    chipValue = AllButtonChips::VALUES[0];
+    if (allButtonChips) allButtonChips->_chipCallback = [this](int64_t value) { chipValue = value; };
 }
 
 void GameBetting::OnEnable() {
     SceneBase::OnEnable();
-    const std::vector<int32_t> ratios = DoorRatios();
     for (size_t i = 0; i < arrDoorBet.size(); ++i) {
         DoorBet* door = arrDoorBet[i];
         if (!door) continue;
         door->id = static_cast<int32_t>(i);
-        // A layout with more doors than ratios pays the extra doors even money.
-        door->Ratio(i < ratios.size() ? ratios[i] : 1);
+        door->round = &round;
+        door->Ratio(round.Ratio(door->id));
     }
     if (btnNavigator) {
         btnNavigator->RemoveAllListeners();
@@ -78,10 +80,12 @@ void GameBetting::OnEnable() {
     Helper::Init();
     SoundManager::isSound = DataManager::IsSound();
     CreatePlayer();
+    for (size_t s = 0; s < listPlayer.size(); ++s)
+        if (PlayerBetting* seat = Seat(s)) seat->round = &round;
     PlayerBetting* me = Seat(0);
     for (DoorBet* door : arrDoorBet) {
         if (!door) continue;
-        if (me) door->_callbackClick = [me](DoorBet* d) { me->MeBet(d); };
+        if (me) door->_callbackClick = [this, me](DoorBet* d) { me->MeBet(d, chipValue); };
         else door->_callbackClick = nullptr;
     }
 }
@@ -188,7 +192,7 @@ void GameBetting::AutoMeBet() {
                                               &AllButtonChips::OnChips1KClick, &AllButtonChips::OnChips5KClick};
         (allButtonChips->*select[pick])();
     } else {
-        GameStatic::goldMeBet = AllButtonChips::VALUES[pick];
+        chipValue = AllButtonChips::VALUES[pick];
     }
     DoorBet* door =
         arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
@@ -197,14 +201,25 @@ void GameBetting::AutoMeBet() {
 
 // --- doors and chips ------------------------------------------------------------------------
 
+void GameBetting::OpenBetting() {
+    round.Open();
+    GameStatic::isStartGame = true;
+}
+
+void GameBetting::CloseBetting() {
+    round.Close();
+    GameStatic::isStartGame = false;
+    CommitStakes();
+}
+
 void GameBetting::LightDoors(const std::vector<int32_t>& doors) {
-    for (int32_t id : doors) {
-        listResultsOfTheDoor.push_back(id);
+    round.Result(doors);
+    for (int32_t id : doors)
         if (DoorBet* door = Door(id)) door->ActiveLight();
-    }
 }
 
 void GameBetting::ResetDoors() {
+    round.Clear();
     for (DoorBet* door : arrDoorBet)
         if (door) door->Reset();
 }
@@ -221,20 +236,12 @@ void GameBetting::ResetSeatChips() {
         if (PlayerBetting* seat = Seat(s)) seat->ResetChip();
 }
 
-void GameBetting::SendResult(int32_t, int32_t, int32_t) {
+void GameBetting::SendResult() {
     if (isLeaving) return;
-    std::vector<int32_t> ratios;
-    for (DoorBet* door : arrDoorBet) ratios.push_back(door ? door->Ratio() : 1);
     for (size_t s = 0; s < listPlayer.size(); ++s) {
         PlayerBetting* seat = Seat(s);
         if (!seat) continue;
-        std::map<int32_t, int64_t> stakes;
-        for (size_t d = 0; d < arrDoorBet.size(); ++d)
-            if (arrDoorBet[d]) {
-                const int64_t stake = arrDoorBet[d]->GetGoldUserBet(seat->Id());
-                if (stake != 0) stakes[static_cast<int32_t>(d)] = stake;
-            }
-        const BetSettlement::Outcome o = BetSettlement::Settle(stakes, ratios, listResultsOfTheDoor);
+        const BetSettlement::Outcome o = round.Settle(seat->Id());
         if (!o.HasStake()) continue;
         if (o.IsWin()) {
             seat->Win(o.won);
@@ -242,7 +249,7 @@ void GameBetting::SendResult(int32_t, int32_t, int32_t) {
         } else {
             seat->Lose(-o.staked);
         }
-        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), stakes, o.won);
+        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), round.StakesOf(0), o.won);
     }
     ++settlements;
     CommitStakes();
@@ -322,11 +329,10 @@ void GameBetting::LoadScene() {
     isLeaving = true;
     // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
     // what is saved now is what the lobby will show.
-    GameStatic::isStartGame = false;
     engine::Scheduler::CancelAll(this);
     for (size_t s = 0; s < listPlayer.size(); ++s)
         if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
-    CommitStakes();
+    CloseBetting();
     if (popupLoadScene) popupLoadScene->SetActive(true);
     if (progressLoad) progressLoad->localScale.x = 0;
     if (progressLoad && LeaveBarSeconds() > 0) {

@@ -7,6 +7,7 @@
 
 #include "engine/Math.h"
 #include "frame/Game.h"
+#include "rules/BettingRound.h"
 
 namespace engine {
 class Button;
@@ -24,8 +25,9 @@ class PopupNavigator;
 class PopupPersional;
 class PopupSetting;
 
-// What the two betting tables share around their rounds: the doors and the dealer spot, the
-// settlement, the prompting of the simulated bettors, the table's popups, and leaving. The
+// What the two betting tables share around their rounds: the round itself (stakes, close, result
+// and settlement, as plain rules), the doors that show it and the dealer spot, the chip the
+// player bets with, the prompting of the simulated bettors, the table's popups, and leaving. The
 // table's own round is a chain of timed steps under one name ("step"); the prompting repeats
 // under its own ("UserAutoBet"), so starting the one never stops or doubles the other.
 //
@@ -64,9 +66,6 @@ public:
     AllButtonChips* allButtonChips = nullptr;  // optional
     std::string tableName;                     // the caption over the table; the card table's stake caption otherwise
 
-    // --- state ---
-    std::vector<int32_t> listResultsOfTheDoor;
-
     // --- SceneBase ---
     void LoadScene() override;
     void ShowNotifySystem(const std::string& msg) override;
@@ -90,8 +89,14 @@ public:
     void ShowPopupSetting();
     void OpenPopupExit();
 
-    // Settles every seat against listResultsOfTheDoor, saves the profile, then AfterSettlement().
-    void SendResult(int32_t a = 0, int32_t b = 0, int32_t c = 0);
+    // Settles every seat against the round's result, saves the profile, then AfterSettlement().
+    void SendResult();
+
+    BettingRound& Round() { return round; }
+    const BettingRound& Round() const { return round; }
+    // The chip the player's door taps bet: the selector's choice, the 10 chip on sitting down.
+    int64_t ChipValue() const { return chipValue; }
+    void ChipValue(int64_t value) { chipValue = value; }
 
     PlayerBetting* Seat(size_t index) const;
     DoorBet* Door(int32_t doorId) const;
@@ -125,14 +130,19 @@ protected:
     void StartNextRoundAfterMessage(bool waitWhenHidden);
     void StartPrompting();
     void StopPrompting();
-    // Lights the winning doors in order; an id without a door lights nothing.
+    // Betting opens: a new round that takes stakes until CloseBetting.
+    void OpenBetting();
+    // Betting has closed (or the table is left): the round takes no more stakes, and they are
+    // the table's now, in one commit, before the result can be seen.
+    void CloseBetting();
+    // The round's result: the winning doors are lit in order; an id without a door lights nothing.
     void LightDoors(const std::vector<int32_t>& doors);
+    // No stake, no result, every door's labels empty.
     void ResetDoors();
     void ChipsToChuBan();
     void ResetSeatChips();
     void SaveProfile();
-    // Betting has closed (or the table is left): the round's stakes are the table's now, in one
-    // commit, before the result can be seen.
+    // The stakes placed so far are the table's: one commit.
     void CommitStakes();
     // The winning side's label beats until the table resets; one label at a time.
     void PulseLabel(engine::Text* label);
@@ -147,6 +157,8 @@ private:
     void PromptBettors();
     void AutoMeBet();
     void StartNextRoundOnce();
+    BettingRound round;
+    int64_t chipValue = 0;
     bool isLeaving = false;
     bool waitingNextRound = false;
     int64_t settlements = 0;

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "betting/BatDia.h"
-#include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
 #include "betting/TaiXiuThongKe.h"
 #include "core/GameStatic.h"
@@ -75,8 +74,6 @@ void GameTaiXiu::StartGame() {
     if (IsLeaving()) return;
     ++roundsStarted;
     ResetRound();
-    for (DoorBet* door : arrDoorBet)
-        if (door) door->ResetDictionaly();
     if (!batDia) return;
     batDia->gameObject->SetActive(true);
     batDia->_callBack = [this] { ParkBowl(); };
@@ -89,7 +86,6 @@ void GameTaiXiu::ResetRound() {
     StopPulse();
     total = result1 = result2 = result3 = 0;
     listResult.clear();
-    listResultsOfTheDoor.clear();
     if (bgOpentTimer) bgOpentTimer->SetActive(false);
     if (XucXacBig) XucXacBig->SetActive(false);
     BringResultHome();
@@ -116,7 +112,7 @@ void GameTaiXiu::ParkBowl() {
     auto move = engine::Tweens::LocalMove(bowl, {bowlPark.x, bowlPark.y, 0}, PARK_MOVE_SECONDS);
     move->OnComplete([this] {
         if (IsLeaving()) return;
-        GameStatic::isStartGame = true;
+        OpenBetting();
         SoundManager::PlaySound(batDia->Sound());
         if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
         StartClock();
@@ -163,8 +159,7 @@ void GameTaiXiu::ClockTick() {
     if (second <= PROMPT_STOP_SECONDS) StopPrompting();
     if (second <= 0) {
         StopStep();
-        GameStatic::isStartGame = false;
-        CommitStakes();
+        CloseBetting();
         if (clock) clock->SetActive(false);
         BringBowlBack();
         return;
@@ -247,7 +242,7 @@ void GameTaiXiu::OpenCountdownTick() {
     RunStep(GATHER_SECONDS, [this] { Settle(); });
 }
 
-void GameTaiXiu::Settle() { SendResult(0, 0, 0); }
+void GameTaiXiu::Settle() { SendResult(); }
 
 void GameTaiXiu::AfterSettlement() {
     RunStep(SETTLE_TO_RESET, [this] {

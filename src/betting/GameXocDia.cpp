@@ -3,7 +3,6 @@
 #include <array>
 
 #include "betting/BatDia.h"
-#include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
 #include "betting/XocDiaResult.h"
 #include "betting/XocDiaRoads.h"
@@ -65,8 +64,6 @@ void GameXocDia::StartGame() {
     ++roundsStarted;
     ResetRound();
     listResult.clear();
-    for (DoorBet* door : arrDoorBet)
-        if (door) door->ResetDictionaly();
     if (!batDia) {
         SettleBowl();
         return;
@@ -85,7 +82,7 @@ void GameXocDia::StartGame() {
 
 void GameXocDia::SettleBowl() {
     auto open = [this] {
-        GameStatic::isStartGame = true;
+        OpenBetting();
         if (batDia) SoundManager::PlaySound(batDia->Sound());
         if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
         StartClock();
@@ -153,8 +150,7 @@ void GameXocDia::ClockTick() {
         bgCountTime->fillAmount = 1.0f;
         bgCountTime->gameObject->SetActive(false);
     }
-    GameStatic::isStartGame = false;
-    CommitStakes();
+    CloseBetting();
     if (clock) clock->SetActive(false);
     CloseBowl();
 }
@@ -218,7 +214,6 @@ void GameXocDia::ResetRound() {
     StopPulse();
     result1 = result2 = result3 = result4 = 0;
     total = 0;
-    listResultsOfTheDoor.clear();
     isShowStartGame = false;
     GameStatic::isStartGame = false;
     // Back at its start position, which also brings it down from the lift.

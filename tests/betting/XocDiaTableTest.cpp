@@ -77,7 +77,7 @@ TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
     SetMyGold(5'000);
     ASSERT_TRUE(h->Tap("XocDia/Doors/Door0"));
     EXPECT_EQ(h->Label("XocDia/LayerMessanger/PopupMessanger/Text"), Helper::GetText("not_time_bet"));
-    EXPECT_EQ(Door(0)->totalMoneyBet, 0);
+    EXPECT_EQ(table->Round().DoorTotal(0), 0);
     EXPECT_EQ(LoginResult::gold, 5'000);
 }
 
@@ -99,8 +99,8 @@ TEST_F(XocDiaTable, TheCoinCasesLightTheirDoors) {
         const std::string name = std::to_string(c.coins[0]) + std::to_string(c.coins[1]) + std::to_string(c.coins[2]) +
                                  std::to_string(c.coins[3]);
         ASSERT_TRUE(UntilBettingOpens()) << name;
-        ASSERT_GE(SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 40), 0) << name;
-        EXPECT_EQ(table->listResultsOfTheDoor, c.doors) << name;
+        ASSERT_GE(SecondsUntil([&] { return !table->Round().Winning().empty(); }, 40), 0) << name;
+        EXPECT_EQ(table->Round().Winning(), c.doors) << name;
         for (int d = 0; d < 6; ++d)
             EXPECT_EQ(Door(d)->IsLit(), std::count(c.doors.begin(), c.doors.end(), d) == 1) << name << " door " << d;
         h->Advance(0.1);
@@ -117,7 +117,7 @@ TEST_F(XocDiaTable, TheLiftTheGatheringAndTheSettlementFollowTheClose) {
     Open();
     ASSERT_TRUE(UntilBettingOpens());
     ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 31), 0);
-    const double lift = SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 10);
+    const double lift = SecondsUntil([&] { return !table->Round().Winning().empty(); }, 10);
     EXPECT_NEAR(lift, 4.3, 2 * STEP);
     const std::string gathering = Helper::GetText("homedesk_cancua");
     const double gather = SecondsUntil([&] { return Banner() == gathering; }, 10);
@@ -137,7 +137,7 @@ TEST_F(XocDiaTable, AWinningStakeIsPaidByItsRatioAndSavedAtOnce) {
     ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip10"));
     ASSERT_TRUE(h->Tap("XocDia/Doors/Door1"));
     EXPECT_EQ(LoginResult::gold, 4'890);
-    EXPECT_EQ(Door(2)->meMoneyBet, 100);
+    EXPECT_EQ(table->Round().StakeOf(0, 2), 100);
     EXPECT_EQ(h->Label("XocDia/Doors/Door2/Me"), "100");
     ASSERT_TRUE(UntilSettled());
     EXPECT_EQ(LoginResult::gold, 4'890 + 1'100);
@@ -262,7 +262,7 @@ TEST_F(XocDiaTable, TheStakesAreCommittedWhenBettingCloses) {
     ASSERT_EQ(LoginResult::gold, 4'900);
     EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "5000") << "a kill now loses nothing";
     ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 40), 0);
-    EXPECT_TRUE(table->listResultsOfTheDoor.empty()) << "the result is not out yet";
+    EXPECT_TRUE(table->Round().Winning().empty()) << "the result is not out yet";
     EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "4900") << "a kill now cannot dodge the result";
     ASSERT_TRUE(UntilSettled());
     ExpectStoreMatchesProfile("after the settlement");
