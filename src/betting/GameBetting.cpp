@@ -28,20 +28,15 @@
 #include "popups/PopupNavigator.h"
 #include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
-#include "popups/TableProfile.h"
 #include "rules/BetSettlement.h"
 
 void GameBetting::Bind(engine::Binder& b) {
     Game::Bind(b);
     b.Field("chuBan", chuBan);
     b.Field("arrDoorBet", arrDoorBet);
-    b.Field("popupLoadScene", popupLoadScene);
-    b.Field("progressLoad", progressLoad);
-    b.Optional("progressFill", progressFill);
     b.Field("popExitGame", popExitGame);
     b.Optional("popupMenu", popupMenu);
     b.Field("popupMessanger", popupMessanger);
-    b.Field("popupPersional", popupPersional);
     b.Field("popupNavigator", popupNavigator);
     b.Field("popupSetting", popupSetting);
     b.Field("btnNavigator", btnNavigator);
@@ -92,7 +87,7 @@ void GameBetting::OnEnable() {
 
 void GameBetting::OnDestroy() {
     // Closing the app at the table keeps what the visit won or lost so far.
-    if (!isLeaving) CommitStakes();
+    if (!IsLeaving()) CommitStakes();
     SceneBase::OnDestroy();
 }
 
@@ -105,12 +100,6 @@ void GameBetting::SaveProfile() { LoginResult::Save(0); }
 void GameBetting::CommitStakes() {
     LoginResult::stakesOnTable = 0;
     SaveProfile();
-}
-
-void GameBetting::Update() {
-    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) ExitEvent();
-    if (load && progressLoad) progressLoad->localScale.x = load->progress;
-    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
 PlayerBetting* GameBetting::Seat(size_t index) const { return dynamic_cast<PlayerBetting*>(GetPlayer(index)); }
@@ -237,7 +226,7 @@ void GameBetting::ResetSeatChips() {
 }
 
 void GameBetting::SendResult() {
-    if (isLeaving) return;
+    if (IsLeaving()) return;
     for (size_t s = 0; s < listPlayer.size(); ++s) {
         PlayerBetting* seat = Seat(s);
         if (!seat) continue;
@@ -270,32 +259,8 @@ void GameBetting::ShowNotifiPopup(const std::string& titler, const std::string& 
     ShowNotify(content, true);
 }
 
-void GameBetting::PlayerInfoUpdate() { TableProfile::RefreshSeat(getMe()); }
-
-void GameBetting::PlayerUpdateAvatar() { TableProfile::RefreshAvatar(getMe(), popupPersional); }
-
-void GameBetting::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
-                                      int32_t level, int32_t win, int32_t lose, bool isEditName) {
-    TableProfile::Show(popupPersional, userName, pathAvatar, gold, level, win, lose, isEditName);
-}
-
-void GameBetting::ExitEvent() {
-    // The loading screen covers the table on the way out; there is nothing left to close.
-    if (isLeaving) return;
-    if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
-        popExitGame->Close();
-    } else if (popupMenu && popupMenu->IsShown()) {
-        // Closed as its own close button does: the back key never leaves the table from here.
-        popupMenu->OnQuitClick();
-    } else if (popupSetting && popupSetting->IsShown()) {
-        // The settings and the profile are drawn over the navigator: the key closes them
-        // rather than opening the navigator unseen behind them.
-        popupSetting->Close();
-    } else if (popupPersional && popupPersional->IsShown()) {
-        popupPersional->Close();
-    } else {
-        OnNavigatorClick();
-    }
+std::vector<DialogHandler*> GameBetting::BackKeyCloses() const {
+    return {popExitGame, popupMenu, popupSetting, popupPersional};
 }
 
 void GameBetting::OnNavigatorClick() {
@@ -324,28 +289,11 @@ void GameBetting::OpenPopupExit() {
     popExitGame->Show();
 }
 
-void GameBetting::LoadScene() {
-    if (isLeaving) return;
-    isLeaving = true;
-    // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
-    // what is saved now is what the lobby will show.
+void GameBetting::BeforeLeaving() {
     engine::Scheduler::CancelAll(this);
     for (size_t s = 0; s < listPlayer.size(); ++s)
         if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
     CloseBetting();
-    if (popupLoadScene) popupLoadScene->SetActive(true);
-    if (progressLoad) progressLoad->localScale.x = 0;
-    if (progressLoad && LeaveBarSeconds() > 0) {
-        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LeaveBarSeconds());
-        grow->OnComplete([this] {
-            progressLoad->localScale = {0, 1, 1};
-            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-        });
-        engine::Tweens::Play(grow);
-    } else {
-        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-    }
-    SceneBase::LoadScene();
 }
 
 // --- the pulsing result label -------------------------------------------------------------------

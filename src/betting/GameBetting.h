@@ -41,7 +41,6 @@ public:
     static constexpr int PROMPT_ODDS = 4;  // each bettor answers a prompt with chance 1/4
     // With --autoplay the local seat bets at about one prompt in this many.
     static constexpr int AUTOPLAY_ODDS = 90;
-    static constexpr float LEAVE_BAR_SECONDS = 3.0f;
     static constexpr double NEXT_ROUND_FALLBACK = 0.05;  // after the message popup's slide
     // Entered with no stake set (--scene, or the overlay without a tile), the simulated bettors'
     // gold counts from the lowest tier's sit-down gold, as at the card table.
@@ -52,13 +51,9 @@ public:
     // --- layout ---
     engine::GameObject* chuBan = nullptr;
     std::vector<DoorBet*> arrDoorBet;
-    engine::GameObject* popupLoadScene = nullptr;
-    engine::GameObject* progressLoad = nullptr;
-    engine::Image* progressFill = nullptr;  // optional
     PopupExitGame* popExitGame = nullptr;
     PopupMenu* popupMenu = nullptr;  // optional
     PopupMessanger* popupMessanger = nullptr;
-    PopupPersional* popupPersional = nullptr;
     PopupNavigator* popupNavigator = nullptr;
     PopupSetting* popupSetting = nullptr;
     engine::Button* btnNavigator = nullptr;
@@ -67,20 +62,12 @@ public:
     std::string tableName;                     // the caption over the table; the card table's stake caption otherwise
 
     // --- SceneBase ---
-    void LoadScene() override;
     void ShowNotifySystem(const std::string& msg) override;
     // A table has no notice popup: a notice for it (a reward paid while it is shown) comes up
     // in its message popup.
     void ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
                          bool isCloseParent) override;
-    void PlayerInfoUpdate() override;
-    void PlayerUpdateAvatar() override;
-    void ExitEvent() override;
     void OnApplicationPause(bool paused) override;
-
-    // --- Game ---
-    void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
-                             int32_t win, int32_t lose, bool isEditName) override;
 
     void ShowNotify(const std::string& msg, bool isAutoFinish);
     void OnOptionClick() { ExitEvent(); }
@@ -100,24 +87,27 @@ public:
 
     PlayerBetting* Seat(size_t index) const;
     DoorBet* Door(int32_t doorId) const;
-    bool IsLeaving() const { return isLeaving; }
     int64_t Settlements() const { return settlements; }
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void Update() override;
 
 protected:
+    // The settings and the profile are drawn over the navigator: the key closes them rather than
+    // opening the navigator unseen behind them.
+    std::vector<DialogHandler*> BackKeyCloses() const override;
+    void NothingToClose() override { OnNavigatorClick(); }
+    // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
+    // what is saved now is what the lobby will show.
+    void BeforeLeaving() override;
     // The table's ratio table, by door id.
     virtual std::vector<int32_t> DoorRatios() const = 0;
     // The table's name in the player's statistics ("taixiu", "xocdia").
     virtual const char* StatsKey() const = 0;
     // The table's next step once every seat is settled.
     virtual void AfterSettlement() {}
-    // How long the leaving bar fills before the lobby starts loading; 0 loads at once.
-    virtual float LeaveBarSeconds() const { return LEAVE_BAR_SECONDS; }
     // The navigator's statistics row; none leaves the row out.
     virtual std::function<void()> OpenStatistics() { return nullptr; }
 
@@ -159,8 +149,6 @@ private:
     void StartNextRoundOnce();
     BettingRound round;
     int64_t chipValue = 0;
-    bool isLeaving = false;
     bool waitingNextRound = false;
     int64_t settlements = 0;
-    std::shared_ptr<engine::SceneLoad> load;
 };

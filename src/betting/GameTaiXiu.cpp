@@ -46,12 +46,10 @@ std::function<void()> GameTaiXiu::OpenStatistics() {
     };
 }
 
-void GameTaiXiu::ExitEvent() {
-    if (TaiXiuThongKe::Instance && TaiXiuThongKe::Instance->IsOpen()) {
-        TaiXiuThongKe::Instance->Close();
-        return;
-    }
-    GameBetting::ExitEvent();
+std::vector<DialogHandler*> GameTaiXiu::BackKeyCloses() const {
+    std::vector<DialogHandler*> popups = GameBetting::BackKeyCloses();
+    if (TaiXiuThongKe::Instance) popups.push_back(TaiXiuThongKe::Instance);
+    return popups;
 }
 
 void GameTaiXiu::OnEnable() {
