@@ -5,28 +5,23 @@
 #include "betting/DoorLabels.h"
 #include "betting/PlayerBetting.h"
 #include "core/DataManager.h"
-#include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
+#include "frame/ProfileDialog.h"
 #include "frame/PlayerStats.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMenu.h"
 #include "popups/PopupMessanger.h"
 #include "popups/PopupNavigator.h"
-#include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
 #include "rules/BetSettlement.h"
 
@@ -86,6 +81,9 @@ void GameBetting::OnEnable() {
 }
 
 void GameBetting::OnDestroy() {
+    StopPulse();
+    // Nobody bets at a table that is gone.
+    GameStatic::isStartGame = false;
     // Closing the app at the table keeps what the visit won or lost so far.
     if (!IsLeaving()) CommitStakes();
     SceneBase::OnDestroy();

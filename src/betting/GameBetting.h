@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,8 +11,6 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-struct SceneLoad;
 }  // namespace engine
 class AllButtonChips;
 class DoorBet;
@@ -22,7 +19,6 @@ class PopupExitGame;
 class PopupMenu;
 class PopupMessanger;
 class PopupNavigator;
-class PopupPersional;
 class PopupSetting;
 
 // What the two betting tables share around their rounds: the round itself (stakes, close, result

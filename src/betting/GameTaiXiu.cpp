@@ -60,12 +60,6 @@ void GameTaiXiu::OnEnable() {
 
 void GameTaiXiu::Start() { StartGame(); }
 
-void GameTaiXiu::OnDestroy() {
-    StopPulse();
-    GameStatic::isStartGame = false;
-    GameBetting::OnDestroy();
-}
-
 // --- 1. start and reset -----------------------------------------------------------------------
 
 void GameTaiXiu::StartGame() {

@@ -50,13 +50,6 @@ void GameXocDia::Start() {
     StartGame();
 }
 
-void GameXocDia::OnDestroy() {
-    StopPulse();
-    // Nobody bets at a table that is gone.
-    GameStatic::isStartGame = false;
-    GameBetting::OnDestroy();
-}
-
 // --- 1. start ---------------------------------------------------------------------------------
 
 void GameXocDia::StartGame() {

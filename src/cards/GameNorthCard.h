@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,7 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class Text;
-struct SceneLoad;
 }  // namespace engine
 class Card;
 class PlayerSourthCard;
@@ -27,7 +24,6 @@ class PopupHandReview;
 class PopupNavigator;
 class PopupNotifi;
 class PopupNotifiSystem;
-class PopupPersional;
 class PopupSetting;
 
 // The Tiến lên table as the player sees it. What happens in the hand (the deal, whose turn it
