@@ -25,7 +25,7 @@ public:
     engine::GameObject* light = nullptr;
     engine::Text* txtTotalGoldBet = nullptr;
     engine::Text* txtMeGoldBet = nullptr;
-    engine::Text* txtRatio = nullptr;  // optional: "1:<ratio>" on the felt
+    engine::Text* txtRatio = nullptr;     // optional: "1:<ratio>" on the felt
     const BettingRound* round = nullptr;  // the table's round, whose stakes the labels show
     int32_t id = 0;                       // the door's id in the round
 

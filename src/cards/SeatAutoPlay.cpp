@@ -13,7 +13,7 @@ std::vector<uint8_t> SeatAutoPlay::Choose(PlayerSourthCard& seat) {
     if (!seat.listCardRecevice) {
         // Leading: the hand's opening while the three of spades is still held, else a free lead.
         return CardId::Holds(seat.listIdCard, CardId::THREE_OF_SPADES) ? seat.computer.Check3Bich(seat.listIdCard)
-                                                               : seat.computer.CheckPlayFree(seat.listIdCard);
+                                                                       : seat.computer.CheckPlayFree(seat.listIdCard);
     }
     GameNorthCard* table = seat.Table();
     ComputerMove move = seat.computer.FindAnswer(seat.type_card_recevice, *seat.listCardRecevice, seat.listIdCard,

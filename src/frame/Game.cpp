@@ -74,7 +74,8 @@ void Game::LoadScene() {
 
 // The player's own seat follows the stored name, avatar and gold.
 void Game::PlayerInfoUpdate() {
-    if (Player* me = getMe()) me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
+    if (Player* me = getMe())
+        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
 }
 
 // A new avatar reaches the seat and, when it is open, the profile popup.
@@ -83,8 +84,8 @@ void Game::PlayerUpdateAvatar() {
     if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
 }
 
-void Game::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
-                               int32_t level, int32_t win, int32_t lose, bool isEditName) {
+void Game::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
+                               int32_t win, int32_t lose, bool isEditName) {
     if (!popupPersional) return;
     popupPersional->Show();
     popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);

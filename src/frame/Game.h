@@ -27,7 +27,7 @@ public:
     ProfileDialog* popupPersional = nullptr;
     engine::GameObject* popupLoadScene = nullptr;  // the loading cover on the way out
     engine::GameObject* progressLoad = nullptr;    // its bar, filled by its x scale
-    engine::Image* progressFill = nullptr;  // the bar's picture, cropped to progressLoad's scale; optional
+    engine::Image* progressFill = nullptr;         // the bar's picture, cropped to progressLoad's scale; optional
 
     // Every table is laid out for the same 1.6 screen.
     static constexpr float TABLE_ASPECT = 1.6f;

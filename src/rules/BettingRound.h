@@ -48,7 +48,7 @@ public:
 
 private:
     bool HasDoor(int32_t door) const { return door >= 0 && static_cast<size_t>(door) < ratios.size(); }
-    std::vector<int32_t> ratios;  // stored ratios, one a door
+    std::vector<int32_t> ratios;                           // stored ratios, one a door
     std::map<int32_t, std::map<int32_t, int64_t>> stakes;  // seat -> door -> stake
     std::vector<int32_t> winning;
     bool open = false;

@@ -81,6 +81,24 @@ TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
     EXPECT_EQ(LoginResult::gold, 5'000);
 }
 
+// The chip is the table's: the selector's choice is what a door tap stakes, and the label shows
+// the round's stake.
+TEST_F(XocDiaTable, TheSelectedChipIsWhatADoorTapStakes) {
+    Open();
+    for (size_t s = 1; s < table->PlayerCount(); ++s)
+        if (auto* seat = table->Seat(s)) seat->listValueChip.clear();
+    SetMyGold(5'000);
+    ASSERT_TRUE(UntilBettingOpens());
+    EXPECT_EQ(table->ChipValue(), 10);
+    ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip1000"));
+    EXPECT_EQ(table->ChipValue(), 1'000);
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door4"));
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door4"));
+    EXPECT_EQ(table->Round().StakeOf(0, 4), 2'000);
+    EXPECT_EQ(Door(4)->txtMeGoldBet->text, "2K");
+    EXPECT_EQ(LoginResult::gold, 3'000);
+}
+
 // The five kinds of result, round after round, through the real table: the doors listed and lit,
 // the label that pulses.
 TEST_F(XocDiaTable, TheCoinCasesLightTheirDoors) {
