@@ -97,7 +97,7 @@ void PlayerBetting::MeBet(DoorBet* doorBet, int64_t value) {
         return;
     }
     if (listChipStore.empty() && !MakeChip(value)) return;
-    if (!StakeOn(doorBet, value)) return;
+    if (!StakeOn(doorBet, value)) return;  // betting has closed: the chip stays home, the gold too
     LoginResult::gold = GoldMath::Sub(LoginResult::gold, value);
     LoginResult::stakesOnTable = GoldMath::Add(LoginResult::stakesOnTable, value);
     Gold(LoginResult::gold);
