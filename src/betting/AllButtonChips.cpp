@@ -1,7 +1,6 @@
 #include "betting/AllButtonChips.h"
 
 #include "core/EventListener.h"
-#include "core/GameStatic.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 
@@ -19,7 +18,6 @@ void AllButtonChips::Select(size_t index) {
     goldBet = VALUES[index];
     if (_chipCallback) _chipCallback(goldBet);
     SetSwitchCircleButton(index == 0, index == 1, index == 2, index == 3);
-    GameStatic::goldMeBet = goldBet;
 }
 
 void AllButtonChips::SetSwitchCircleButton(bool is10, bool is100, bool is1K, bool is5K) {

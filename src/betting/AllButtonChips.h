@@ -12,7 +12,7 @@ class GameObject;
 }  // namespace engine
 
 // The local player's chip selector: 10, 100, 1K and 5K, one selected at a time (its ring shown).
-// The selection is what the player's door clicks bet (GameStatic::goldMeBet).
+// The selection is what the player's door clicks bet: it tells the table through _chipCallback.
 class AllButtonChips : public engine::Component {
 public:
     static constexpr std::array<int64_t, 4> VALUES{10, 100, 1000, 5000};

@@ -55,16 +55,13 @@ PlayerBetting* BetComforts::OpenSeat(GameBetting*& table) const {
 }
 
 void BetComforts::Place(GameBetting& table, PlayerBetting& me, const auto& stakes) {
-    const int64_t selected = GameStatic::goldMeBet;
     for (const PlayerBetting::Stake& stake : stakes) {
         DoorBet* door = table.Door(stake.door);
         if (!door) continue;
         const size_t before = me.listMeStake.size();
-        GameStatic::goldMeBet = stake.value;
-        me.MeBet(door);
+        me.MeBet(door, stake.value);
         if (me.listMeStake.size() == before) break;  // refused: MeBet said why
     }
-    GameStatic::goldMeBet = selected;
 }
 
 void BetComforts::OnRebetClick() {

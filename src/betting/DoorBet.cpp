@@ -1,7 +1,5 @@
 #include "betting/DoorBet.h"
 
-#include <algorithm>
-
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
@@ -10,8 +8,8 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
+#include "rules/BettingRound.h"
 #include "rules/DoorUtil.h"
-#include "rules/GoldMath.h"
 
 void DoorBet::Bind(engine::Binder& b) {
     b.Field("light", light);
@@ -24,12 +22,7 @@ void DoorBet::Awake() {
     if (auto* button = gameObject->GetComponent<engine::Button>()) button->AddListener([this] { OnClick(); });
 }
 
-void DoorBet::OnEnable() {
-    totalMoneyBet = 0;
-    meMoneyBet = 0;
-    if (txtTotalGoldBet) txtTotalGoldBet->SetText("");
-    if (txtMeGoldBet) txtMeGoldBet->SetText("");
-}
+void DoorBet::OnEnable() { ShowAmounts(0, 0); }
 
 void DoorBet::Ratio(int32_t value) {
     ratio = DoorUtil::StoredRatio(value);
@@ -37,47 +30,20 @@ void DoorBet::Ratio(int32_t value) {
 }
 
 void DoorBet::Reset() {
-    totalMoneyBet = 0;
-    meMoneyBet = 0;
-    if (txtTotalGoldBet) txtTotalGoldBet->SetText("");
-    if (txtMeGoldBet) txtMeGoldBet->SetText("");
-    listValueBet.clear();
+    ShowAmounts(0, 0);
     DisActiveLight();
 }
 
-void DoorBet::ResetDictionaly() { listValueBet.clear(); }
-
-void DoorBet::UpdateBet(int32_t playerId, int64_t goldBet) {
-    int64_t& stake = listValueBet[playerId];
-    stake = GoldMath::Add(stake, goldBet);
-    if (playerId == 0) {
-        meMoneyBet = GoldMath::Add(meMoneyBet, goldBet);
-        if (txtMeGoldBet) txtMeGoldBet->SetText(TavikUtility::ConvertMoney(meMoneyBet));
-    }
-    totalMoneyBet = GoldMath::Add(totalMoneyBet, goldBet);
-    if (txtTotalGoldBet) txtTotalGoldBet->SetText(TavikUtility::ConvertMoney(totalMoneyBet));
+void DoorBet::Show() {
+    if (round) ShowAmounts(round->DoorTotal(id), round->StakeOf(0, id));
 }
 
-void DoorBet::TakeBack(int32_t playerId, int64_t goldBet) {
-    auto it = listValueBet.find(playerId);
-    if (it == listValueBet.end() || goldBet <= 0) return;
-    const int64_t taken = std::min(goldBet, it->second);
-    it->second -= taken;
-    if (it->second == 0) listValueBet.erase(it);
+void DoorBet::ShowAmounts(int64_t total, int64_t mine) {
     auto show = [](engine::Text* label, int64_t amount) {
         if (label) label->SetText(amount > 0 ? TavikUtility::ConvertMoney(amount) : "");
     };
-    if (playerId == 0) {
-        meMoneyBet = std::max<int64_t>(0, meMoneyBet - taken);
-        show(txtMeGoldBet, meMoneyBet);
-    }
-    totalMoneyBet = std::max<int64_t>(0, totalMoneyBet - taken);
-    show(txtTotalGoldBet, totalMoneyBet);
-}
-
-int64_t DoorBet::GetGoldUserBet(int32_t idPlayer) const {
-    auto it = listValueBet.find(idPlayer);
-    return it == listValueBet.end() ? 0 : it->second;
+    show(txtTotalGoldBet, total);
+    show(txtMeGoldBet, mine);
 }
 
 void DoorBet::ActiveLight() {

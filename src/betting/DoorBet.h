@@ -1,7 +1,6 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <map>
 
 #include "engine/Component.h"
 #include "engine/Tween.h"
@@ -12,10 +11,11 @@ class Button;
 class GameObject;
 class Text;
 }  // namespace engine
+class BettingRound;
 
-// One betting area of a table (cửa): the stakes of every seat this round, the total and the
-// local player's own stake on its labels, its payout ratio, and the highlight shown while it is
-// a winning door. A click during the betting phase is the local player's bet on it.
+// One betting area of a table (cửa) as shown: the round's total on it and the local player's own
+// stake on its labels (the round holds the stakes), its payout ratio, and the highlight shown
+// while it is a winning door. A click during the betting phase is the local player's bet on it.
 class DoorBet : public engine::Component {
 public:
     // The highlight turns slowly while shown.
@@ -25,22 +25,18 @@ public:
     engine::GameObject* light = nullptr;
     engine::Text* txtTotalGoldBet = nullptr;
     engine::Text* txtMeGoldBet = nullptr;
-    engine::Text* txtRatio = nullptr;  // optional: "1:<ratio>" on the felt
-    int64_t totalMoneyBet = 0;
-    int64_t meMoneyBet = 0;
-    int32_t id = 0;
-    std::map<int32_t, int64_t> listValueBet;  // seat id -> stake this round
+    engine::Text* txtRatio = nullptr;     // optional: "1:<ratio>" on the felt
+    const BettingRound* round = nullptr;  // the table's round, whose stakes the labels show
+    int32_t id = 0;                       // the door's id in the round
 
     int32_t Ratio() const { return ratio; }
     // Anything below 2 is stored as 1 (even money).
     void Ratio(int32_t value);
 
+    // Empty labels, no highlight: a new round.
     void Reset();
-    void ResetDictionaly();
-    void UpdateBet(int32_t playerId, int64_t goldBet);
-    // A stake taken back this round (at most what the seat has on the door).
-    void TakeBack(int32_t playerId, int64_t goldBet);
-    int64_t GetGoldUserBet(int32_t idPlayer) const;
+    // The labels say what the round holds on this door now.
+    void Show();
     void ActiveLight();
     void DisActiveLight();
     bool IsLit() const;
@@ -51,6 +47,7 @@ public:
     void OnEnable() override;
 
 private:
+    void ShowAmounts(int64_t total, int64_t mine);
     int32_t ratio = 1;
     // The highlight's slow turn, running only while it is shown (the 29 doors of a table idle
     // the rest of the round).

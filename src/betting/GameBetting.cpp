@@ -1,49 +1,37 @@
 #include "betting/GameBetting.h"
 
-#include <map>
-
 #include "betting/AllButtonChips.h"
 #include "betting/DoorBet.h"
 #include "betting/DoorLabels.h"
 #include "betting/PlayerBetting.h"
 #include "core/DataManager.h"
-#include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
+#include "frame/ProfileDialog.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMenu.h"
 #include "popups/PopupMessanger.h"
 #include "popups/PopupNavigator.h"
-#include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
-#include "popups/TableProfile.h"
 #include "rules/BetSettlement.h"
 
 void GameBetting::Bind(engine::Binder& b) {
     Game::Bind(b);
     b.Field("chuBan", chuBan);
     b.Field("arrDoorBet", arrDoorBet);
-    b.Field("popupLoadScene", popupLoadScene);
-    b.Field("progressLoad", progressLoad);
-    b.Optional("progressFill", progressFill);
     b.Field("popExitGame", popExitGame);
     b.Optional("popupMenu", popupMenu);
     b.Field("popupMessanger", popupMessanger);
-    b.Field("popupPersional", popupPersional);
     b.Field("popupNavigator", popupNavigator);
     b.Field("popupSetting", popupSetting);
     b.Field("btnNavigator", btnNavigator);
@@ -58,17 +46,21 @@ void GameBetting::Awake() {
     if (txtTableId && !tableName.empty()) txtTableId->SetText(tableName);
     if (btnLeave) btnLeave->AddListener([this] { OnLeaveClick(); });
     DoorLabels::Raise(arrDoorBet);
+    // A layout with more doors than ratios pays the extra doors even money.
+    round = BettingRound(arrDoorBet.size(), DoorRatios());
+    // Every visit sits down with the 10 chip, whatever the last table had selected.
+    chipValue = AllButtonChips::VALUES[0];
+    if (allButtonChips) allButtonChips->_chipCallback = [this](int64_t value) { chipValue = value; };
 }
 
 void GameBetting::OnEnable() {
     SceneBase::OnEnable();
-    const std::vector<int32_t> ratios = DoorRatios();
     for (size_t i = 0; i < arrDoorBet.size(); ++i) {
         DoorBet* door = arrDoorBet[i];
         if (!door) continue;
         door->id = static_cast<int32_t>(i);
-        // A layout with more doors than ratios pays the extra doors even money.
-        door->Ratio(i < ratios.size() ? ratios[i] : 1);
+        door->round = &round;
+        door->Ratio(round.Ratio(door->id));
     }
     if (btnNavigator) {
         btnNavigator->RemoveAllListeners();
@@ -78,17 +70,22 @@ void GameBetting::OnEnable() {
     Helper::Init();
     SoundManager::isSound = DataManager::IsSound();
     CreatePlayer();
+    for (size_t s = 0; s < listPlayer.size(); ++s)
+        if (PlayerBetting* seat = Seat(s)) seat->round = &round;
     PlayerBetting* me = Seat(0);
     for (DoorBet* door : arrDoorBet) {
         if (!door) continue;
-        if (me) door->_callbackClick = [me](DoorBet* d) { me->MeBet(d); };
+        if (me) door->_callbackClick = [this, me](DoorBet* d) { me->MeBet(d, chipValue); };
         else door->_callbackClick = nullptr;
     }
 }
 
 void GameBetting::OnDestroy() {
+    StopPulse();
+    // Nobody bets at a table that is gone.
+    GameStatic::isStartGame = false;
     // Closing the app at the table keeps what the visit won or lost so far.
-    if (!isLeaving) CommitStakes();
+    if (!IsLeaving()) CommitStakes();
     SceneBase::OnDestroy();
 }
 
@@ -101,12 +98,6 @@ void GameBetting::SaveProfile() { LoginResult::Save(0); }
 void GameBetting::CommitStakes() {
     LoginResult::stakesOnTable = 0;
     SaveProfile();
-}
-
-void GameBetting::Update() {
-    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) ExitEvent();
-    if (load && progressLoad) progressLoad->localScale.x = load->progress;
-    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
 PlayerBetting* GameBetting::Seat(size_t index) const { return dynamic_cast<PlayerBetting*>(GetPlayer(index)); }
@@ -188,7 +179,7 @@ void GameBetting::AutoMeBet() {
                                               &AllButtonChips::OnChips1KClick, &AllButtonChips::OnChips5KClick};
         (allButtonChips->*select[pick])();
     } else {
-        GameStatic::goldMeBet = AllButtonChips::VALUES[pick];
+        chipValue = AllButtonChips::VALUES[pick];
     }
     DoorBet* door =
         arrDoorBet[static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(arrDoorBet.size())))];
@@ -197,14 +188,25 @@ void GameBetting::AutoMeBet() {
 
 // --- doors and chips ------------------------------------------------------------------------
 
+void GameBetting::OpenBetting() {
+    round.Open();
+    GameStatic::isStartGame = true;
+}
+
+void GameBetting::CloseBetting() {
+    round.Close();
+    GameStatic::isStartGame = false;
+    CommitStakes();
+}
+
 void GameBetting::LightDoors(const std::vector<int32_t>& doors) {
-    for (int32_t id : doors) {
-        listResultsOfTheDoor.push_back(id);
+    round.Result(doors);
+    for (int32_t id : doors)
         if (DoorBet* door = Door(id)) door->ActiveLight();
-    }
 }
 
 void GameBetting::ResetDoors() {
+    round.Clear();
     for (DoorBet* door : arrDoorBet)
         if (door) door->Reset();
 }
@@ -221,20 +223,12 @@ void GameBetting::ResetSeatChips() {
         if (PlayerBetting* seat = Seat(s)) seat->ResetChip();
 }
 
-void GameBetting::SendResult(int32_t, int32_t, int32_t) {
-    if (isLeaving) return;
-    std::vector<int32_t> ratios;
-    for (DoorBet* door : arrDoorBet) ratios.push_back(door ? door->Ratio() : 1);
+void GameBetting::SendResult() {
+    if (IsLeaving()) return;
     for (size_t s = 0; s < listPlayer.size(); ++s) {
         PlayerBetting* seat = Seat(s);
         if (!seat) continue;
-        std::map<int32_t, int64_t> stakes;
-        for (size_t d = 0; d < arrDoorBet.size(); ++d)
-            if (arrDoorBet[d]) {
-                const int64_t stake = arrDoorBet[d]->GetGoldUserBet(seat->Id());
-                if (stake != 0) stakes[static_cast<int32_t>(d)] = stake;
-            }
-        const BetSettlement::Outcome o = BetSettlement::Settle(stakes, ratios, listResultsOfTheDoor);
+        const BetSettlement::Outcome o = round.Settle(seat->Id());
         if (!o.HasStake()) continue;
         if (o.IsWin()) {
             seat->Win(o.won);
@@ -242,7 +236,7 @@ void GameBetting::SendResult(int32_t, int32_t, int32_t) {
         } else {
             seat->Lose(-o.staked);
         }
-        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), stakes, o.won);
+        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), round.StakesOf(0), o.won);
     }
     ++settlements;
     CommitStakes();
@@ -263,32 +257,8 @@ void GameBetting::ShowNotifiPopup(const std::string& titler, const std::string& 
     ShowNotify(content, true);
 }
 
-void GameBetting::PlayerInfoUpdate() { TableProfile::RefreshSeat(getMe()); }
-
-void GameBetting::PlayerUpdateAvatar() { TableProfile::RefreshAvatar(getMe(), popupPersional); }
-
-void GameBetting::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
-                                      int32_t level, int32_t win, int32_t lose, bool isEditName) {
-    TableProfile::Show(popupPersional, userName, pathAvatar, gold, level, win, lose, isEditName);
-}
-
-void GameBetting::ExitEvent() {
-    // The loading screen covers the table on the way out; there is nothing left to close.
-    if (isLeaving) return;
-    if (popExitGame && popExitGame->gameObject->ActiveInHierarchy()) {
-        popExitGame->Close();
-    } else if (popupMenu && popupMenu->IsShown()) {
-        // Closed as its own close button does: the back key never leaves the table from here.
-        popupMenu->OnQuitClick();
-    } else if (popupSetting && popupSetting->IsShown()) {
-        // The settings and the profile are drawn over the navigator: the key closes them
-        // rather than opening the navigator unseen behind them.
-        popupSetting->Close();
-    } else if (popupPersional && popupPersional->IsShown()) {
-        popupPersional->Close();
-    } else {
-        OnNavigatorClick();
-    }
+std::vector<DialogHandler*> GameBetting::BackKeyCloses() const {
+    return {popExitGame, popupMenu, popupSetting, popupPersional};
 }
 
 void GameBetting::OnNavigatorClick() {
@@ -317,29 +287,11 @@ void GameBetting::OpenPopupExit() {
     popExitGame->Show();
 }
 
-void GameBetting::LoadScene() {
-    if (isLeaving) return;
-    isLeaving = true;
-    // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
-    // what is saved now is what the lobby will show.
-    GameStatic::isStartGame = false;
+void GameBetting::BeforeLeaving() {
     engine::Scheduler::CancelAll(this);
     for (size_t s = 0; s < listPlayer.size(); ++s)
         if (PlayerBetting* seat = Seat(s)) seat->CancelBet();
-    CommitStakes();
-    if (popupLoadScene) popupLoadScene->SetActive(true);
-    if (progressLoad) progressLoad->localScale.x = 0;
-    if (progressLoad && LeaveBarSeconds() > 0) {
-        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LeaveBarSeconds());
-        grow->OnComplete([this] {
-            progressLoad->localScale = {0, 1, 1};
-            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-        });
-        engine::Tweens::Play(grow);
-    } else {
-        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-    }
-    SceneBase::LoadScene();
+    CloseBetting();
 }
 
 // --- the pulsing result label -------------------------------------------------------------------

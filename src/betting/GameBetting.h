@@ -1,18 +1,16 @@
 #pragma once
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/Math.h"
 #include "frame/Game.h"
+#include "rules/BettingRound.h"
 
 namespace engine {
 class Button;
 class GameObject;
-class Image;
-struct SceneLoad;
 }  // namespace engine
 class AllButtonChips;
 class DoorBet;
@@ -21,11 +19,11 @@ class PopupExitGame;
 class PopupMenu;
 class PopupMessanger;
 class PopupNavigator;
-class PopupPersional;
 class PopupSetting;
 
-// What the two betting tables share around their rounds: the doors and the dealer spot, the
-// settlement, the prompting of the simulated bettors, the table's popups, and leaving. The
+// What the two betting tables share around their rounds: the round itself (stakes, close, result
+// and settlement, as plain rules), the doors that show it and the dealer spot, the chip the
+// player bets with, the prompting of the simulated bettors, the table's popups, and leaving. The
 // table's own round is a chain of timed steps under one name ("step"); the prompting repeats
 // under its own ("UserAutoBet"), so starting the one never stops or doubles the other.
 //
@@ -39,7 +37,6 @@ public:
     static constexpr int PROMPT_ODDS = 4;  // each bettor answers a prompt with chance 1/4
     // With --autoplay the local seat bets at about one prompt in this many.
     static constexpr int AUTOPLAY_ODDS = 90;
-    static constexpr float LEAVE_BAR_SECONDS = 3.0f;
     static constexpr double NEXT_ROUND_FALLBACK = 0.05;  // after the message popup's slide
     // Entered with no stake set (--scene, or the overlay without a tile), the simulated bettors'
     // gold counts from the lowest tier's sit-down gold, as at the card table.
@@ -50,13 +47,9 @@ public:
     // --- layout ---
     engine::GameObject* chuBan = nullptr;
     std::vector<DoorBet*> arrDoorBet;
-    engine::GameObject* popupLoadScene = nullptr;
-    engine::GameObject* progressLoad = nullptr;
-    engine::Image* progressFill = nullptr;  // optional
     PopupExitGame* popExitGame = nullptr;
     PopupMenu* popupMenu = nullptr;  // optional
     PopupMessanger* popupMessanger = nullptr;
-    PopupPersional* popupPersional = nullptr;
     PopupNavigator* popupNavigator = nullptr;
     PopupSetting* popupSetting = nullptr;
     engine::Button* btnNavigator = nullptr;
@@ -64,24 +57,13 @@ public:
     AllButtonChips* allButtonChips = nullptr;  // optional
     std::string tableName;                     // the caption over the table; the card table's stake caption otherwise
 
-    // --- state ---
-    std::vector<int32_t> listResultsOfTheDoor;
-
     // --- SceneBase ---
-    void LoadScene() override;
     void ShowNotifySystem(const std::string& msg) override;
     // A table has no notice popup: a notice for it (a reward paid while it is shown) comes up
     // in its message popup.
     void ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
                          bool isCloseParent) override;
-    void PlayerInfoUpdate() override;
-    void PlayerUpdateAvatar() override;
-    void ExitEvent() override;
     void OnApplicationPause(bool paused) override;
-
-    // --- Game ---
-    void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
-                             int32_t win, int32_t lose, bool isEditName) override;
 
     void ShowNotify(const std::string& msg, bool isAutoFinish);
     void OnOptionClick() { ExitEvent(); }
@@ -90,29 +72,38 @@ public:
     void ShowPopupSetting();
     void OpenPopupExit();
 
-    // Settles every seat against listResultsOfTheDoor, saves the profile, then AfterSettlement().
-    void SendResult(int32_t a = 0, int32_t b = 0, int32_t c = 0);
+    // Settles every seat against the round's result, saves the profile, then AfterSettlement().
+    void SendResult();
+
+    BettingRound& Round() { return round; }
+    const BettingRound& Round() const { return round; }
+    // The chip the player's door taps bet: the selector's choice, the 10 chip on sitting down.
+    int64_t ChipValue() const { return chipValue; }
+    void ChipValue(int64_t value) { chipValue = value; }
 
     PlayerBetting* Seat(size_t index) const;
     DoorBet* Door(int32_t doorId) const;
-    bool IsLeaving() const { return isLeaving; }
     int64_t Settlements() const { return settlements; }
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
-    void Update() override;
 
 protected:
+    // The settings and the profile are drawn over the navigator: the key closes them rather than
+    // opening the navigator unseen behind them.
+    std::vector<DialogHandler*> BackKeyCloses() const override;
+    void NothingToClose() override { OnNavigatorClick(); }
+    // The round stops where it is: no door takes a chip, no bettor bets, nothing is settled, so
+    // what is saved now is what the lobby will show.
+    void BeforeLeaving() override;
     // The table's ratio table, by door id.
     virtual std::vector<int32_t> DoorRatios() const = 0;
     // The table's name in the player's statistics ("taixiu", "xocdia").
     virtual const char* StatsKey() const = 0;
     // The table's next step once every seat is settled.
     virtual void AfterSettlement() {}
-    // How long the leaving bar fills before the lobby starts loading; 0 loads at once.
-    virtual float LeaveBarSeconds() const { return LEAVE_BAR_SECONDS; }
     // The navigator's statistics row; none leaves the row out.
     virtual std::function<void()> OpenStatistics() { return nullptr; }
 
@@ -125,14 +116,19 @@ protected:
     void StartNextRoundAfterMessage(bool waitWhenHidden);
     void StartPrompting();
     void StopPrompting();
-    // Lights the winning doors in order; an id without a door lights nothing.
+    // Betting opens: a new round that takes stakes until CloseBetting.
+    void OpenBetting();
+    // Betting has closed (or the table is left): the round takes no more stakes, and they are
+    // the table's now, in one commit, before the result can be seen.
+    void CloseBetting();
+    // The round's result: the winning doors are lit in order; an id without a door lights nothing.
     void LightDoors(const std::vector<int32_t>& doors);
+    // No stake, no result, every door's labels empty.
     void ResetDoors();
     void ChipsToChuBan();
     void ResetSeatChips();
     void SaveProfile();
-    // Betting has closed (or the table is left): the round's stakes are the table's now, in one
-    // commit, before the result can be seen.
+    // The stakes placed so far are the table's: one commit.
     void CommitStakes();
     // The winning side's label beats until the table resets; one label at a time.
     void PulseLabel(engine::Text* label);
@@ -147,8 +143,8 @@ private:
     void PromptBettors();
     void AutoMeBet();
     void StartNextRoundOnce();
-    bool isLeaving = false;
+    BettingRound round;
+    int64_t chipValue = 0;
     bool waitingNextRound = false;
     int64_t settlements = 0;
-    std::shared_ptr<engine::SceneLoad> load;
 };

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "betting/BatDia.h"
-#include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
 #include "betting/TaiXiuThongKe.h"
 #include "core/GameStatic.h"
@@ -47,12 +46,10 @@ std::function<void()> GameTaiXiu::OpenStatistics() {
     };
 }
 
-void GameTaiXiu::ExitEvent() {
-    if (TaiXiuThongKe::Instance && TaiXiuThongKe::Instance->IsOpen()) {
-        TaiXiuThongKe::Instance->Close();
-        return;
-    }
-    GameBetting::ExitEvent();
+std::vector<DialogHandler*> GameTaiXiu::BackKeyCloses() const {
+    std::vector<DialogHandler*> popups = GameBetting::BackKeyCloses();
+    if (TaiXiuThongKe::Instance) popups.push_back(TaiXiuThongKe::Instance);
+    return popups;
 }
 
 void GameTaiXiu::OnEnable() {
@@ -63,20 +60,12 @@ void GameTaiXiu::OnEnable() {
 
 void GameTaiXiu::Start() { StartGame(); }
 
-void GameTaiXiu::OnDestroy() {
-    StopPulse();
-    GameStatic::isStartGame = false;
-    GameBetting::OnDestroy();
-}
-
 // --- 1. start and reset -----------------------------------------------------------------------
 
 void GameTaiXiu::StartGame() {
     if (IsLeaving()) return;
     ++roundsStarted;
     ResetRound();
-    for (DoorBet* door : arrDoorBet)
-        if (door) door->ResetDictionaly();
     if (!batDia) return;
     batDia->gameObject->SetActive(true);
     batDia->_callBack = [this] { ParkBowl(); };
@@ -89,7 +78,6 @@ void GameTaiXiu::ResetRound() {
     StopPulse();
     total = result1 = result2 = result3 = 0;
     listResult.clear();
-    listResultsOfTheDoor.clear();
     if (bgOpentTimer) bgOpentTimer->SetActive(false);
     if (XucXacBig) XucXacBig->SetActive(false);
     BringResultHome();
@@ -116,7 +104,7 @@ void GameTaiXiu::ParkBowl() {
     auto move = engine::Tweens::LocalMove(bowl, {bowlPark.x, bowlPark.y, 0}, PARK_MOVE_SECONDS);
     move->OnComplete([this] {
         if (IsLeaving()) return;
-        GameStatic::isStartGame = true;
+        OpenBetting();
         SoundManager::PlaySound(batDia->Sound());
         if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
         StartClock();
@@ -163,8 +151,7 @@ void GameTaiXiu::ClockTick() {
     if (second <= PROMPT_STOP_SECONDS) StopPrompting();
     if (second <= 0) {
         StopStep();
-        GameStatic::isStartGame = false;
-        CommitStakes();
+        CloseBetting();
         if (clock) clock->SetActive(false);
         BringBowlBack();
         return;
@@ -247,7 +234,7 @@ void GameTaiXiu::OpenCountdownTick() {
     RunStep(GATHER_SECONDS, [this] { Settle(); });
 }
 
-void GameTaiXiu::Settle() { SendResult(0, 0, 0); }
+void GameTaiXiu::Settle() { SendResult(); }
 
 void GameTaiXiu::AfterSettlement() {
     RunStep(SETTLE_TO_RESET, [this] {

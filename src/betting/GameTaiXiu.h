@@ -67,20 +67,19 @@ public:
     std::vector<std::array<int32_t, 3>> stackedDice;
 
     void StartGame() override;
-    // The back key closes the statistics first, when they are open.
-    void ExitEvent() override;
     int64_t RoundsStarted() const { return roundsStarted; }
 
     void Bind(engine::Binder& b) override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     std::vector<int32_t> DoorRatios() const override;
     const char* StatsKey() const override { return "taixiu"; }
     void AfterSettlement() override;
     std::function<void()> OpenStatistics() override;
+    // The statistics too, when they are open.
+    std::vector<DialogHandler*> BackKeyCloses() const override;
 
 private:
     void ResetRound();

@@ -3,7 +3,6 @@
 #include <array>
 
 #include "betting/BatDia.h"
-#include "betting/DoorBet.h"
 #include "betting/HomeDesk.h"
 #include "betting/XocDiaResult.h"
 #include "betting/XocDiaRoads.h"
@@ -51,13 +50,6 @@ void GameXocDia::Start() {
     StartGame();
 }
 
-void GameXocDia::OnDestroy() {
-    StopPulse();
-    // Nobody bets at a table that is gone.
-    GameStatic::isStartGame = false;
-    GameBetting::OnDestroy();
-}
-
 // --- 1. start ---------------------------------------------------------------------------------
 
 void GameXocDia::StartGame() {
@@ -65,8 +57,6 @@ void GameXocDia::StartGame() {
     ++roundsStarted;
     ResetRound();
     listResult.clear();
-    for (DoorBet* door : arrDoorBet)
-        if (door) door->ResetDictionaly();
     if (!batDia) {
         SettleBowl();
         return;
@@ -85,7 +75,7 @@ void GameXocDia::StartGame() {
 
 void GameXocDia::SettleBowl() {
     auto open = [this] {
-        GameStatic::isStartGame = true;
+        OpenBetting();
         if (batDia) SoundManager::PlaySound(batDia->Sound());
         if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
         StartClock();
@@ -153,8 +143,7 @@ void GameXocDia::ClockTick() {
         bgCountTime->fillAmount = 1.0f;
         bgCountTime->gameObject->SetActive(false);
     }
-    GameStatic::isStartGame = false;
-    CommitStakes();
+    CloseBetting();
     if (clock) clock->SetActive(false);
     CloseBowl();
 }
@@ -218,7 +207,6 @@ void GameXocDia::ResetRound() {
     StopPulse();
     result1 = result2 = result3 = result4 = 0;
     total = 0;
-    listResultsOfTheDoor.clear();
     isShowStartGame = false;
     GameStatic::isStartGame = false;
     // Back at its start position, which also brings it down from the lift.

@@ -64,7 +64,6 @@ public:
     void Bind(engine::Binder& b) override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
 protected:
     std::vector<int32_t> DoorRatios() const override;

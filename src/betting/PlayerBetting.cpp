@@ -13,6 +13,7 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "frame/LoginResult.h"
+#include "rules/BettingRound.h"
 #include "rules/GoldMath.h"
 
 void PlayerBetting::Bind(engine::Binder& b) {
@@ -80,23 +81,29 @@ void PlayerBetting::RandomChoosenDoor() {
     const size_t a = static_cast<size_t>(engine::Random::Computer().Range(0, static_cast<int>(listCuaDat.size()) - 1));
     DoorBet* door = listCuaDat[a];
     if (listChipStore.empty() || gold < MIN_GOLD_TO_BET || !door) return;
-    PlaceChip(door, listChipStore.back()->chipValue);
+    const int64_t value = listChipStore.back()->chipValue;
+    if (!StakeOn(door, value)) {
+        Gold(GoldMath::Add(gold, value));  // too late for this round: the chip's gold comes back
+        UpdateViewGold();
+        return;
+    }
+    PlaceChip(door);
 }
 
-void PlayerBetting::MeBet(DoorBet* doorBet) {
+void PlayerBetting::MeBet(DoorBet* doorBet, int64_t value) {
     if (id != 0 || !doorBet) return;
-    const int64_t value = GameStatic::goldMeBet;
     if (gold < value || value <= 0) {
         if (SceneBase* scene = getScene()) scene->ShowNotifySystem(Helper::GetText("enought_money_bet"));
         return;
     }
     if (listChipStore.empty() && !MakeChip(value)) return;
+    if (!StakeOn(doorBet, value)) return;  // betting has closed: the chip stays home, the gold too
     LoginResult::gold = GoldMath::Sub(LoginResult::gold, value);
     LoginResult::stakesOnTable = GoldMath::Add(LoginResult::stakesOnTable, value);
     Gold(LoginResult::gold);
     UpdateViewGold();
     listChipStore.back()->SetValue(value);
-    PlaceChip(doorBet, value);
+    PlaceChip(doorBet);
     listMeStake.push_back({doorBet->id, value});
 }
 
@@ -110,7 +117,8 @@ bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
     listChipsPlayed.pop_back();
     chip->Reset(SeatPosition());
     listChipStore.push_back(chip);
-    doorBet->TakeBack(id, last.value);
+    if (round) round->TakeBack(id, doorBet->id, last.value);
+    doorBet->Show();
     LoginResult::gold = GoldMath::Add(LoginResult::gold, last.value);
     LoginResult::stakesOnTable = GoldMath::Sub(LoginResult::stakesOnTable, last.value);
     Gold(LoginResult::gold);
@@ -118,14 +126,16 @@ bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
     return true;
 }
 
-void PlayerBetting::PlaceChip(DoorBet* door, int64_t value) {
+bool PlayerBetting::StakeOn(DoorBet* door, int64_t value) { return round && round->Stake(id, door->id, value); }
+
+void PlayerBetting::PlaceChip(DoorBet* door) {
     Chips* chip = listChipStore.back();
     listChipStore.pop_back();
     const engine::Vec3 d = door->gameObject->LocalPosition();
     const engine::Vec3 target{d.x + engine::Random::Range(-SCATTER_X, SCATTER_X),
                               d.y + engine::Random::Range(-SCATTER_Y, SCATTER_Y), 0};
     chip->gameObject->SetActive(true);
-    door->UpdateBet(id, value);
+    door->Show();
     chip->gameObject->SetAsLastSibling();
     chip->Move(target, Chips::FLIGHT_SECONDS, 0, nullptr);
     listChipsPlayed.push_back(chip);

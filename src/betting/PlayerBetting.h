@@ -10,13 +10,15 @@ namespace engine {
 class AudioSource;
 class Binder;
 }  // namespace engine
+class BettingRound;
 class Chips;
 class DoorBet;
 
 // A seat of a betting table. Seat 0 is the local player, who bets by clicking doors (MeBet);
 // the others are simulated bettors: prompted by the table, they wait 1–4 s, then draw a chip
-// value and a door at random. Every stake leaves the seat's gold when its chip is placed; the
-// settlement pays the returns through Win and shows the loss through Lose.
+// value and a door at random. Every stake leaves the seat's gold when its chip is placed and is
+// recorded in the table's round; a stake the round refuses (betting closed) places no chip and
+// costs nothing. The settlement pays the returns through Win and shows the loss through Lose.
 class PlayerBetting : public Player {
 public:
     static constexpr int WAIT_MIN = 1, WAIT_MAX = 4;  // seconds a prompted bettor waits
@@ -39,6 +41,7 @@ public:
     std::vector<Stake> listLastMeStake;
     engine::Prefab chipPref;
     engine::AudioSource* winSound = nullptr;
+    BettingRound* round = nullptr;  // the table's round, where this seat's stakes are recorded
 
     // --- IPlayer ---
     void Play() override;
@@ -50,7 +53,8 @@ public:
     void Bet();
     void RandomChoosenChips();
     void RandomChoosenDoor();
-    void MeBet(DoorBet* doorBet);
+    // The local player's chip of `value` on the door.
+    void MeBet(DoorBet* doorBet, int64_t value);
     // Takes the local player's last chip of this round off its door; its gold comes back.
     bool TakeBackLastChip(DoorBet* doorBet);
     void ResetChip();
@@ -73,6 +77,7 @@ protected:
 
 private:
     Chips* MakeChip(int64_t value);
-    // The last idle chip flies to door `door` with value `value`, recorded under this seat.
-    void PlaceChip(DoorBet* door, int64_t value);
+    // The last idle chip flies to door `door`, whose labels show the stake the round took.
+    void PlaceChip(DoorBet* door);
+    bool StakeOn(DoorBet* door, int64_t value);
 };

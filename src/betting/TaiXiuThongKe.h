@@ -37,6 +37,8 @@ public:
     void OnQuitClick() { Close(); }
     void ViewXucxac(int32_t result1, int32_t result2, int32_t result3);
     bool IsOpen() const { return isOpen; }
+    // Parked off the table while closed, so open is what counts.
+    bool IsShown() const override { return IsOpen(); }
 
     void Bind(engine::Binder& b) override;
     void Awake() override;

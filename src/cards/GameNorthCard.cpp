@@ -7,32 +7,25 @@
 #include "cards/PopupHandReview.h"
 #include "core/ComputerSpeed.h"
 #include "core/DataManager.h"
-#include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
-#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
-#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "frame/ComputerLevelSetting.h"
 #include "frame/LoginResult.h"
+#include "frame/ProfileDialog.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupNavigator.h"
 #include "popups/PopupNotifi.h"
 #include "popups/PopupNotifiSystem.h"
-#include "popups/PopupPersional.h"
 #include "popups/PopupSetting.h"
-#include "popups/TableProfile.h"
 #include "rules/CardId.h"
 #include "rules/SourthCardUtility.h"
 
@@ -46,14 +39,10 @@ void GameNorthCard::Bind(engine::Binder& b) {
     b.Field("btnReady", btnReady);
     b.Field("btnSetting", btnSetting);
     b.Field("popupNavigation", popupNavigation);
-    b.Field("popupPersional", popupPersional);
     b.Field("popupNotify", popupNotify);
     b.Field("popupSetting", popupSetting);
     b.Field("popupSystemNotify", popupSystemNotify);
-    b.Field("popupLoadScene", popupLoadScene);
     b.Field("popupExit", popupExit);
-    b.Field("progressLoad", progressLoad);
-    b.Optional("progressFill", progressFill);
     b.Field("txtShowTypeCard", txtShowTypeCard);
     b.Optional("captionPlate", captionPlate);
     b.Optional("popupReview", popupReview);
@@ -137,12 +126,6 @@ void GameNorthCard::LabelButtons() {
         if (auto* label = button->gameObject->GetComponent<engine::Text>()) label->SetText(Helper::GetText(key));
         else Utils::SetText(button->gameObject, Helper::GetText(key));
     }
-}
-
-void GameNorthCard::Update() {
-    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) NavigatorEvent();
-    if (load && progressLoad) progressLoad->localScale.x = load->progress;
-    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
 }
 
 void GameNorthCard::DimPlays() {
@@ -463,44 +446,10 @@ void GameNorthCard::Navigator() {
     if (popupNavigation) popupNavigation->Toggle(nullptr);
 }
 
-void GameNorthCard::NavigatorEvent() {
-    // The loading screen covers the table on the way out; there is nothing left to close.
-    if (isLeaving) return;
-    auto shown = [](const DialogHandler* popup) { return popup && popup->gameObject->ActiveInHierarchy(); };
-    if (popupReview && popupReview->IsShown()) {
-        popupReview->Close();
-    } else if (popupPersional && popupPersional->IsShown()) {
-        popupPersional->Close();
-    } else if (shown(popupNotify)) {
-        popupNotify->Close();
-    } else if (shown(popupSystemNotify)) {
-        popupSystemNotify->Close();
-    } else if (popupSetting && popupSetting->IsShown()) {
-        // The settings and the leave question are drawn over the navigator: the key closes
-        // them rather than opening the navigator unseen behind them.
-        popupSetting->Close();
-    } else if (shown(popupExit)) {
-        popupExit->Close();  // a "no": the leave is dropped with it
-    } else {
-        Navigator();
-    }
-}
-
-void GameNorthCard::LoadScene() {
-    if (isLeaving) return;
-    isLeaving = true;
-    if (popupLoadScene) popupLoadScene->SetActive(true);
-    if (progressLoad) {
-        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LEAVE_BAR_SECONDS);
-        grow->OnComplete([this] {
-            progressLoad->localScale = {0, 1, 1};
-            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-        });
-        engine::Tweens::Play(grow);
-    } else {
-        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
-    }
-    SceneBase::LoadScene();
+// The settings and the leave question are drawn over the navigator: the key closes them rather
+// than opening the navigator unseen behind them; a "no" to leaving drops the leave with it.
+std::vector<DialogHandler*> GameNorthCard::BackKeyCloses() const {
+    return {popupReview, popupPersional, popupNotify, popupSystemNotify, popupSetting, popupExit};
 }
 
 void GameNorthCard::ShowNotifySystem(const std::string& msg) {
@@ -510,13 +459,4 @@ void GameNorthCard::ShowNotifySystem(const std::string& msg) {
 void GameNorthCard::ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
                                     bool isCloseParent) {
     if (popupNotify) popupNotify->Present(titler, content, isOne, isCloseParent);
-}
-
-void GameNorthCard::PlayerInfoUpdate() { TableProfile::RefreshSeat(getMe()); }
-
-void GameNorthCard::PlayerUpdateAvatar() { TableProfile::RefreshAvatar(getMe(), popupPersional); }
-
-void GameNorthCard::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold,
-                                        int32_t level, int32_t win, int32_t lose, bool isEditName) {
-    TableProfile::Show(popupPersional, userName, pathAvatar, gold, level, win, lose, isEditName);
 }

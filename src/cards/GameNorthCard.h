@@ -1,6 +1,5 @@
 #pragma once
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -16,9 +15,7 @@
 namespace engine {
 class Button;
 class GameObject;
-class Image;
 class Text;
-struct SceneLoad;
 }  // namespace engine
 class Card;
 class PlayerSourthCard;
@@ -27,7 +24,6 @@ class PopupHandReview;
 class PopupNavigator;
 class PopupNotifi;
 class PopupNotifiSystem;
-class PopupPersional;
 class PopupSetting;
 
 // The Tiến lên table as the player sees it. What happens in the hand (the deal, whose turn it
@@ -50,7 +46,6 @@ public:
     static constexpr double OPENING_WAIT = 3.0;
     static constexpr double NEXT_HAND_WAIT = 10.0;
     static constexpr double LEAD_WAIT = 0.1;
-    static constexpr float LEAVE_BAR_SECONDS = 3.0f;
     static constexpr float DEAL_SPACING_COMPUTER = 0.3f;
     // The pile, in the cards' own space, where every hand starts from.
     static constexpr engine::Vec2 PILE{0, -33};
@@ -68,14 +63,10 @@ public:
     engine::Button* btnReady = nullptr;
     engine::Button* btnSetting = nullptr;
     PopupNavigator* popupNavigation = nullptr;
-    PopupPersional* popupPersional = nullptr;
     PopupNotifi* popupNotify = nullptr;
     PopupSetting* popupSetting = nullptr;
     PopupNotifiSystem* popupSystemNotify = nullptr;
-    engine::GameObject* popupLoadScene = nullptr;
     PopupExitGame* popupExit = nullptr;
-    engine::GameObject* progressLoad = nullptr;
-    engine::Image* progressFill = nullptr;  // the bar's picture, cropped to progressLoad's scale; optional
     engine::Text* txtShowTypeCard = nullptr;
     engine::GameObject* captionPlate = nullptr;  // the plate behind the caption; optional
     PopupHandReview* popupReview = nullptr;      // the last hand told again; optional
@@ -98,12 +89,9 @@ public:
     std::vector<uint8_t> stackedDeck;
 
     // --- SceneBase ---
-    void LoadScene() override;
     void ShowNotifySystem(const std::string& msg) override;
     void ShowNotifiPopup(const std::string& titler, const std::string& content, bool isOne,
                          bool isCloseParent) override;
-    void PlayerInfoUpdate() override;
-    void PlayerUpdateAvatar() override;
 
     // --- Game / IGame ---
     void StartGame() override {}
@@ -112,8 +100,6 @@ public:
     void CreateGame() override;
     void Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
                      bool isLeftturn) override;
-    void ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
-                             int32_t win, int32_t lose, bool isEditName) override;
 
     // --- the hand ---
     void CreateId();
@@ -141,7 +127,6 @@ public:
     void OnNavigatorClick();
     void OnSettingClick();
     void Navigator();
-    void NavigatorEvent();
 
     PlayerSourthCard* Seat(int index) const;
     // Every play on the table is an older one now (a new play is landing).
@@ -165,14 +150,17 @@ public:
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
-    void Update() override;
+
+protected:
+    std::vector<DialogHandler*> BackKeyCloses() const override;
+    // The navigator opens, or folds again.
+    void NothingToClose() override { Navigator(); }
 
 private:
     void MakeCards();
     void LabelButtons();
     void ScheduleAutoReady(double seconds);
     bool TryReady();
-    std::shared_ptr<engine::SceneLoad> load;
     TypeCardCaption caption;
     NorthCardHand hand;
     HandRecord record;
@@ -181,6 +169,5 @@ private:
     void Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass);
     void AskNext();
     bool isSettled = false;  // this hand's money has changed hands
-    bool isLeaving = false;
     int handsStarted = 0;
 };

@@ -30,12 +30,6 @@
 #include "rules/SourthCardUtility.h"
 #include "rules/TavikRatio.h"
 
-namespace {
-bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
-    return std::find(cards.begin(), cards.end(), id) != cards.end();
-}
-}  // namespace
-
 void PlayerSourthCard::Bind(engine::Binder& b) {
     Player::Bind(b);
     b.Field("bgCountTime", bgCountTime);
@@ -118,7 +112,7 @@ bool PlayerSourthCard::CheckFastWin() {
 // --- turns -----------------------------------------------------------------------------------
 
 bool PlayerSourthCard::StartPlay() {
-    if (!Holds(listIdCard, CardId::THREE_OF_SPADES)) return false;
+    if (!CardId::Holds(listIdCard, CardId::THREE_OF_SPADES)) return false;
     std::vector<uint8_t> opening = computer.Check3Bich(listIdCard);
     if (opening.empty()) return false;
     listCardRecevice.reset();
@@ -222,7 +216,7 @@ void PlayerSourthCard::SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CA
     double delay = IsComputer() ? ComputerSpeed::ThinkSeconds(ComputerSpeed::current, engine::Random::Computer()) : 0.0;
     if (!IsComputer() && !isLefturn && isStartPlay && GameNorthCard::playerStartPlayer == -1) {
         // The first hand since the table opened is opened with the three of spades.
-        if (!Holds(_arrId, CardId::THREE_OF_SPADES)) {
+        if (!CardId::Holds(_arrId, CardId::THREE_OF_SPADES)) {
             Notice(Helper::GetText("must_choosen_cards_have_3_spades"));
             UnSelectCard();
             return;

@@ -37,7 +37,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const { return IsUp(); }
+    bool IsShown() const override { return IsUp(); }
     void OnQuitClick();
 
     void Bind(engine::Binder& b) override;

@@ -8,18 +8,12 @@
 #include "core/GameStatic.h"
 #include "rules/CardId.h"
 
-namespace {
-bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
-    return std::find(cards.begin(), cards.end(), id) != cards.end();
-}
-}  // namespace
-
 std::vector<uint8_t> SeatAutoPlay::Choose(PlayerSourthCard& seat) {
     seat.computer.isAIEnable = GameStatic::isAIEnable;
     if (!seat.listCardRecevice) {
         // Leading: the hand's opening while the three of spades is still held, else a free lead.
-        return Holds(seat.listIdCard, CardId::THREE_OF_SPADES) ? seat.computer.Check3Bich(seat.listIdCard)
-                                                               : seat.computer.CheckPlayFree(seat.listIdCard);
+        return CardId::Holds(seat.listIdCard, CardId::THREE_OF_SPADES) ? seat.computer.Check3Bich(seat.listIdCard)
+                                                                       : seat.computer.CheckPlayFree(seat.listIdCard);
     }
     GameNorthCard* table = seat.Table();
     ComputerMove move = seat.computer.FindAnswer(seat.type_card_recevice, *seat.listCardRecevice, seat.listIdCard,
@@ -43,7 +37,7 @@ bool SeatAutoPlay::SelectAndPlay(PlayerSourthCard& seat, const std::vector<uint8
         auto it = seat.listCardStore.find(cardId);
         if (it == seat.listCardStore.end()) return false;
         if (!it->second->isChooen) it->second->OnClick();
-        if (!Holds(seat.listCardPlay, cardId)) return false;  // refused as it was raised
+        if (!CardId::Holds(seat.listCardPlay, cardId)) return false;  // refused as it was raised
     }
     seat.PlayCard();
     return seat.IsSending();

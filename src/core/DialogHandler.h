@@ -23,6 +23,10 @@ public:
 
     virtual void Close() {}
     virtual void Open() {}
+    // Shown and not on its way out: a popup the back key may close.
+    virtual bool IsShown() const { return IsUp(); }
+    // The back key while this popup is the topmost it closes: as the popup's own close does.
+    virtual void OnBackKey() { Close(); }
 
     // Each helper first stops the popup's previous slide or scale without finishing it, so
     // a popup reopened while it closes (or closed while it opens) never runs the end step

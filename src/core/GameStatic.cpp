@@ -5,7 +5,6 @@ void GameStatic::Reset() {
     tableId.clear();
     goldBet = 0;
     goldEnterTable = 0;
-    goldMeBet = 10;
     isStartGame = false;
     isAIEnable = false;
     isPause = false;

@@ -8,7 +8,6 @@ struct GameStatic {
     static inline std::string tableId;
     static inline int64_t goldBet = 0;
     static inline int64_t goldEnterTable = 0;
-    static inline int64_t goldMeBet = 10;
     static inline bool isStartGame = false;
     static inline bool isAIEnable = false;
     // Read by the betting doors; nothing in the game sets it today.

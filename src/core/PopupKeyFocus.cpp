@@ -33,15 +33,30 @@ void PopupKeyFocus::Update() {
     if (focused || engine::Engine::Get().GetInput().AnyKeyPressed()) HandleKeys();
 }
 
-DialogHandler* PopupKeyFocus::ShownPopup() const {
-    engine::Scene* scene = gameObject->OwnerScene();
+namespace {
+
+// Later in the tree draws on top.
+template <class Takes>
+DialogHandler* Topmost(const engine::Scene* scene, Takes takes) {
     if (!scene) return nullptr;
     std::vector<DialogHandler*> popups;
     scene->Root()->GetComponentsInChildren(popups, false);
-    // Later in the tree draws on top. A notice that only passes by (no button) takes no keys.
     for (auto it = popups.rbegin(); it != popups.rend(); ++it)
-        if ((*it)->gameObject->ActiveInHierarchy() && !UsableButtons(*it).empty()) return *it;
+        if ((*it)->gameObject->ActiveInHierarchy() && takes(*it)) return *it;
     return nullptr;
+}
+
+}  // namespace
+
+DialogHandler* PopupKeyFocus::ShownPopup() const {
+    // A notice that only passes by (no button) takes no keys.
+    return Topmost(gameObject->OwnerScene(), [](const DialogHandler* p) { return !UsableButtons(p).empty(); });
+}
+
+DialogHandler* PopupKeyFocus::ShownPopup(const engine::Scene* scene, const std::vector<DialogHandler*>& among) {
+    return Topmost(scene, [&among](const DialogHandler* p) {
+        return std::find(among.begin(), among.end(), p) != among.end() && p->IsShown();
+    });
 }
 
 bool PopupKeyFocus::HandleKeys() {

@@ -1,10 +1,13 @@
 #pragma once
+#include <vector>
+
 #include "engine/Component.h"
 
 namespace engine {
 class Binder;
 class Button;
 class GameObject;
+class Scene;
 }  // namespace engine
 class DialogHandler;
 
@@ -24,6 +27,9 @@ public:
 
     // The topmost popup shown in this scene with a button to press, or none.
     DialogHandler* ShownPopup() const;
+    // The topmost of `among` shown in the scene (the back key's question: each screen names the
+    // popups the key closes), or none.
+    static DialogHandler* ShownPopup(const engine::Scene* scene, const std::vector<DialogHandler*>& among);
     engine::Button* Focused() const { return focused; }
 
     // Handles this step's Tab and Enter; true while a popup is shown (its keys are the popup's).

@@ -4,22 +4,33 @@
 #include <string>
 #include <vector>
 
+#include "core/GameConfig.h"
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/MoneyText.h"
+#include "core/PopupKeyFocus.h"
 #include "engine/Binder.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Random.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/TextCase.h"
+#include "engine/Tween.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
 #include "frame/PlayerInfoConfig.h"
+#include "frame/ProfileDialog.h"
 
 void Game::Bind(engine::Binder& b) {
     b.Field("listPlayer", listPlayer);
     b.Field("txtTableId", txtTableId);
+    b.Field("popupPersional", popupPersional);
+    b.Field("popupLoadScene", popupLoadScene);
+    b.Field("progressLoad", progressLoad);
+    b.Optional("progressFill", progressFill);
 }
 
 void Game::Awake() {
@@ -27,6 +38,58 @@ void Game::Awake() {
     // become active instead.
     ResizeCamera();
     SetTableId();
+}
+
+void Game::Update() {
+    if (engine::Engine::Exists() && engine::Engine::Get().GetInput().BackPressed()) ExitEvent();
+    if (load && progressLoad) progressLoad->localScale.x = load->progress;
+    if (isLeaving && progressFill && progressLoad) progressFill->fillAmount = progressLoad->localScale.x;
+}
+
+void Game::ExitEvent() {
+    // The loading screen covers the table on the way out; there is nothing left to close.
+    if (isLeaving) return;
+    if (DialogHandler* top = PopupKeyFocus::ShownPopup(gameObject->OwnerScene(), BackKeyCloses())) top->OnBackKey();
+    else NothingToClose();
+}
+
+void Game::LoadScene() {
+    if (isLeaving) return;
+    isLeaving = true;
+    BeforeLeaving();
+    if (popupLoadScene) popupLoadScene->SetActive(true);
+    if (progressLoad) progressLoad->localScale.x = 0;
+    if (progressLoad && LeaveBarSeconds() > 0) {
+        auto grow = engine::Tweens::ScaleX(progressLoad, 1.0f, LeaveBarSeconds());
+        grow->OnComplete([this] {
+            progressLoad->localScale = {0, 1, 1};
+            load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+        });
+        engine::Tweens::Play(grow);
+    } else {
+        load = engine::Engine::Get().Scenes().LoadAsync(GameConfig::LobbyScene);
+    }
+    SceneBase::LoadScene();
+}
+
+// The player's own seat follows the stored name, avatar and gold.
+void Game::PlayerInfoUpdate() {
+    if (Player* me = getMe())
+        me->SetInfo(0, 0, LoginResult::userName, LoginResult::pathAvatar, LoginResult::gold, 0, 0, 0);
+}
+
+// A new avatar reaches the seat and, when it is open, the profile popup.
+void Game::PlayerUpdateAvatar() {
+    if (Player* me = getMe()) me->LoadAvatar();
+    if (popupPersional && popupPersional->IsShown()) popupPersional->LoadAvatar();
+}
+
+void Game::ShowPlayerPersional(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level,
+                               int32_t win, int32_t lose, bool isEditName) {
+    if (!popupPersional) return;
+    popupPersional->Show();
+    popupPersional->SetInfo(userName, pathAvatar, gold, level, win, lose);
+    popupPersional->SetEditName(isEditName);
 }
 
 void Game::ResizeCamera() {

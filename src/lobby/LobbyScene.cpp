@@ -1,9 +1,12 @@
 #include "lobby/LobbyScene.h"
 
+#include <vector>
+
 #include "core/DataManager.h"
 #include "core/DialogHandler.h"
 #include "core/EventListener.h"
 #include "core/Helper.h"
+#include "core/PopupKeyFocus.h"
 #include "core/SoundManager.h"
 #include "core/StoreNotice.h"
 #include "core/Utils.h"
@@ -71,10 +74,6 @@ void LobbyScene::Update() {
     LobbyBase::Update();
 }
 
-bool LobbyScene::IsShown(const DialogHandler* popup) {
-    return popup && popup->gameObject && popup->gameObject->ActiveInHierarchy();
-}
-
 void LobbyScene::OnMissionClick() { ShowPopup(popupMission); }
 void LobbyScene::OnLuckyWheel() { ShowPopup(popupLuckyWheel); }
 void LobbyScene::OnGiftClick() { ShowPopup(popupGift); }
@@ -98,18 +97,8 @@ void LobbyScene::ExitEvent() {
     if (btnExit)
         if (auto* button = btnExit->GetComponent<engine::Button>()) SoundManager::PlaySound(button->clickSound);
     // The popup on top goes first; the gift, mission and help popups are not among them, so
-    // with one of those up the back key asks to quit over it.
-    for (DialogHandler* popup :
-         {static_cast<DialogHandler*>(popupSetting), popupLuckyWheel, static_cast<DialogHandler*>(popupNotifi),
-          static_cast<DialogHandler*>(popupPersional)}) {
-        if (IsShown(popup)) {
-            popup->Close();
-            return;
-        }
-    }
-    if (IsShown(popupExit)) {
-        popupExit->Close();  // a "no": the quit is dropped with it
-        return;
-    }
-    OpenExit();
+    // with one of those up the back key asks to quit over it. A "no" to quitting drops the quit.
+    const std::vector<DialogHandler*> closes{popupSetting, popupLuckyWheel, popupNotifi, popupPersional, popupExit};
+    if (DialogHandler* top = PopupKeyFocus::ShownPopup(gameObject->OwnerScene(), closes)) top->OnBackKey();
+    else OpenExit();
 }

@@ -40,6 +40,5 @@ public:
     void Update() override;
 
 private:
-    static bool IsShown(const DialogHandler* popup);
     void OpenExit();
 };

@@ -26,7 +26,7 @@ public:
     void Open() override;
     void Close() override;
     // Open or opening; a chooser that is folding away counts as hidden.
-    bool IsShown() const;
+    bool IsShown() const override;
     // Hidden at once, folded, with no motion left (the profile popup closing under it).
     void HideNow();
 

@@ -32,7 +32,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const;
+    bool IsShown() const override;
 
     void OnQuitClick();
 

@@ -25,7 +25,9 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const;
+    bool IsShown() const override;
+    // The back key closes the menu as its close button does, and never leaves the table.
+    void OnBackKey() override { OnQuitClick(); }
 
     void OnLogOutClick();
     void OnQuitClick();

@@ -28,7 +28,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const;
+    bool IsShown() const override;
 
     // The table's navigator control: closes the navigator (dropping any pending action) when
     // it is shown; otherwise opens it with `afterSetting` as the action of the settings row.

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/DialogHandler.h"
+#include "frame/ProfileDialog.h"
 
 namespace engine {
 class Binder;
@@ -16,7 +16,7 @@ class PopupChoosenAvatar;
 
 // The profile popup: the local player's name, avatar, gold, level, wins and losses, with
 // renaming and the avatar chooser. Both changes reach the stored profile at once.
-class PopupPersional : public DialogHandler {
+class PopupPersional : public ProfileDialog {
 public:
     static constexpr float REST_Y = 200.0f;
     static constexpr float PARKED_Y = 2000.0f;
@@ -45,16 +45,16 @@ public:
     bool isEditName = false;
 
     void SetInfo(const std::string& userName, const std::string& pathAvatar, int64_t gold, int32_t level, int32_t win,
-                 int32_t lose);
-    void SetEditName(bool _isEditName);
+                 int32_t lose) override;
+    void SetEditName(bool _isEditName) override;
     // The picture of the stored profile; scenes call it from PlayerUpdateAvatar.
-    void LoadAvatar();
+    void LoadAvatar() override;
     // What an opener does: layer and popup shown, filled from the profile, editing allowed.
     void ShowProfile();
 
     void Open() override;
     void Close() override;
-    bool IsShown() const;
+    bool IsShown() const override;
 
     void OnQuitClick();
     void OnEditName();

@@ -42,7 +42,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const { return IsUp(); }
+    bool IsShown() const override { return IsUp(); }
     void OnQuitClick() { Close(); }
 
     // A door's name for the favourite-door figure ("Big", "Sum 9", "4 red"…).

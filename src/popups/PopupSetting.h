@@ -56,7 +56,7 @@ public:
 
     void Open() override;
     void Close() override;
-    bool IsShown() const;
+    bool IsShown() const override;
 
     void OnSoundClick();
     void OnMusicClick();

@@ -15,7 +15,9 @@
 // and most for not having played a card at all (thua cóng).
 //
 // A card is one unsigned byte: rank * 4 + suit. Comparing two ids compares the cards, rank first.
+#include <algorithm>
 #include <cstdint>
+#include <vector>
 
 class CardId {
 public:
@@ -38,4 +40,8 @@ public:
     static constexpr bool SameColour(uint8_t a, uint8_t b) { return IsRed(a) == IsRed(b); }
     static constexpr bool IsInDeck(uint8_t id) { return id >= FIRST && id <= LAST; }
     static constexpr uint8_t Make(int rank, int suit) { return static_cast<uint8_t>(rank * 4 + suit); }
+    // Whether the card is among these (a hand, a play).
+    static bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
+        return std::find(cards.begin(), cards.end(), id) != cards.end();
+    }
 };

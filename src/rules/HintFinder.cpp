@@ -10,10 +10,6 @@
 
 namespace {
 
-bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
-    return std::find(cards.begin(), cards.end(), id) != cards.end();
-}
-
 // Every k-card subset of `cards`, appended to `out`.
 void Subsets(const std::vector<uint8_t>& cards, size_t k, size_t from, std::vector<uint8_t>& now,
              std::vector<std::vector<uint8_t>>& out) {
@@ -50,7 +46,7 @@ std::vector<std::vector<uint8_t>> HintFinder::Combinations(const std::vector<uin
             std::vector<uint8_t> run;
             for (int rank = low; rank < CardId::RANK_TWO; ++rank) {
                 const uint8_t id = CardId::Make(rank, suit);
-                if (!Holds(sorted, id)) break;
+                if (!CardId::Holds(sorted, id)) break;
                 run.push_back(id);
                 if (run.size() >= 3) out.push_back(run);
             }
@@ -68,11 +64,11 @@ std::vector<std::vector<uint8_t>> HintFinder::Combinations(const std::vector<uin
 std::optional<TYPE_CARD> HintFinder::Accepts(const Table& table, const std::vector<uint8_t>& cards) {
     if (cards.empty()) return std::nullopt;
     for (uint8_t id : cards) {
-        if (!Holds(table.hand, id) || std::count(cards.begin(), cards.end(), id) != 1) return std::nullopt;
+        if (!CardId::Holds(table.hand, id) || std::count(cards.begin(), cards.end(), id) != 1) return std::nullopt;
         // The seat drops the whole selection when a raised card would leave only 2s behind.
         if (SelectionCheck::LeavesTwoLast(table.hand, id)) return std::nullopt;
     }
-    if (table.mustHoldThreeOfSpades && !Holds(cards, CardId::THREE_OF_SPADES)) return std::nullopt;
+    if (table.mustHoldThreeOfSpades && !CardId::Holds(cards, CardId::THREE_OF_SPADES)) return std::nullopt;
     const SelectionCheck::Verdict verdict =
         table.tableCards ? SelectionCheck::CheckInterceptor(*table.tableCards, table.tableType, cards)
                          : SelectionCheck::CheckPlayerPlay(cards);

@@ -9,10 +9,6 @@
 
 namespace {
 
-bool Holds(const std::vector<uint8_t>& cards, uint8_t id) {
-    return std::find(cards.begin(), cards.end(), id) != cards.end();
-}
-
 // The kinds the cut record follows: what a four of a kind may cut, and the four itself.
 bool IsCutKind(TYPE_CARD type) {
     return type == TYPE_CARD::Single2 || type == TYPE_CARD::Pair2 || type == TYPE_CARD::QuarterQuarter;
@@ -94,7 +90,7 @@ std::vector<HandEvent> NorthCardHand::Deal(const Draw& draw, const std::vector<u
 
 int NorthCardHand::Opener() const {
     for (int s = 0; s < SEATS; ++s)
-        if (Holds(hands[Index(s)], CardId::THREE_OF_SPADES)) return s;
+        if (CardId::Holds(hands[Index(s)], CardId::THREE_OF_SPADES)) return s;
     return -1;
 }
 
@@ -148,9 +144,9 @@ void NorthCardHand::Play(int seat, const std::vector<uint8_t>& cards, std::vecto
     if (!MayAct(seat) || HasPassed(seat)) return Refuse(seat, cards, events);
     auto& hand = hands[Index(seat)];
     for (uint8_t id : cards)
-        if (!Holds(hand, id)) return Refuse(seat, cards, events);
+        if (!CardId::Holds(hand, id)) return Refuse(seat, cards, events);
     // The opener's first play holds 3♠; if the opener passed instead, the next seat leads freely.
-    if (!opened && openWithThreeOfSpades && seat == Opener() && !Holds(cards, CardId::THREE_OF_SPADES))
+    if (!opened && openWithThreeOfSpades && seat == Opener() && !CardId::Holds(cards, CardId::THREE_OF_SPADES))
         return Refuse(seat, cards, events);
     const auto kind = BeatRule::Judge(tableType, tableCards, cards);
     if (!kind) return Refuse(seat, cards, events);

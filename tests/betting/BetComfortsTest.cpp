@@ -19,7 +19,7 @@ protected:
         ASSERT_TRUE(UntilBettingOpens());
     }
     bool Tap(const char* button) { return h->Tap(std::string(COMFORTS) + button); }
-    int64_t Me(int door) { return Door(door)->GetGoldUserBet(0); }
+    int64_t Me(int door) { return table->Round().StakeOf(0, door); }
     // A notice holds the taps of the table while it shows, as for a tap on a door.
     void UntilNoticeGone() {
         ASSERT_TRUE(h->AdvanceUntil([&] { return !NoticeShown(); }, 10));
@@ -55,13 +55,13 @@ TEST_F(BetComfortsTest, UndoDoubleClearAndRebetMoveChipsAndGold) {
     EXPECT_EQ(Me(0), 200);
     EXPECT_EQ(Me(16), 20);
     EXPECT_EQ(LoginResult::gold, 780);
-    EXPECT_EQ(Door(0)->totalMoneyBet, 200);
+    EXPECT_EQ(table->Round().DoorTotal(0), 200);
     ExpectStored("after ×2");
 
     ASSERT_TRUE(Tap("BtnClear"));
     EXPECT_EQ(Me(0), 0);
     EXPECT_EQ(Me(16), 0);
-    EXPECT_EQ(Door(16)->totalMoneyBet, 0);
+    EXPECT_EQ(table->Round().DoorTotal(16), 0);
     EXPECT_EQ(h->Label("DiskShake/Table/Door16/Me"), "");
     EXPECT_EQ(LoginResult::gold, 1'000);
     EXPECT_TRUE(Seat(0)->listChipsPlayed.empty());
@@ -154,18 +154,18 @@ TEST_F(XocDiaComfortsTest, DoubleUndoAndClear) {
         if (auto* seat = table->Seat(s)) seat->listValueChip.clear();
     ASSERT_TRUE(UntilBettingOpens());
     SetMyGold(1'000);
-    GameStatic::goldMeBet = 100;
+    table->ChipValue(100);
     Door(2)->OnClick();
     const std::string at = "XocDia/Comforts/";
     ASSERT_TRUE(h->Tap(at + "BtnDouble"));
-    EXPECT_EQ(Door(2)->GetGoldUserBet(0), 200);
+    EXPECT_EQ(table->Round().StakeOf(0, 2), 200);
     EXPECT_EQ(LoginResult::gold, 800);
     EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after ×2";
     ASSERT_TRUE(h->Tap(at + "BtnUndo"));
-    EXPECT_EQ(Door(2)->GetGoldUserBet(0), 100);
+    EXPECT_EQ(table->Round().StakeOf(0, 2), 100);
     EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after undo";
     ASSERT_TRUE(h->Tap(at + "BtnClear"));
-    EXPECT_EQ(Door(2)->GetGoldUserBet(0), 0);
+    EXPECT_EQ(table->Round().StakeOf(0, 2), 0);
     EXPECT_EQ(LoginResult::gold, 1'000);
     EXPECT_EQ(StoredBeforeTheClose(), "5000") << "after clear";
 }

@@ -13,9 +13,9 @@ TEST_F(Bettors, ABettorNeverChoosesItsLastDoor) {
     ASSERT_TRUE(UntilBettingOpens());
     bettor->Gold(1'000'000'000);
     for (int i = 0; i < 400; ++i) bettor->Bet();
-    EXPECT_EQ(Door(28)->GetGoldUserBet(bettor->Id()), 0);
+    EXPECT_EQ(table->Round().StakeOf(bettor->Id(), 28), 0);
     int doorsUsed = 0;
-    for (int d = 0; d < 28; ++d) doorsUsed += Door(d)->GetGoldUserBet(bettor->Id()) > 0;
+    for (int d = 0; d < 28; ++d) doorsUsed += table->Round().StakeOf(bettor->Id(), d) > 0;
     EXPECT_EQ(doorsUsed, 28) << "every other door is drawn";
 }
 

@@ -44,7 +44,7 @@ TEST_P(XocDiaComfortsShots, Betting) {
     Open(3, lang, false, shape.w, shape.h);
     SetMyGold(50'000);
     ASSERT_TRUE(UntilBettingOpens());
-    GameStatic::goldMeBet = 1'000;
+    table->ChipValue(1'000);
     Door(0)->OnClick();
     ASSERT_TRUE(h->Tap("XocDia/Comforts/BtnDouble"));
     h->Advance(4.0);

@@ -10,7 +10,6 @@ class Guards : public TaiXiuFixture {};
 
 TEST_F(Guards, ASelectorWithTwoButtonsOffersTwoChipsAndStillStartsAtTen) {
     Open();
-    GameStatic::goldMeBet = 5'000;
     engine::GameObject* root = h->Engine().Scenes().Current()->Root();
     engine::GameObject* holder = root->CreateChild("ShortSelector");
     holder->SetActive(false);
@@ -24,12 +23,13 @@ TEST_F(Guards, ASelectorWithTwoButtonsOffersTwoChipsAndStillStartsAtTen) {
     }
     auto* selector = holder->AddComponent<AllButtonChips>();
     selector->listButtonChip = buttons;
+    selector->goldBet = 5'000;
     holder->SetActive(true);
-    EXPECT_EQ(GameStatic::goldMeBet, 10);
+    EXPECT_EQ(selector->goldBet, 10);
     EXPECT_TRUE(buttons[0]->Child(1)->ActiveSelf());
     EXPECT_FALSE(buttons[1]->Child(1)->ActiveSelf());
     selector->OnChips5KClick();  // no button of its own: the rings it has all go off
-    EXPECT_EQ(GameStatic::goldMeBet, 5'000);
+    EXPECT_EQ(selector->goldBet, 5'000);
     EXPECT_FALSE(buttons[0]->Child(1)->ActiveSelf());
 }
 
@@ -39,7 +39,7 @@ TEST_F(Guards, AWinningIdWithoutADoorLightsNothingAndPaysNothing) {
     SetMyGold(1'000);
     ASSERT_TRUE(UntilBettingOpens());
     Bet(0, 100);
-    table->listResultsOfTheDoor = {40, -1};
+    table->Round().Result({40, -1});
     table->SendResult();
     EXPECT_EQ(LoginResult::gold, 900);
     EXPECT_EQ(StoredGold(), 900);
@@ -49,12 +49,12 @@ TEST_F(Guards, AWinningIdWithoutADoorLightsNothingAndPaysNothing) {
 
 TEST_F(Guards, TheNextTableStartsWithTheTenChip) {
     Open();
-    GameStatic::goldMeBet = 5'000;
+    table->ChipValue(5'000);
     table->LoadScene();
     ASSERT_TRUE(h->AdvanceUntil([&] { return h->SceneName() == "LobbyScene"; }, 10));
     ASSERT_TRUE(h->Engine().Scenes().LoadNow("DiskShakeScene"));
     ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameTaiXiu*>(SceneBase::Instance) != nullptr; }, 10));
-    EXPECT_EQ(GameStatic::goldMeBet, 10);
+    EXPECT_EQ(dynamic_cast<GameTaiXiu*>(SceneBase::Instance)->ChipValue(), 10);
 }
 
 }  // namespace

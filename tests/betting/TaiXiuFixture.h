@@ -68,7 +68,7 @@ protected:
     }
     // The local player picks the chip and clicks the door, as the taps would.
     void Bet(int door, int64_t chip) {
-        GameStatic::goldMeBet = chip;
+        table->ChipValue(chip);
         Door(door)->OnClick();
     }
     std::string Notice() const { return h->Label(NOTICE); }

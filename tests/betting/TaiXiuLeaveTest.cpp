@@ -36,7 +36,7 @@ TEST_F(TaiXiuLeave, LeavingFreezesTheRoundBeforeItSaves) {
     EXPECT_FALSE(GameStatic::isStartGame);
     EXPECT_EQ(StoredGold(), 18'900) << "saved as the lobby will show it";
     Bet(3, 10);
-    EXPECT_EQ(Door(3)->totalMoneyBet, 0) << "no door takes a chip";
+    EXPECT_EQ(table->Round().DoorTotal(3), 0) << "no door takes a chip";
     for (size_t s = 1; s < table->PlayerCount(); ++s) EXPECT_FALSE(Seat(static_cast<int>(s))->isBet);
     table->LoadScene();  // a second leave is ignored
     const int64_t settled = table->Settlements();

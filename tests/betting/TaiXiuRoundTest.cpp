@@ -23,7 +23,7 @@ TEST_F(TaiXiuRound, BettingOpensOnlyOnceTheBowlIsParked) {
     ASSERT_FALSE(GameStatic::isStartGame);
     Bet(0, 10);
     EXPECT_EQ(Notice(), Helper::GetText("not_time_bet"));
-    EXPECT_EQ(Door(0)->totalMoneyBet, 0);
+    EXPECT_EQ(table->Round().DoorTotal(0), 0);
     EXPECT_EQ(LoginResult::gold, 1'000);
     ASSERT_TRUE(UntilBettingOpens());
     const engine::Vec3 bowl = table->batDia->gameObject->LocalPosition();
@@ -31,7 +31,7 @@ TEST_F(TaiXiuRound, BettingOpensOnlyOnceTheBowlIsParked) {
     EXPECT_NEAR(bowl.y, 335, 0.5);
     EXPECT_NEAR(table->batDia->gameObject->localScale.x, 0.4, 1e-3);
     Bet(0, 10);
-    EXPECT_EQ(Door(0)->meMoneyBet, 10);
+    EXPECT_EQ(table->Round().StakeOf(0, 0), 10);
 }
 
 TEST_F(TaiXiuRound, TheClockShowsSixtyThenFiftyEightDownToOneAndClosesAtFiftyNine) {
@@ -73,7 +73,7 @@ TEST_F(TaiXiuRound, TheResultShowsTheSumThenCountsDownAndTheNextRoundFollows) {
     ASSERT_TRUE(h->AdvanceUntil([&] { return table->bgOpentTimer->ActiveSelf(); }, 0.2));
     h->Steps(1);
     EXPECT_EQ(ResultBox(), "16");
-    EXPECT_EQ(table->listResultsOfTheDoor, (std::vector<int32_t>{0, 27, 28, 21}));
+    EXPECT_EQ(table->Round().Winning(), (std::vector<int32_t>{0, 27, 28, 21}));
     for (int id : {0, 27, 28, 21}) EXPECT_TRUE(Door(id)->IsLit()) << "door " << id;
     EXPECT_FALSE(Door(7)->IsLit());
     h->Advance(0.3);
@@ -124,7 +124,7 @@ TEST_F(TaiXiuRound, TheResultMovesAsideOffTheDoors) {
         const auto p = box(a), q = box(b);
         return p[0] < q[2] && q[0] < p[2] && p[1] < q[3] && q[1] < p[3];
     };
-    ASSERT_GE(SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 90), 0);
+    ASSERT_GE(SecondsUntil([&] { return !table->Round().Winning().empty(); }, 90), 0);
     EXPECT_TRUE(overlaps(table->XucXacBig, Door(17)->gameObject)) << "revealed over the middle (sum 11)";
     h->Advance(GameTaiXiu::ASIDE_SECONDS + 0.1);
     for (int d = 0; d < 29; ++d) {
@@ -185,14 +185,14 @@ TEST_F(TaiXiuRound, TheLocalPlayersRefusals) {
     ASSERT_TRUE(UntilBettingOpens());
     Bet(3, 5'000);
     EXPECT_EQ(LoginResult::gold, 0);
-    EXPECT_EQ(Door(3)->meMoneyBet, 5'000);
+    EXPECT_EQ(table->Round().StakeOf(0, 3), 5'000);
     Bet(3, 5'000);
     EXPECT_EQ(Notice(), Helper::GetText("enought_money_bet"));
-    EXPECT_EQ(Door(3)->meMoneyBet, 5'000);
+    EXPECT_EQ(table->Round().StakeOf(0, 3), 5'000);
     GameStatic::isPause = true;
     Bet(4, 10);
     EXPECT_EQ(Notice(), Helper::GetText("not_bet_game_pause"));
-    EXPECT_EQ(Door(4)->totalMoneyBet, 0);
+    EXPECT_EQ(table->Round().DoorTotal(4), 0);
     GameStatic::isPause = false;
     // The refusal closes by itself 2 s later.
     h->Advance(2.0 + 0.4 + STEP);
@@ -213,7 +213,7 @@ TEST_F(TaiXiuRound, TheLocalSeatReusesItsChipsAtTheNextRoundsValue) {
     Bet(7, 5'000);
     EXPECT_EQ(Seat(0)->ChipCount(), chips) << "a chip taken back is used again";
     EXPECT_EQ(Seat(0)->listChipsPlayed.back()->chipValue, 5'000);
-    EXPECT_EQ(Door(7)->meMoneyBet, 5'000);
+    EXPECT_EQ(table->Round().StakeOf(0, 7), 5'000);
     EXPECT_EQ(LoginResult::gold, before - 5'000);
 }
 

@@ -37,7 +37,7 @@ TEST_P(XocDiaScreenshots, BettingResultAndFullStrip) {
     h->Tap("XocDia/Doors/Door1");
     h->Advance(4.0);  // the bettors have started, the banner is still up
     Shot("betting");
-    ASSERT_GE(SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 40), 0);
+    ASSERT_GE(SecondsUntil([&] { return !table->Round().Winning().empty(); }, 40), 0);
     h->Advance(1.5);
     Shot("result");
     ASSERT_GE(SecondsUntil([&] { return table->Settlements() > 0; }, 20), 0);

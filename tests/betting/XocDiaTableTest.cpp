@@ -77,8 +77,26 @@ TEST_F(XocDiaTable, DoorClicksOutsideBettingAreRefused) {
     SetMyGold(5'000);
     ASSERT_TRUE(h->Tap("XocDia/Doors/Door0"));
     EXPECT_EQ(h->Label("XocDia/LayerMessanger/PopupMessanger/Text"), Helper::GetText("not_time_bet"));
-    EXPECT_EQ(Door(0)->totalMoneyBet, 0);
+    EXPECT_EQ(table->Round().DoorTotal(0), 0);
     EXPECT_EQ(LoginResult::gold, 5'000);
+}
+
+// The chip is the table's: the selector's choice is what a door tap stakes, and the label shows
+// the round's stake.
+TEST_F(XocDiaTable, TheSelectedChipIsWhatADoorTapStakes) {
+    Open();
+    for (size_t s = 1; s < table->PlayerCount(); ++s)
+        if (auto* seat = table->Seat(s)) seat->listValueChip.clear();
+    SetMyGold(5'000);
+    ASSERT_TRUE(UntilBettingOpens());
+    EXPECT_EQ(table->ChipValue(), 10);
+    ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip1000"));
+    EXPECT_EQ(table->ChipValue(), 1'000);
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door4"));
+    ASSERT_TRUE(h->Tap("XocDia/Doors/Door4"));
+    EXPECT_EQ(table->Round().StakeOf(0, 4), 2'000);
+    EXPECT_EQ(Door(4)->txtMeGoldBet->text, "2K");
+    EXPECT_EQ(LoginResult::gold, 3'000);
 }
 
 // The five kinds of result, round after round, through the real table: the doors listed and lit,
@@ -99,8 +117,8 @@ TEST_F(XocDiaTable, TheCoinCasesLightTheirDoors) {
         const std::string name = std::to_string(c.coins[0]) + std::to_string(c.coins[1]) + std::to_string(c.coins[2]) +
                                  std::to_string(c.coins[3]);
         ASSERT_TRUE(UntilBettingOpens()) << name;
-        ASSERT_GE(SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 40), 0) << name;
-        EXPECT_EQ(table->listResultsOfTheDoor, c.doors) << name;
+        ASSERT_GE(SecondsUntil([&] { return !table->Round().Winning().empty(); }, 40), 0) << name;
+        EXPECT_EQ(table->Round().Winning(), c.doors) << name;
         for (int d = 0; d < 6; ++d)
             EXPECT_EQ(Door(d)->IsLit(), std::count(c.doors.begin(), c.doors.end(), d) == 1) << name << " door " << d;
         h->Advance(0.1);
@@ -117,7 +135,7 @@ TEST_F(XocDiaTable, TheLiftTheGatheringAndTheSettlementFollowTheClose) {
     Open();
     ASSERT_TRUE(UntilBettingOpens());
     ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 31), 0);
-    const double lift = SecondsUntil([&] { return !table->listResultsOfTheDoor.empty(); }, 10);
+    const double lift = SecondsUntil([&] { return !table->Round().Winning().empty(); }, 10);
     EXPECT_NEAR(lift, 4.3, 2 * STEP);
     const std::string gathering = Helper::GetText("homedesk_cancua");
     const double gather = SecondsUntil([&] { return Banner() == gathering; }, 10);
@@ -137,7 +155,7 @@ TEST_F(XocDiaTable, AWinningStakeIsPaidByItsRatioAndSavedAtOnce) {
     ASSERT_TRUE(h->Tap("XocDia/ChipSelector/Chip10"));
     ASSERT_TRUE(h->Tap("XocDia/Doors/Door1"));
     EXPECT_EQ(LoginResult::gold, 4'890);
-    EXPECT_EQ(Door(2)->meMoneyBet, 100);
+    EXPECT_EQ(table->Round().StakeOf(0, 2), 100);
     EXPECT_EQ(h->Label("XocDia/Doors/Door2/Me"), "100");
     ASSERT_TRUE(UntilSettled());
     EXPECT_EQ(LoginResult::gold, 4'890 + 1'100);
@@ -262,7 +280,7 @@ TEST_F(XocDiaTable, TheStakesAreCommittedWhenBettingCloses) {
     ASSERT_EQ(LoginResult::gold, 4'900);
     EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "5000") << "a kill now loses nothing";
     ASSERT_GE(SecondsUntil([] { return !GameStatic::isStartGame; }, 40), 0);
-    EXPECT_TRUE(table->listResultsOfTheDoor.empty()) << "the result is not out yet";
+    EXPECT_TRUE(table->Round().Winning().empty()) << "the result is not out yet";
     EXPECT_EQ(h->ReopenStore()->GetString("gold0", ""), "4900") << "a kill now cannot dodge the result";
     ASSERT_TRUE(UntilSettled());
     ExpectStoreMatchesProfile("after the settlement");
