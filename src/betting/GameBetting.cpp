@@ -22,7 +22,7 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "frame/PlayerStats.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMenu.h"
@@ -96,10 +96,10 @@ void GameBetting::OnApplicationPause(bool paused) {
     if (paused) SaveProfile();
 }
 
-void GameBetting::SaveProfile() { LoginResult::Save(0); }
+void GameBetting::SaveProfile() { Wallet::Commit(); }
 
 void GameBetting::CommitStakes() {
-    LoginResult::stakesOnTable = 0;
+    Wallet::CloseStakes();
     SaveProfile();
 }
 

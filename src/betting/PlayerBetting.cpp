@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 
 void PlayerBetting::Bind(engine::Binder& b) {
@@ -91,9 +91,8 @@ void PlayerBetting::MeBet(DoorBet* doorBet) {
         return;
     }
     if (listChipStore.empty() && !MakeChip(value)) return;
-    LoginResult::gold = GoldMath::Sub(LoginResult::gold, value);
-    LoginResult::stakesOnTable = GoldMath::Add(LoginResult::stakesOnTable, value);
-    Gold(LoginResult::gold);
+    Wallet::Stake(value);
+    Gold(Wallet::Gold());
     UpdateViewGold();
     listChipStore.back()->SetValue(value);
     PlaceChip(doorBet, value);
@@ -111,9 +110,8 @@ bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
     chip->Reset(SeatPosition());
     listChipStore.push_back(chip);
     doorBet->TakeBack(id, last.value);
-    LoginResult::gold = GoldMath::Add(LoginResult::gold, last.value);
-    LoginResult::stakesOnTable = GoldMath::Sub(LoginResult::stakesOnTable, last.value);
-    Gold(LoginResult::gold);
+    Wallet::Unstake(last.value);
+    Gold(Wallet::Gold());
     UpdateViewGold();
     return true;
 }
@@ -169,11 +167,10 @@ void PlayerBetting::RunChipToPlayer() {
 
 void PlayerBetting::Win(int64_t money_win) {
     if (money_win == 0) return;
-    Gold(GoldMath::Add(gold, money_win));
+    Gold(id == 0 ? Wallet::Add(money_win) : GoldMath::Add(gold, money_win));
     UpdateViewGold();
     SoundManager::PlaySound(winSound);
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
-    if (id == 0) LoginResult::gold = gold;
     Player::Win(money_win);
 }
 

@@ -6,7 +6,7 @@
 #include "engine/CivilDate.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 
 namespace {
@@ -50,9 +50,10 @@ int64_t DayMissions::Claim(const std::string& goalId) {
         if (goalId != row.goal.id) continue;
         if (!row.Done() || row.claimed) return 0;
         claimed.insert(row.goal.id);
-        LoginResult::gold = GoldMath::Add(LoginResult::gold, row.goal.prize);
-        // The gold and the claimed mark leave in the same flush: a kill keeps both or neither.
-        LoginResult::Save(0);
+        Wallet::Add(row.goal.prize);
+        // The missions row rides in the profile's commit: the gold and the claimed mark reach
+        // the store together, and a kill keeps both or neither.
+        Wallet::Commit();
         return row.goal.prize;
     }
     return 0;
