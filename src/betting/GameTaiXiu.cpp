@@ -42,14 +42,14 @@ void GameTaiXiu::Bind(engine::Binder& b) {
 std::vector<int32_t> GameTaiXiu::DoorRatios() const { return {DoorUtil::arrRatio.begin(), DoorUtil::arrRatio.end()}; }
 
 std::function<void()> GameTaiXiu::OpenStatistics() {
-    return [] {
-        if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->Open();
+    return [this] {
+        if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject)) stats->Open();
     };
 }
 
 void GameTaiXiu::ExitEvent() {
-    if (TaiXiuThongKe::Instance && TaiXiuThongKe::Instance->IsOpen()) {
-        TaiXiuThongKe::Instance->Close();
+    if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject); stats && stats->IsOpen()) {
+        stats->Close();
         return;
     }
     GameBetting::ExitEvent();
@@ -118,7 +118,7 @@ void GameTaiXiu::ParkBowl() {
         if (IsLeaving()) return;
         GameStatic::isStartGame = true;
         SoundManager::PlaySound(batDia->Sound());
-        if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+        if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifyStartBet();
         StartClock();
     });
     engine::Tweens::Play(move);
@@ -194,7 +194,7 @@ void GameTaiXiu::ApplyResult() {
     RunStep(0, [this] { ShowSum(); });
     MoveResultAside();
     PulseLabel(TaiXiuRule::IsBig(total) ? txtTai : txtXiu);
-    if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
+    if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject)) stats->ViewXucxac(result1, result2, result3);
     LightDoors(TaiXiuRule::WinningDoors(result1, result2, result3));
 }
 
@@ -242,7 +242,7 @@ void GameTaiXiu::OpenCountdownTick() {
     if (batDia) batDia->gameObject->SetActive(false);
     if (bgOpentTimer) bgOpentTimer->SetActive(false);
     if (XucXacBig) XucXacBig->SetActive(false);
-    if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+    if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifySymmetrical();
     ChipsToChuBan();
     RunStep(GATHER_SECONDS, [this] { Settle(); });
 }

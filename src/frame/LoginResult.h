@@ -30,6 +30,7 @@ public:
 private:
     static int32_t ReadCounter(const engine::PrefsStore& prefs, const std::string& key);
 
-    // Counter keys whose stored number could not be read; Save leaves them as they are.
+    // Counter keys whose stored number could not be read; Save leaves them as they are. Kept
+    // from Load to every later Save of the run.
     static inline std::set<std::string> keepStored;
 };

@@ -20,7 +20,7 @@ public:
     static int64_t Gold();
     // Sums stop at the end of the range rather than wrap round to a debt.
     static int64_t Add(int64_t amount);
-    // The purse never goes below 0, as a seat's gold never does.
+    // A payment never takes the purse below 0, as a seat's gold never goes below 0.
     static int64_t Take(int64_t amount);
     // A new profile's first gold.
     static void Open(int64_t gold);
