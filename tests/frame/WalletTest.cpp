@@ -4,51 +4,26 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
-#include <filesystem>
-#include <memory>
 #include <optional>
 #include <string>
 
-#include "engine/Engine.h"
+#include "StoreRun.h"
 #include "engine/PrefsStore.h"
-#include "engine/SqlitePrefs.h"
 #include "frame/LoginResult.h"
 #include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 
 namespace {
 
-class WalletTest : public ::testing::Test {
+class WalletTest : public StoreRun {
 protected:
     void SetUp() override {
-        dir = ::testing::TempDir() + "dade-wallet-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        StoreRun::SetUp();
         Start();
     }
-    void TearDown() override {
-        engine.reset();
-        LoginResult::Reset();
-        std::filesystem::remove_all(dir);
-    }
-    // A run of the game on the same file; the run before ends as a kill would, with nothing
-    // written that was not committed.
-    void Start() {
-        engine.reset();
-        LoginResult::Reset();
-        engine::EngineOptions o;
-        o.headless = true;
-        o.prefs = engine::SqlitePrefs::Open(Path());
-        engine = std::make_unique<engine::Engine>(std::move(o));
-        LoginResult::Load(0);
-    }
-    std::string Path() const { return dir + "/dade.db"; }
     engine::PrefsStore& Prefs() { return engine->Prefs(); }
     // A gift's counted time: the key a payment consumes.
     static void ClearCountedTime(engine::PrefsStore& prefs) { prefs.SetString("online_time", ""); }
-
-    std::string dir;
-    std::unique_ptr<engine::Engine> engine;
 };
 
 // The text a connection of its own reads from the file for `key`, or none.
