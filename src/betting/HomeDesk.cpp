@@ -7,7 +7,6 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 
-
 void HomeDesk::Bind(engine::Binder& b) {
     b.Field("bgNotify", bgNotify);
     b.Field("txtNotifi", txtNotifi);

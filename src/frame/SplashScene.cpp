@@ -16,8 +16,8 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
-#include "frame/Wallet.h"
 #include "frame/PlayerInfoConfig.h"
+#include "frame/Wallet.h"
 
 namespace {
 

@@ -32,8 +32,7 @@ std::optional<std::string> FileText(sqlite3* db, const char* key) {
     std::optional<std::string> text;
     if (sqlite3_prepare_v2(db, "SELECT svalue FROM prefs WHERE key = ?1", -1, &row, nullptr) != SQLITE_OK) return text;
     sqlite3_bind_text(row, 1, key, -1, SQLITE_STATIC);
-    if (sqlite3_step(row) == SQLITE_ROW)
-        text = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
+    if (sqlite3_step(row) == SQLITE_ROW) text = std::string(reinterpret_cast<const char*>(sqlite3_column_text(row, 0)));
     sqlite3_finalize(row);
     return text;
 }
