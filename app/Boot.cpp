@@ -49,7 +49,6 @@
 #include "lobby/LobbyHeader.h"
 #include "lobby/LobbyManager.h"
 #include "lobby/LobbyScene.h"
-#include "lobby/LobbyTableConfig.h"
 #include "lobby/TableSourthCard.h"
 #include "lobby/TableTaiXiu.h"
 #include "popups/ButtonAvatar.h"
@@ -198,9 +197,6 @@ void ResetRunState(const Options& options) {
     SoundManager::isSound = true;
     StoreNotice::Reset();
     SceneBase::Instance = nullptr;
-    HomeDesk::Instance = nullptr;
-    TaiXiuThongKe::Instance = nullptr;
-    LobbyTableConfig::Reset();
     GameNorthCard::ResetRun();
 }
 

@@ -15,9 +15,9 @@
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
 #include "engine/Tween.h"
-#include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "frame/ProfileDialog.h"
+#include "frame/Wallet.h"
 #include "popups/PopupExitGame.h"
 #include "popups/PopupMenu.h"
 #include "popups/PopupMessanger.h"
@@ -93,10 +93,10 @@ void GameBetting::OnApplicationPause(bool paused) {
     if (paused) SaveProfile();
 }
 
-void GameBetting::SaveProfile() { LoginResult::Save(0); }
+void GameBetting::SaveProfile() { Wallet::Commit(); }
 
 void GameBetting::CommitStakes() {
-    LoginResult::stakesOnTable = 0;
+    Wallet::CloseStakes();
     SaveProfile();
 }
 

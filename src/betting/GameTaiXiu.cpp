@@ -41,14 +41,14 @@ void GameTaiXiu::Bind(engine::Binder& b) {
 std::vector<int32_t> GameTaiXiu::DoorRatios() const { return {DoorUtil::arrRatio.begin(), DoorUtil::arrRatio.end()}; }
 
 std::function<void()> GameTaiXiu::OpenStatistics() {
-    return [] {
-        if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->Open();
+    return [this] {
+        if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject)) stats->Open();
     };
 }
 
 std::vector<DialogHandler*> GameTaiXiu::BackKeyCloses() const {
     std::vector<DialogHandler*> popups = GameBetting::BackKeyCloses();
-    if (TaiXiuThongKe::Instance) popups.push_back(TaiXiuThongKe::Instance);
+    if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject)) popups.push_back(stats);
     return popups;
 }
 
@@ -106,7 +106,7 @@ void GameTaiXiu::ParkBowl() {
         if (IsLeaving()) return;
         OpenBetting();
         SoundManager::PlaySound(batDia->Sound());
-        if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+        if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifyStartBet();
         StartClock();
     });
     engine::Tweens::Play(move);
@@ -181,7 +181,7 @@ void GameTaiXiu::ApplyResult() {
     RunStep(0, [this] { ShowSum(); });
     MoveResultAside();
     PulseLabel(TaiXiuRule::IsBig(total) ? txtTai : txtXiu);
-    if (TaiXiuThongKe::Instance) TaiXiuThongKe::Instance->ViewXucxac(result1, result2, result3);
+    if (TaiXiuThongKe* stats = TaiXiuThongKe::Of(gameObject)) stats->ViewXucxac(result1, result2, result3);
     LightDoors(TaiXiuRule::WinningDoors(result1, result2, result3));
 }
 
@@ -229,7 +229,7 @@ void GameTaiXiu::OpenCountdownTick() {
     if (batDia) batDia->gameObject->SetActive(false);
     if (bgOpentTimer) bgOpentTimer->SetActive(false);
     if (XucXacBig) XucXacBig->SetActive(false);
-    if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+    if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifySymmetrical();
     ChipsToChuBan();
     RunStep(GATHER_SECONDS, [this] { Settle(); });
 }

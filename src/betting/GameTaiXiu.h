@@ -52,7 +52,7 @@ public:
     engine::Text* txtTai = nullptr;
     engine::Text* txtXiu = nullptr;
     BatDia* batDia = nullptr;
-    engine::GameObject* popupThongKe = nullptr;  // optional; reached through TaiXiuThongKe::Instance
+    engine::GameObject* popupThongKe = nullptr;  // optional; reached through TaiXiuThongKe::Of
     engine::Vec2 bowlPark{335, 335};
     engine::Vec2 diceAside{-62, 335};   // where the dice plate rests while the result shows
     engine::Vec2 resultAside{78, 335};  // and the sum beside it

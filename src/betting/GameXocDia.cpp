@@ -77,7 +77,7 @@ void GameXocDia::SettleBowl() {
     auto open = [this] {
         OpenBetting();
         if (batDia) SoundManager::PlaySound(batDia->Sound());
-        if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartBet();
+        if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifyStartBet();
         StartClock();
     };
     if (!batDia) {
@@ -177,7 +177,7 @@ void GameXocDia::ApplyResult() {
 // --- 6. and 7. the chips gather, the seats are settled -------------------------------------------
 
 void GameXocDia::GatherChips() {
-    if (HomeDesk::Instance) HomeDesk::Instance->NotifySymmetrical();
+    if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifySymmetrical();
     ChipsToChuBan();
     RunStep(GATHER_SECONDS, [this] { SendResult(); });
 }
@@ -195,7 +195,7 @@ void GameXocDia::AfterSettlement() {
 void GameXocDia::NextRoundTick() {
     --countNextRound;
     if (countNextRound <= NEXT_ROUND_NOTICE_FROM && !isShowStartGame) {
-        if (HomeDesk::Instance) HomeDesk::Instance->NotifyStartGame();
+        if (HomeDesk* desk = HomeDesk::Of(gameObject)) desk->NotifyStartGame();
         isShowStartGame = true;
     }
     if (countNextRound > 0) return;

@@ -3,17 +3,14 @@
 #include "core/Helper.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
+#include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-
-HomeDesk* HomeDesk::Instance = nullptr;
 
 void HomeDesk::Bind(engine::Binder& b) {
     b.Field("bgNotify", bgNotify);
     b.Field("txtNotifi", txtNotifi);
 }
-
-void HomeDesk::Awake() { Instance = this; }
 
 void HomeDesk::Start() {
     // A notice asked for in the table's first frame is already up; leave it be.
@@ -21,8 +18,9 @@ void HomeDesk::Start() {
     Helper::Init();
 }
 
-void HomeDesk::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
+HomeDesk* HomeDesk::Of(const engine::GameObject* member) {
+    const engine::Scene* scene = member ? member->OwnerScene() : nullptr;
+    return scene && scene->Root() ? scene->Root()->GetComponentInChildren<HomeDesk>(true) : nullptr;
 }
 
 bool HomeDesk::IsShowing() const { return bgNotify && bgNotify->ActiveSelf(); }

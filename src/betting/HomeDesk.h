@@ -20,8 +20,8 @@ public:
     static constexpr double CAN_CUA_SECONDS = 3.0;
     static constexpr double START_GAME_SECONDS = 5.0;
 
-    // The banner of the table being shown; none once that table is gone.
-    static HomeDesk* Instance;
+    // The banner of the table `member` is part of, or none: each table has its own.
+    static HomeDesk* Of(const engine::GameObject* member);
 
     engine::GameObject* bgNotify = nullptr;
     engine::Text* txtNotifi = nullptr;
@@ -35,9 +35,7 @@ public:
     bool IsShowing() const;
 
     void Bind(engine::Binder& b) override;
-    void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     engine::TweenHandle fade;

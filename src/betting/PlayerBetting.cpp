@@ -12,7 +12,7 @@
 #include "engine/GameObject.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rules/BettingRound.h"
 #include "rules/GoldMath.h"
 
@@ -98,9 +98,8 @@ void PlayerBetting::MeBet(DoorBet* doorBet, int64_t value) {
     }
     if (listChipStore.empty() && !MakeChip(value)) return;
     if (!StakeOn(doorBet, value)) return;  // betting has closed: the chip stays home, the gold too
-    LoginResult::gold = GoldMath::Sub(LoginResult::gold, value);
-    LoginResult::stakesOnTable = GoldMath::Add(LoginResult::stakesOnTable, value);
-    Gold(LoginResult::gold);
+    Wallet::Stake(value);
+    Gold(Wallet::Gold());
     UpdateViewGold();
     listChipStore.back()->SetValue(value);
     PlaceChip(doorBet);
@@ -119,9 +118,8 @@ bool PlayerBetting::TakeBackLastChip(DoorBet* doorBet) {
     listChipStore.push_back(chip);
     if (round) round->TakeBack(id, doorBet->id, last.value);
     doorBet->Show();
-    LoginResult::gold = GoldMath::Add(LoginResult::gold, last.value);
-    LoginResult::stakesOnTable = GoldMath::Sub(LoginResult::stakesOnTable, last.value);
-    Gold(LoginResult::gold);
+    Wallet::Unstake(last.value);
+    Gold(Wallet::Gold());
     UpdateViewGold();
     return true;
 }
@@ -179,11 +177,10 @@ void PlayerBetting::RunChipToPlayer() {
 
 void PlayerBetting::Win(int64_t money_win) {
     if (money_win == 0) return;
-    Gold(GoldMath::Add(gold, money_win));
+    Gold(id == 0 ? Wallet::Add(money_win) : GoldMath::Add(gold, money_win));
     UpdateViewGold();
     SoundManager::PlaySound(winSound);
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
-    if (id == 0) LoginResult::gold = gold;
     Player::Win(money_win);
 }
 

@@ -7,9 +7,13 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
+#include "engine/Scene.h"
 #include "engine/Text.h"
 
-TaiXiuThongKe* TaiXiuThongKe::Instance = nullptr;
+TaiXiuThongKe* TaiXiuThongKe::Of(const engine::GameObject* member) {
+    const engine::Scene* scene = member ? member->OwnerScene() : nullptr;
+    return scene && scene->Root() ? scene->Root()->GetComponentInChildren<TaiXiuThongKe>(true) : nullptr;
+}
 
 void TaiXiuThongKe::Bind(engine::Binder& b) {
     b.Field("thongke1", thongke1);
@@ -23,8 +27,6 @@ void TaiXiuThongKe::Bind(engine::Binder& b) {
 
 void TaiXiuThongKe::Awake() {
     DialogHandler::Awake();
-    // Taken at creation, not at the first frame: the first result may come before that.
-    if (!Instance) Instance = this;
     roads = gameObject->GetComponent<TaiXiuRoads>();
     if (btnQuit) btnQuit->AddListener([this] { OnQuitClick(); });
     Helper::Init();
@@ -34,10 +36,6 @@ void TaiXiuThongKe::Awake() {
     for (int i = 0; i < 3; ++i)
         if (dice[i]) dice[i]->SetText("__" + Helper::GetText("dice") + " " + std::to_string(i + 1));
     SetBackdrop(false);
-}
-
-void TaiXiuThongKe::OnDestroy() {
-    if (Instance == this) Instance = nullptr;
 }
 
 void TaiXiuThongKe::SetBackdrop(bool on) {

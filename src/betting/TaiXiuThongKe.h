@@ -20,8 +20,8 @@ public:
     static constexpr float CLOSE_SECONDS = 0.5f;
     static constexpr float PARKED_Y = 2000.0f;
 
-    // The popup of the table being shown; none once it is gone.
-    static TaiXiuThongKe* Instance;
+    // The popup of the table `member` is part of, or none.
+    static TaiXiuThongKe* Of(const engine::GameObject* member);
 
     ThongKe1* thongke1 = nullptr;
     engine::Text* txtTitler = nullptr;
@@ -42,7 +42,6 @@ public:
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void SetBackdrop(bool on);

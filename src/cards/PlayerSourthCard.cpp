@@ -22,6 +22,7 @@
 #include "frame/IGame.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
+#include "frame/Wallet.h"
 #include "rules/CardId.h"
 #include "rules/GoldMath.h"
 #include "rules/LevelComputer.h"
@@ -554,13 +555,13 @@ int64_t PlayerSourthCard::GetMoneyLose() {
 }
 
 void PlayerSourthCard::TightCard(int64_t money, bool isTightenCard) {
-    Gold(isTightenCard ? GoldMath::Add(gold, money) : GoldMath::Sub(gold, money));
+    if (id == 0) Gold(isTightenCard ? Wallet::Add(money) : Wallet::Take(money));
+    else Gold(isTightenCard ? GoldMath::Add(gold, money) : GoldMath::Sub(gold, money));
     ShowNotify((isTightenCard ? "+" : "-") + TavikUtility::ConvertMoney(money));
     UpdateViewGold();
     if (id == 0) {
-        LoginResult::gold = gold;
         PlayerStats::RecordFine(isTightenCard ? money : -money);
-        LoginResult::Save(0);
+        Wallet::Commit();
     }
 }
 
@@ -571,17 +572,16 @@ void PlayerSourthCard::Win(int64_t money_win) {
         engine::Scheduler::CancelAll(this);
         EndCountTime();
     }
-    Gold(GoldMath::Add(gold, money_win));
+    Gold(IsComputer() ? GoldMath::Add(gold, money_win) : Wallet::Add(money_win));
     UpdateViewGold();
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
     if (IsComputer()) {
         OpenCardWhenFinish();
     } else {
-        LoginResult::gold = gold;
         if (LoginResult::win < std::numeric_limits<int32_t>::max()) LoginResult::win += 1;
         PlayerStats::RecordHand(money_win, isFastWin);
     }
-    LoginResult::Save(0);
+    Wallet::Commit();
 }
 
 void PlayerSourthCard::Lose(int64_t money_lose) {
@@ -591,15 +591,14 @@ void PlayerSourthCard::Lose(int64_t money_lose) {
         EndCountTime();
     }
     ShowMessStatePlayer(Helper::GetText("lose"));
-    Gold(GoldMath::Sub(gold, money_lose));
+    Gold(IsComputer() ? GoldMath::Sub(gold, money_lose) : Wallet::Take(money_lose));
     Leave();
     ShowNotify("-" + TavikUtility::ConvertMoney(money_lose));
     if (IsComputer()) OpenCardWhenFinish();
     UpdateViewGold();
     if (!IsComputer()) {
-        LoginResult::gold = gold;
         if (LoginResult::lose < std::numeric_limits<int32_t>::max()) LoginResult::lose += 1;
         PlayerStats::RecordHand(-money_lose, false);
     }
-    LoginResult::Save(0);
+    Wallet::Commit();
 }

@@ -15,7 +15,8 @@ public:
     enum Level { Normal = 0, Fast = 1, Instant = 2 };
     static inline const std::string KEY_COMPUTER_SPEED = "COMPUTER_SPEED";
 
-    // The level the open table plays at.
+    // The level the open table plays at. Class-wide: the settings popup changes it while the
+    // table plays, and the table reads it at each computer's turn.
     static inline Level current = Normal;
 
     static Level Stored();

@@ -13,5 +13,6 @@ public:
     static void Reset();  // a new run, or a test with another table
 
 private:
+    // The table is read once per run, at the first text asked, whatever scene asks it.
     static inline bool loaded = false;
 };

@@ -7,6 +7,7 @@
 // The text table ("cod_strings") and the language in use, loaded once per run.
 class Helper {
 public:
+    // Class-wide: every screen of the run reads the one table in the one language.
     static inline nlohmann::json Node;
     static inline std::string lang = "en";
     static inline bool isCreated = false;

@@ -15,5 +15,6 @@ public:
     static void Reset();  // a new run
 
 private:
+    // Once per run, not once per scene: every scene could show it.
     static inline bool shown = false;
 };

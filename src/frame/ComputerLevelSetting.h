@@ -5,7 +5,8 @@
 // The table reads it when it opens; its three computer seats play at it.
 class ComputerLevelSetting {
 public:
-    // The level the open table plays at.
+    // The level the open table plays at. Class-wide, as the speed: the settings popup changes
+    // it while the table plays.
     static inline ComputerLevel::Level current = ComputerLevel::Normal;
 
     // Normal when nothing, or no level, is stored.

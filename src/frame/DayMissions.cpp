@@ -6,7 +6,7 @@
 #include "engine/CivilDate.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 
 namespace {
@@ -19,29 +19,27 @@ std::string KeyDate() { return engine::CivilDate::KeyDay().Text(); }
 
 void DayMissions::Roll() {
     const std::string today = KeyDate();
-    if (date == today) return;
-    date = today;
-    counted.clear();
-    claimed.clear();
+    if (day.date == today) return;
+    day = {today, {}, {}};
 }
 
 void DayMissions::Count(MissionGoals::Kind kind, int64_t amount) {
     if (amount <= 0) return;
     Roll();
-    counted[kind] = GoldMath::Add(counted[kind], amount);
+    day.counted[kind] = GoldMath::Add(day.counted[kind], amount);
 }
 
 int64_t DayMissions::Counted(MissionGoals::Kind kind) {
     Roll();
-    const auto it = counted.find(kind);
-    return it == counted.end() ? 0 : it->second;
+    const auto it = day.counted.find(kind);
+    return it == day.counted.end() ? 0 : it->second;
 }
 
 std::vector<DayMissions::Row> DayMissions::Today() {
     Roll();
     std::vector<Row> rows;
-    for (const MissionGoals::Goal& g : MissionGoals::ForDay(date))
-        rows.push_back({g, std::min(Counted(g.kind), g.target), claimed.contains(g.id)});
+    for (const MissionGoals::Goal& g : MissionGoals::ForDay(day.date))
+        rows.push_back({g, std::min(Counted(g.kind), g.target), day.claimed.contains(g.id)});
     return rows;
 }
 
@@ -49,10 +47,11 @@ int64_t DayMissions::Claim(const std::string& goalId) {
     for (const Row& row : Today()) {
         if (goalId != row.goal.id) continue;
         if (!row.Done() || row.claimed) return 0;
-        claimed.insert(row.goal.id);
-        LoginResult::gold = GoldMath::Add(LoginResult::gold, row.goal.prize);
-        // The gold and the claimed mark leave in the same flush: a kill keeps both or neither.
-        LoginResult::Save(0);
+        day.claimed.insert(row.goal.id);
+        Wallet::Add(row.goal.prize);
+        // The missions row rides in the profile's commit: the gold and the claimed mark reach
+        // the store together, and a kill keeps both or neither.
+        Wallet::Commit();
         return row.goal.prize;
     }
     return 0;
@@ -62,13 +61,13 @@ void DayMissions::Stage(engine::PrefsStore& prefs) {
     Roll();
     json progress = json::object();
     for (const MissionGoals::Goal& g : MissionGoals::Pool()) {
-        const auto it = counted.find(g.kind);
-        if (it != counted.end()) progress[g.id] = it->second;
+        const auto it = day.counted.find(g.kind);
+        if (it != day.counted.end()) progress[g.id] = it->second;
     }
     // Stored by goal id, not by the kind's number, so reordering the kinds loses no day.
     json done = json::array();
-    for (const std::string& id : claimed) done.push_back(id);
-    prefs.SetRecord(GROUP, KEY, json{{"date", date}, {"counted", progress}, {"claimed", done}}.dump());
+    for (const std::string& id : day.claimed) done.push_back(id);
+    prefs.SetRecord(GROUP, KEY, json{{"date", day.date}, {"counted", progress}, {"claimed", done}}.dump());
 }
 
 void DayMissions::Load(const engine::PrefsStore& prefs) {
@@ -80,20 +79,16 @@ void DayMissions::Load(const engine::PrefsStore& prefs) {
         engine::Log("stored missions cannot be read; today's count from zero");
         return;
     }
-    date = j["date"].get<std::string>();
+    day.date = j["date"].get<std::string>();
     if (j.contains("counted") && j["counted"].is_object())
         for (const auto& [id, n] : j["counted"].items())
             if (const MissionGoals::Goal* g = MissionGoals::Find(id);
                 g && n.is_number_integer() && n.get<int64_t>() > 0)
-                counted[g->kind] = n.get<int64_t>();
+                day.counted[g->kind] = n.get<int64_t>();
     if (j.contains("claimed") && j["claimed"].is_array())
         for (const json& id : j["claimed"])
-            if (id.is_string() && MissionGoals::Find(id.get<std::string>())) claimed.insert(id.get<std::string>());
+            if (id.is_string() && MissionGoals::Find(id.get<std::string>())) day.claimed.insert(id.get<std::string>());
     Roll();
 }
 
-void DayMissions::Reset() {
-    date.clear();
-    counted.clear();
-    claimed.clear();
-}
+void DayMissions::Reset() { day = {}; }

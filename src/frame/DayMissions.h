@@ -47,7 +47,12 @@ private:
     // A new local date since the figures were counted: they start again.
     static void Roll();
 
-    static inline std::string date;
-    static inline std::map<MissionGoals::Kind, int64_t> counted;
-    static inline std::set<std::string> claimed;
+    // The day's missions row of the saved profile, one record for the run: the tables count
+    // into it, the lobby's popup reads it, and LoginResult::Save commits it with the gold.
+    struct Record {
+        std::string date;
+        std::map<MissionGoals::Kind, int64_t> counted;
+        std::set<std::string> claimed;
+    };
+    static inline Record day;
 };

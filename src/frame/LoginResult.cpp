@@ -70,8 +70,8 @@ int32_t LoginResult::ReadCounter(const engine::PrefsStore& prefs, const std::str
     return 0;
 }
 
-void LoginResult::Save(int playerIndex) {
-    if (!engine::Engine::Exists()) return;
+bool LoginResult::Save(int playerIndex) {
+    if (!engine::Engine::Exists()) return true;
     engine::PrefsStore& prefs = engine::Engine::Get().Prefs();
     prefs.SetString(Key("gold", playerIndex), std::to_string(GoldMath::Add(gold, stakesOnTable)));
     prefs.SetString(Key("username", playerIndex), userName);
@@ -83,7 +83,7 @@ void LoginResult::Save(int playerIndex) {
     // The statistics ride in the same commit, so they always match the profile.
     PlayerStats::Stage(prefs);
     // One commit for all five keys: a kill leaves either the old profile or the new one.
-    prefs.Flush();
+    return prefs.Flush();
 }
 
 void LoginResult::Load(int playerIndex) {

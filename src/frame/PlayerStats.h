@@ -34,6 +34,7 @@ public:
         int32_t FavouriteDoor() const;
     };
 
+    // The stats row of the saved profile: class-wide like LoginResult, whose Save commits it.
     static CardGame tienLen;
     static BetGame taiXiu;
     static BetGame xocDia;

@@ -17,6 +17,7 @@
 #include "engine/Tween.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
+#include "frame/Wallet.h"
 
 namespace {
 
@@ -51,8 +52,8 @@ void SplashScene::CreatePlayerMe() {
     LoginResult::userName = NewName();
     const int avatar = engine::Random::Range(0, static_cast<int>(avatars.size()));
     LoginResult::pathAvatar = avatars[static_cast<size_t>(avatar)];
-    LoginResult::gold = 5000;
-    LoginResult::Save(0);
+    Wallet::Open(5000);
+    Wallet::Commit();
 }
 
 std::string SplashScene::NextScene() {

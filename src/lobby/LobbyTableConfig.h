@@ -20,8 +20,8 @@ template <Id ID, int64_t CUOC, int64_t INTO_TABLE>
 struct Table {
     static inline const std::string id = ID.text;
     static inline const int64_t goldCuoc = CUOC;
-    // Seats shown as taken, out of 4. Only a tier's Config() draws it again.
-    static inline int32_t countPlayer = 3;
+    // Seats shown as taken, out of 4. A tier's Config() draws other counts for a caller to show.
+    static constexpr int32_t countPlayer = 3;
     static inline const int64_t goldIntoTable = INTO_TABLE;
 };
 
@@ -52,35 +52,35 @@ struct LobbyTableConfig {
         using Table2 = lobbytier::Table<"A002", 50, 200>;
         using Table3 = lobbytier::Table<"A003", 50, 200>;
         using Table4 = lobbytier::Table<"A004", 50, 200>;
-        static void Config();
+        static TierValues Config();
     };
     struct ThieuGia {
         using Table1 = lobbytier::Table<"Y001", 200, 2'000>;
         using Table2 = lobbytier::Table<"Y002", 200, 2'000>;
         using Table3 = lobbytier::Table<"Y003", 200, 2'000>;
         using Table4 = lobbytier::Table<"Y004", 200, 2'000>;
-        static void Config();
+        static TierValues Config();
     };
     struct DaiGia {
         using Table1 = lobbytier::Table<"R001", 500, 5'000>;
         using Table2 = lobbytier::Table<"R002", 500, 5'000>;
         using Table3 = lobbytier::Table<"R003", 500, 5'000>;
         using Table4 = lobbytier::Table<"R004", 500, 5'000>;
-        static void Config();
+        static TierValues Config();
     };
     struct TaDien {
         using Table1 = lobbytier::Table<"T001", 100'000, 2'000'000>;
         using Table2 = lobbytier::Table<"T002", 100'000, 2'000'000>;
         using Table3 = lobbytier::Table<"T003", 100'000, 2'000'000>;
         using Table4 = lobbytier::Table<"T004", 100'000, 2'000'000>;
-        static void Config();
+        static TierValues Config();
     };
     struct DiaChu {
         using Table1 = lobbytier::Table<"L001", 1'000'000, 200'000'000>;
         using Table2 = lobbytier::Table<"L002", 1'000'000, 200'000'000>;
         using Table3 = lobbytier::Table<"L003", 1'000'000, 200'000'000>;
         using Table4 = lobbytier::Table<"L004", 1'000'000, 200'000'000>;
-        static void Config();
+        static TierValues Config();
     };
 
     // The four tables of a tier, Table1 first.
@@ -90,9 +90,6 @@ struct LobbyTableConfig {
                 Of<typename Tier::Table4>()};
     }
 
-    // Every count back to its default of 3 (a new run; tests).
-    static void Reset();
-
 private:
     template <class T>
     static TableValues Of() {
@@ -100,7 +97,5 @@ private:
     }
     // Config()'s draw for the four tables of a tier, in the integer range [low, highExclusive).
     template <class Tier>
-    static void Redraw(int low, int highExclusive);
-    template <class Tier>
-    static void SetCounts(int32_t count);
+    static TierValues Redraw(int low, int highExclusive);
 };

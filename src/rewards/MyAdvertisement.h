@@ -4,6 +4,6 @@
 // Nothing in the game switches it on.
 class MyAdvertisement {
 public:
-    static inline bool isShow = false;
+    static constexpr bool isShow = false;
     static void ShowFullWhenExit();
 };

@@ -21,9 +21,8 @@
 #include "engine/PrefsStore.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rewards/RewardText.h"
-#include "rules/GoldMath.h"
 #include "rules/RewardMath.h"
 
 namespace {
@@ -176,12 +175,13 @@ void PopupGift::SetTimer() {
 void PopupGift::OnGetClick() {
     if (gold < LEAST_CLAIM) return;
     SoundManager::PlaySound(getSound);
-    LoginResult::gold = GoldMath::Add(LoginResult::gold, gold);
+    Wallet::Add(gold);
     // The counted time the gift pays for goes in the same commit as its gold: a kill can leave
     // the gift unpaid or paid once, never paid with its time still counted.
-    Prefs().SetString(KEY_ONLINE_TIME, "");
-    Prefs().SetString(KEY_START_TIME, "");
-    LoginResult::Save(0);
+    Wallet::Commit([](engine::PrefsStore& prefs) {
+        prefs.SetString(KEY_ONLINE_TIME, "");
+        prefs.SetString(KEY_START_TIME, "");
+    });
     SceneBase* scene = SceneBase::Instance;
     if (scene) scene->PlayerInfoUpdate();
     const float hours = static_cast<float>(hour) + static_cast<float>(minute) / 60.0f;

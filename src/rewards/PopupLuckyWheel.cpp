@@ -20,11 +20,10 @@
 #include "engine/Text.h"
 #include "engine/Tween.h"
 #include "frame/DayMissions.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "popups/PopupNotifi.h"
 #include "rewards/KimManager.h"
 #include "rewards/RewardText.h"
-#include "rules/GoldMath.h"
 #include "rules/RewardMath.h"
 
 void PopupLuckyWheel::Bind(engine::Binder& b) {
@@ -155,12 +154,12 @@ void PopupLuckyWheel::FixResultLuckkyWheel() {
     // The spin counts for the day's missions whatever it won, in the same flush as its gold.
     DayMissions::Count(MissionGoals::Kind::WheelSpins);
     if (!prize.isPrize) {
-        LoginResult::Save(0);
+        Wallet::Commit();
         ResultNotice(Helper::GetText("next_good_luck"));
         return;
     }
-    LoginResult::gold = GoldMath::Add(LoginResult::gold, prize.gold);
-    LoginResult::Save(0);
+    Wallet::Add(prize.gold);
+    Wallet::Commit();
     if (SceneBase::Instance) SceneBase::Instance->PlayerInfoUpdate();
     ResultNotice(
         RewardText::Replace(Helper::GetText("watch_video_complete"), "20000", MoneyText::FloatText(prize.figure)));

@@ -70,5 +70,7 @@ private:
     static void Notice(const std::string& content);
     void ResultNotice(const std::string& content);
     engine::AudioSource* spinSound = nullptr;
+    // Spins not yet used when the lobby goes: each lobby makes its own wheel, and the next one
+    // takes them over. Not stored: a spin is granted by the day's key, which is.
     static inline int32_t keptSpins = 0;
 };

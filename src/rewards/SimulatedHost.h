@@ -65,6 +65,7 @@ private:
     void Run();
     void Stop();
 
+    // The host that survives the scenes, for the bridge's calls, which come from no object.
     static inline SimulatedHost* instance = nullptr;
     std::shared_ptr<NativeProxy> rewardVideo;
     std::shared_ptr<NativeProxy> vungle;

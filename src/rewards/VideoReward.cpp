@@ -3,16 +3,15 @@
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "engine/MainThreadQueue.h"
-#include "frame/LoginResult.h"
+#include "frame/Wallet.h"
 #include "rewards/RewardText.h"
-#include "rules/GoldMath.h"
 
 void VideoReward::Pay(int64_t amount) {
     Helper::Init();
     const std::string message =
         RewardText::Replace(Helper::GetText("kick_advertisement"), "10", std::to_string(amount));
-    LoginResult::gold = GoldMath::Add(LoginResult::gold, amount);
-    LoginResult::Save(0);
+    Wallet::Add(amount);
+    Wallet::Commit();
     Announce(message, NOTICE_TRIES, true);
 }
 

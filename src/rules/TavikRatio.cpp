@@ -25,14 +25,3 @@ int64_t Ratio::MoneyLose(const std::vector<uint8_t>& hand, int64_t goldBet) {
     }
     return GoldMath::Add(sum, GoldMath::Mul(GoldMath::Mul(goldBet, normal), CARD_NORMAL));
 }
-
-void Ratio::Reset() {
-    HAI_CO = 5;
-    HAI_RO = 4;
-    HAI_NHEP = 3;
-    HAI_BICH = 2;
-    CARD_NORMAL = 1;
-    BA_BICH = 2;
-    TU_QUY = 4;
-    THUA_CONG = 5;
-}

@@ -10,7 +10,7 @@ protected:
     HomeDesk* desk = nullptr;
     void SetUp() override {
         Open();
-        desk = HomeDesk::Instance;
+        desk = HomeDesk::Of(table->gameObject);
         ASSERT_NE(desk, nullptr);
         // Out of the round's way: the table's own notices come at the park and the gathering,
         // so its clock is stopped once betting is open.

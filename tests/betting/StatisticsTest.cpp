@@ -9,7 +9,8 @@ namespace {
 
 class Statistics : public TaiXiuFixture {
 protected:
-    ThongKe1* Charts() const { return TaiXiuThongKe::Instance ? TaiXiuThongKe::Instance->thongke1 : nullptr; }
+    TaiXiuThongKe* Popup() const { return TaiXiuThongKe::Of(table->gameObject); }
+    ThongKe1* Charts() const { return Popup() ? Popup()->thongke1 : nullptr; }
 };
 
 TEST_F(Statistics, TheWindowSlidesOneColumnPerRoundOnceFull) {
@@ -66,17 +67,17 @@ TEST_F(Statistics, EveryResultReachesTheChartsAndTheNavigatorOpensThem) {
     ASSERT_TRUE(h->IsShown("DiskShake/PopupNavigator/BtnThongKe")) << "the statistics row is offered";
     ASSERT_TRUE(h->Tap("DiskShake/PopupNavigator/BtnThongKe"));
     h->Advance(0.7);
-    EXPECT_TRUE(TaiXiuThongKe::Instance->IsOpen());
-    EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 0, 0.5);
+    EXPECT_TRUE(Popup()->IsOpen());
+    EXPECT_NEAR(Popup()->gameObject->anchoredPosition.y, 0, 0.5);
     h->Back();  // the back key closes the statistics before anything else
     h->Advance(0.6);
-    EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 2000, 0.5);
+    EXPECT_NEAR(Popup()->gameObject->anchoredPosition.y, 2000, 0.5);
     EXPECT_FALSE(h->IsShown("DiskShake/PopupNavigator/BtnThongKe"));
-    TaiXiuThongKe::Instance->Open();
+    Popup()->Open();
     h->Advance(0.4);
-    TaiXiuThongKe::Instance->OnQuitClick();
+    Popup()->OnQuitClick();
     h->Advance(0.6);
-    EXPECT_NEAR(TaiXiuThongKe::Instance->gameObject->anchoredPosition.y, 2000, 0.5);
+    EXPECT_NEAR(Popup()->gameObject->anchoredPosition.y, 2000, 0.5);
 }
 
 TEST_F(Statistics, AGridOfOneColumnNeverFailsToDrop) {

@@ -44,8 +44,9 @@ TEST_F(TaiXiuLeave, LeavingFreezesTheRoundBeforeItSaves) {
     EXPECT_EQ(settled, 0);
     EXPECT_EQ(LoginResult::gold, 18'900);
     EXPECT_EQ(StoredGold(), 18'900);
-    EXPECT_EQ(HomeDesk::Instance, nullptr);
-    EXPECT_EQ(TaiXiuThongKe::Instance, nullptr);
+    ASSERT_NE(SceneBase::Instance, nullptr);
+    EXPECT_EQ(HomeDesk::Of(SceneBase::Instance->gameObject), nullptr);
+    EXPECT_EQ(TaiXiuThongKe::Of(SceneBase::Instance->gameObject), nullptr);
 }
 
 // The leave control opens the table's menu: the back key (or its close button) only closes
@@ -111,12 +112,13 @@ TEST_F(TaiXiuLeave, ASecondVisitFromTheLobbyReachesItsOwnPopups) {
     ASSERT_TRUE(h->TapObject(entry));
     ASSERT_TRUE(h->AdvanceUntil([] { return dynamic_cast<GameTaiXiu*>(SceneBase::Instance) != nullptr; }, 15));
     table = dynamic_cast<GameTaiXiu*>(SceneBase::Instance);
-    ASSERT_NE(TaiXiuThongKe::Instance, nullptr);
-    EXPECT_EQ(TaiXiuThongKe::Instance->gameObject->OwnerScene(), h->Engine().Scenes().Current());
-    ASSERT_NE(HomeDesk::Instance, nullptr);
-    EXPECT_EQ(HomeDesk::Instance->gameObject->OwnerScene(), h->Engine().Scenes().Current());
+    TaiXiuThongKe* stats = TaiXiuThongKe::Of(table->gameObject);
+    ASSERT_NE(stats, nullptr);
+    EXPECT_EQ(stats->gameObject->OwnerScene(), h->Engine().Scenes().Current());
+    ASSERT_NE(HomeDesk::Of(table->gameObject), nullptr);
+    EXPECT_EQ(HomeDesk::Of(table->gameObject)->gameObject->OwnerScene(), h->Engine().Scenes().Current());
     ASSERT_TRUE(UntilSettled());
-    EXPECT_EQ(TaiXiuThongKe::Instance->thongke1->listKetQuaXucxacTong.size(), 1u) << "a fresh visit starts empty";
+    EXPECT_EQ(stats->thongke1->listKetQuaXucxacTong.size(), 1u) << "a fresh visit starts empty";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ namespace {
 
 class TaiXiuRoadsPage : public TaiXiuFixture {
 protected:
-    TaiXiuRoads* Roads() const { return TaiXiuThongKe::Instance ? TaiXiuThongKe::Instance->roads : nullptr; }
+    TaiXiuThongKe* Popup() const { return TaiXiuThongKe::Of(table->gameObject); }
+    TaiXiuRoads* Roads() const { return Popup() ? Popup()->roads : nullptr; }
 };
 
 TEST_F(TaiXiuRoadsPage, FortySeededRoundsAreDrawnCellByCellAndKeptForTheNextVisit) {
@@ -78,11 +79,11 @@ TEST_F(TaiXiuRoadsPage, TheButtonSwitchesPagesAndADamagedRoadStartsEmpty) {
     ASSERT_TRUE(Roads());
     EXPECT_TRUE(Roads()->Road().Throws().empty());
     EXPECT_FALSE(Roads()->ShowingRoads());
-    TaiXiuThongKe::Instance->Open();
+    Popup()->Open();
     h->Advance(0.6);
     ASSERT_TRUE(h->TapObject(Roads()->btnPage->gameObject));
     EXPECT_TRUE(Roads()->ShowingRoads());
-    EXPECT_FALSE(TaiXiuThongKe::Instance->thongke1->gameObject->ActiveSelf()) << "the charts stay as they are, hidden";
+    EXPECT_FALSE(Popup()->thongke1->gameObject->ActiveSelf()) << "the charts stay as they are, hidden";
     ASSERT_TRUE(h->TapObject(Roads()->btnPage->gameObject));
     EXPECT_FALSE(Roads()->ShowingRoads());
     h.reset();
@@ -120,7 +121,7 @@ TEST_P(TaiXiuRoadsScreenshots, TheRoadsPage) {
     // Triples among the rounds, so all three marks show.
     table->stackedDice = {{2, 2, 2}, {1, 2, 3}, {6, 5, 4}, {5, 5, 5}};
     for (int round = 0; round < 45; ++round) ASSERT_TRUE(UntilSettled());
-    TaiXiuThongKe::Instance->Open();
+    Popup()->Open();
     h->Advance(0.6);
     ASSERT_TRUE(h->TapObject(Roads()->btnPage->gameObject));
     h->Advance(0.1);

@@ -46,10 +46,10 @@ TEST_P(TaiXiuScreenshots, BettingResultAndStatistics) {
     Shot("result");
     for (int round = 1; round < 15; ++round) ASSERT_TRUE(UntilSettled());
     ASSERT_TRUE(UntilSettled());
-    TaiXiuThongKe::Instance->Open();
+    TaiXiuThongKe::Of(table->gameObject)->Open();
     h->Advance(0.6);
     Shot("statistics");
-    TaiXiuThongKe::Instance->Close();
+    TaiXiuThongKe::Of(table->gameObject)->Close();
     h->Advance(0.6);
     ASSERT_TRUE(h->Tap("DiskShake/BtnLeave"));
     h->Advance(0.4);

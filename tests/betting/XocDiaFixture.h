@@ -77,7 +77,8 @@ protected:
     }
 
     std::string Banner() const {
-        return HomeDesk::Instance && HomeDesk::Instance->IsShowing() ? h->Label("XocDia/HomeDesk/Bg/Text") : "";
+        const HomeDesk* desk = HomeDesk::Of(table->gameObject);
+        return desk && desk->IsShowing() ? h->Label("XocDia/HomeDesk/Bg/Text") : "";
     }
 
     // The store says what memory says, with nothing waiting to be written.

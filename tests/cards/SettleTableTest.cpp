@@ -9,6 +9,7 @@
 
 #include "TableFixture.h"
 #include "engine/Text.h"
+#include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 #include "rules/TavikRatio.h"
 
@@ -142,6 +143,22 @@ TEST_F(SettleTable, WinsAndFinesNearTheTopOfTheRangeStopThere) {
     Seat(1)->Gold(5);
     Seat(1)->TightCard(GoldMath::MAX, false);
     EXPECT_EQ(Seat(1)->Gold(), 0);
+}
+
+// The seat shows the wallet's gold: gold that reached the wallet while the player sat here (a
+// video's, a mission's) is kept through the hand's payment rather than written over by the seat's.
+TEST_F(SettleTable, GoldPaidDuringTheHandIsKeptThroughItsPayment) {
+    Open();
+    MakeEveryoneRich();
+    Wallet::Add(500);
+    Deal({"2s 2c 2d 2h", "", "", ""});
+    ASSERT_GE(SecondsUntil([&] { return table->IsSettled(); }, 20), 0);
+    int64_t paid = 0;
+    for (int s = 1; s < 4; ++s) paid += 1'000'000 - Seat(s)->Gold();
+    ASSERT_GT(paid, 0);
+    EXPECT_EQ(LoginResult::gold, 1'000'500 + paid);
+    EXPECT_EQ(Seat(0)->Gold(), LoginResult::gold);
+    ExpectStoreMatchesProfile("after the payment");
 }
 
 }  // namespace

@@ -3,11 +3,7 @@
 // a claim (or right after a claim) loses nothing and pays nothing twice.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <memory>
-
-#include "engine/Engine.h"
-#include "engine/SqlitePrefs.h"
+#include "StoreRun.h"
 #include "engine/WallClock.h"
 #include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
@@ -20,33 +16,18 @@ using Kind = MissionGoals::Kind;
 // 2027-01-04 10:00 local (UTC+7): its goals are the stake at Tài Xỉu, won hands, a cut, a spin.
 constexpr double MONDAY = 1'799'031'600.0;
 
-class DayMissionsTest : public ::testing::Test {
+class DayMissionsTest : public StoreRun {
 protected:
     void SetUp() override {
-        dir = ::testing::TempDir() + "dade-missions-" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
+        StoreRun::SetUp();
         engine::WallClock::UseVirtual(MONDAY, 7 * 60, [] { return 0.0; });
         Start();
         LoginResult::gold = 10'000;
         LoginResult::Save(0);
     }
     void TearDown() override {
-        engine.reset();
-        LoginResult::Reset();
+        StoreRun::TearDown();
         engine::WallClock::UseSystem();
-        std::filesystem::remove_all(dir);
-    }
-    // A run of the game on the same file; the one before ends as a kill would, with nothing
-    // written that was not flushed.
-    void Start() {
-        engine.reset();
-        LoginResult::Reset();
-        engine::EngineOptions o;
-        o.headless = true;
-        o.prefs = engine::SqlitePrefs::Open(dir + "/dade.db");
-        engine = std::make_unique<engine::Engine>(std::move(o));
-        LoginResult::Load(0);
     }
     // A Tài Xỉu round settled as the table does: the stake left, the return came, then the save.
     void TaiXiuRound(int64_t stake, int64_t returned) {
@@ -61,8 +42,6 @@ protected:
         ADD_FAILURE() << id << " is not among today's goals";
         return rows.front();
     }
-    std::string dir;
-    std::unique_ptr<engine::Engine> engine;
     std::vector<DayMissions::Row> rows;
 };
 

@@ -143,17 +143,13 @@ TEST(LobbyTableConfig, ConfigDrawsTheSeatsTakenWithTheTopLeftOut) {
     engine::Random::Seed(7);
     std::set<int32_t> cheap, dear;
     for (int round = 0; round < 200; ++round) {
-        LobbyTableConfig::BinhDan::Config();
-        LobbyTableConfig::DaiGia::Config();
-        LobbyTableConfig::DiaChu::Config();
-        for (const auto& t : LobbyTableConfig::Values<LobbyTableConfig::BinhDan>()) cheap.insert(t.countPlayer);
-        for (const auto& t : LobbyTableConfig::Values<LobbyTableConfig::DaiGia>()) cheap.insert(t.countPlayer);
-        for (const auto& t : LobbyTableConfig::Values<LobbyTableConfig::DiaChu>()) dear.insert(t.countPlayer);
+        for (const auto& t : LobbyTableConfig::BinhDan::Config()) cheap.insert(t.countPlayer);
+        for (const auto& t : LobbyTableConfig::DaiGia::Config()) cheap.insert(t.countPlayer);
+        for (const auto& t : LobbyTableConfig::DiaChu::Config()) dear.insert(t.countPlayer);
     }
-    LobbyTableConfig::Reset();
     EXPECT_EQ(cheap, (std::set<int32_t>{2}));
     EXPECT_EQ(dear, (std::set<int32_t>{2, 3}));
-    EXPECT_EQ(LobbyTableConfig::DiaChu::Table4::countPlayer, 3) << "reset to the default";
+    EXPECT_EQ(LobbyTableConfig::Values<LobbyTableConfig::DiaChu>()[3].countPlayer, 3) << "the tiles keep the default";
 }
 
 }  // namespace
