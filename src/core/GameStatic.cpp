@@ -7,7 +7,6 @@ void GameStatic::Reset() {
     goldEnterTable = 0;
     goldMeBet = 10;
     isStartGame = false;
-    isAIEnable = false;
     isPause = false;
     sceneAfterStartup.clear();
     autoplay = false;

@@ -64,20 +64,7 @@ public:
                  int32_t level, int32_t win, int32_t lose) override;
     virtual void ShowNotify(const std::string& msg);
     void Play() override {}
-    void TightCard(int64_t money, bool isTightenCard) override {}
-    bool CheckFastWin() override { return false; }
-    int64_t GetMoneyLose() override { return 0; }
-    void PlayCard() override {}
-    void Interceptor(const std::vector<uint8_t>& listCardId, TYPE_CARD type, bool isLefturn) override {}
     void ResetPlayer() override {}
-    void Reset() override {}
-    void AddCard(uint8_t id, engine::GameObject* card) override {}
-    void UnSelectCard() override {}
-    void SortCard() override {}
-    void SortCardById() override {}
-    bool StartPlay() override { return false; }
-    void LeftTurn() override {}
-    bool IsQuitInnings() override { return false; }
     void Leave() override;
     void Join() override { Remaker(); }
     void Win(int64_t money_win) override {}

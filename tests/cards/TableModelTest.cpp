@@ -41,7 +41,7 @@ TEST_F(TableModel, ASeedDealsTheSameFirstHandOnTheModelAndOnTheTable) {
     h->Advance(DEAL_SECONDS);
     for (size_t s = 0; s < 4; ++s) {
         std::vector<uint8_t> dealt = Hand(SEED_7_DEAL[s]);
-        std::vector<uint8_t> held = Seat(static_cast<int>(s))->listIdCard;
+        std::vector<uint8_t> held = Seat(static_cast<int>(s))->HeldIds();
         std::sort(dealt.begin(), dealt.end());
         std::sort(held.begin(), held.end());
         EXPECT_EQ(held, dealt) << "seat " << s;
@@ -62,7 +62,7 @@ TEST_F(TableModel, TheSeatsHoldWhatTheModelSaysAndNothingIsRefused) {
             // Once dealt, and until the hand is cleared, a seat's cards are the model's.
             if (table->listId.empty() && table->HandsStarted() > 0 && !table->IsSettled()) {
                 for (int s = 0; s < 4; ++s) {
-                    std::vector<uint8_t> held = Seat(s)->listIdCard;
+                    std::vector<uint8_t> held = Seat(s)->HeldIds();
                     std::sort(held.begin(), held.end());
                     if (Seat(s)->isFastWin) continue;  // shown in hand until its caption lands
                     ASSERT_EQ(held, table->Hand().Hand(s)) << "seat " << s << " at step " << step;
@@ -81,9 +81,9 @@ TEST_F(TableModel, AnOpenerWhoPassesLeavesTheLeadToTheNextSeat) {
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "seat 0 holds 3♠";
     table->OnQuitInningsClick();
-    ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() < 13; }, 15), 0) << "seat 1 leads";
+    ASSERT_GE(SecondsUntil([&] { return Seat(1)->HeldCount() < 13; }, 15), 0) << "seat 1 leads";
     EXPECT_EQ(table->RefusedMoves(), 0);
-    EXPECT_EQ(table->Hand().Hand(1).size(), Seat(1)->listIdCard.size());
+    EXPECT_EQ(table->Hand().Hand(1).size(), Seat(1)->HeldCount());
 }
 
 // `dade --headless --scene NorthCardScene --autoplay --seconds 3600 --seed 7` stores these.
