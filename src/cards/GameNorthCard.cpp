@@ -18,7 +18,6 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Input.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
@@ -34,7 +33,6 @@
 #include "popups/PopupSetting.h"
 #include "popups/TableProfile.h"
 #include "rules/CardId.h"
-#include "rules/SourthCardUtility.h"
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);
