@@ -117,8 +117,6 @@ void GameNorthCard::OnDisable() {
     playerStartPlayer = -1;
 }
 
-void GameNorthCard::OnDestroy() { SceneBase::OnDestroy(); }
-
 void GameNorthCard::LabelButtons() {
     const std::pair<engine::Button*, const char*> captions[] = {{btnPlay, "play_card"},
                                                                 {btnSortCard, "sort_card"},
@@ -293,7 +291,7 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
     } else {
         listCardClientPlay = listCardId;
     }
-    // The last card of the winner: the seat settles the hand as its cards land.
+    // The last card of the winner: the turns settle the hand as its cards land.
     if (hand.IsOver()) return;
     turns.AskNext();
 }

@@ -73,6 +73,40 @@ TEST_F(TableModel, TheSeatsHoldWhatTheModelSaysAndNothingIsRefused) {
     }
 }
 
+// The computer seats and the player's own seat under --autoplay play the move the table's
+// chooser gives for the position they were asked, as the simulator and the hint do.
+TEST_F(TableModel, EveryComputerMoveIsTheChoosersMove) {
+    Open(/*autoplay=*/true, /*seed=*/58);
+    std::array<bool, 4> wasSending{};
+    std::array<ComputerMove, 4> chosen{};
+    size_t seen = 0;
+    int compared = 0, byPlayer = 0;
+    for (int step = 0; table->HandsStarted() < 4; ++step) {
+        ASSERT_LT(step, 4 * 30 * 60 * 60) << "the table is stuck";
+        h->Steps(1);
+        for (int s = 0; s < 4; ++s) {
+            const bool sending = table->Turns().IsSending(s);
+            // Asked this step: the model still shows the position the seat answers.
+            if (sending && !wasSending[s]) chosen[static_cast<size_t>(s)] = table->Turns().ComputerChoice(s);
+            wasSending[static_cast<size_t>(s)] = sending;
+        }
+        const auto& entries = table->Record().Entries();
+        if (entries.size() < seen) seen = 0;  // a new hand's record
+        for (; seen < entries.size(); ++seen) {
+            const HandEvent& e = entries[seen];
+            if (e.kind != HandEvent::Kind::Played || e.type == TYPE_CARD::QuarterQuarter2) continue;
+            const ComputerMove& move = chosen[static_cast<size_t>(e.seat)];
+            if (move.kind != MoveKind::Play) continue;  // sent and landed within one step
+            EXPECT_EQ(Notation(e.cards), Notation(move.cards)) << "seat " << e.seat << " at step " << step;
+            ++compared;
+            byPlayer += e.seat == 0 ? 1 : 0;
+            chosen[static_cast<size_t>(e.seat)] = {};
+        }
+    }
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(byPlayer, 5) << "the player's own seat under --autoplay";
+}
+
 // In the first hand the player may pass the opening instead of playing 3♠: the next seat then
 // leads whatever it likes, and the rules take it.
 TEST_F(TableModel, AnOpenerWhoPassesLeavesTheLeadToTheNextSeat) {
