@@ -26,8 +26,8 @@ std::vector<HintFinder::Table> SeededTables() {
                                   SourthCardComputer finder;
                                   finder.isAIEnable = q.isAIEnable;
                                   if (!q.isLead) {
-                                      const ComputerMove m = finder.FindAnswer(q.tableType, q.tableCards, q.hand,
-                                                                               q.isLast2FromLocalSeat);
+                                      const ComputerMove m =
+                                          finder.FindAnswer(q.tableType, q.tableCards, q.hand, q.isLast2FromLocalSeat);
                                       if (m.kind == MoveKind::Play) t.choice = m.cards;
                                   } else {
                                       t.choice = finder.CheckPlayFree(q.hand);

@@ -77,8 +77,7 @@ void NorthCardTurns::AskNext() {
 }
 
 void NorthCardTurns::AskLead(int leader) {
-    if (table.Seat(leader))
-        engine::Scheduler::Restart(&owner, "next", LEAD_WAIT, [this, leader] { Lead(leader); });
+    if (table.Seat(leader)) engine::Scheduler::Restart(&owner, "next", LEAD_WAIT, [this, leader] { Lead(leader); });
 }
 
 void NorthCardTurns::Lead(int seat) {
@@ -147,11 +146,6 @@ bool NorthCardTurns::IsSending(int seat) const {
     return s && engine::Scheduler::IsScheduled(s, "send");
 }
 
-bool NorthCardTurns::IsTurnRunning(int seat) const {
-    const PlayerSourthCard* s = table.Seat(seat);
-    return s && s->IsTurnRunning();
-}
-
 // --- the local player's presses ---------------------------------------------------------------
 
 void NorthCardTurns::PressPlay() {
@@ -212,9 +206,7 @@ void NorthCardTurns::AutoPlay() {
 
 // --- sends, time-outs and refusals ------------------------------------------------------------
 
-void NorthCardTurns::SendPass(int seat) {
-    Send(seat, table.Hand().TableCards(), table.Hand().TableType(), true);
-}
+void NorthCardTurns::SendPass(int seat) { Send(seat, table.Hand().TableCards(), table.Hand().TableType(), true); }
 
 void NorthCardTurns::Send(int seat, const std::vector<uint8_t>& cards, TYPE_CARD type, bool isPass) {
     PlayerSourthCard* s = table.Seat(seat);

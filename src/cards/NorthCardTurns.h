@@ -75,7 +75,6 @@ public:
 
     // A play or pass of the seat is on its way to the table.
     bool IsSending(int seat) const;
-    bool IsTurnRunning(int seat) const;
     // The local seat's first lead of the first hand since the table opened: it must hold 3♠.
     bool IsStartPlay() const { return isStartPlay; }
     // The move a computer would make for `seat` now (the hint's first choice, --autoplay).

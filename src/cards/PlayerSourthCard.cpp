@@ -19,6 +19,12 @@
 #include "rules/GoldMath.h"
 #include "rules/SelectionCheck.h"
 
+namespace {
+void SortById(std::vector<Card*>& cards) {
+    std::sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->id < b->id; });
+}
+}  // namespace
+
 void PlayerSourthCard::Bind(engine::Binder& b) {
     Player::Bind(b);
     b.Field("bgCountTime", bgCountTime);
@@ -86,12 +92,8 @@ std::vector<uint8_t> PlayerSourthCard::HeldIds() const {
 void PlayerSourthCard::SortCardById() {
     if (isSort) return;
     isSort = true;
-    if (IsComputer()) SortHeld();
+    if (IsComputer()) SortById(listCardStore);
     ShowCountCard(listCardStore.size());
-}
-
-void PlayerSourthCard::SortHeld() {
-    std::stable_sort(listCardStore.begin(), listCardStore.end(), [](const Card* a, const Card* b) { return a->id < b->id; });
 }
 
 engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t count, int a, int b) const {
@@ -108,7 +110,8 @@ engine::Vec3 PlayerSourthCard::TablePosition(size_t k, size_t count, int a, int 
 
 // The card leaves the hand; none if the hand does not hold it.
 Card* PlayerSourthCard::TakeFromHand(uint8_t cardId) {
-    auto it = std::find_if(listCardStore.begin(), listCardStore.end(), [cardId](const Card* c) { return c->id == cardId; });
+    auto it =
+        std::find_if(listCardStore.begin(), listCardStore.end(), [cardId](const Card* c) { return c->id == cardId; });
     if (it == listCardStore.end()) return nullptr;
     Card* card = *it;
     listCardStore.erase(it);
@@ -248,7 +251,7 @@ void PlayerSourthCard::UnSelectCard() {
 }
 
 void PlayerSourthCard::Sort() {
-    SortHeld();
+    SortById(listCardStore);
     for (size_t k = 0; k < listCardStore.size(); ++k) {
         Card* card = listCardStore[k];
         const engine::Vec3 anchor = HandAnchor(card->gameObject->Parent());
@@ -289,7 +292,7 @@ void PlayerSourthCard::DimPlays() {
 
 void PlayerSourthCard::OpenCardWhenFinish() {
     std::vector<Card*> cards = listCardStore;
-    std::stable_sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) { return a->id < b->id; });
+    SortById(cards);
     const float start = revealToLeft ? -REVEAL_SPACING * static_cast<float>(cards.empty() ? 0 : cards.size() - 1) : 0;
     for (size_t k = 0; k < cards.size(); ++k) {
         Card* card = cards[k];

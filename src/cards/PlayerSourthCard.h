@@ -51,9 +51,9 @@ public:
     float handSpacing = HAND_SPACING;
 
     // --- state ---
-    std::vector<uint8_t> listCardPlay;    // the player's selection, in tap order
-    std::vector<Card*> listCardStore;     // the hand's card objects, in the order they lie
-    std::vector<Card*> listCardPlayed;    // on the table this hand
+    std::vector<uint8_t> listCardPlay;  // the player's selection, in tap order
+    std::vector<Card*> listCardStore;   // the hand's card objects, in the order they lie
+    std::vector<Card*> listCardPlayed;  // on the table this hand
     bool isQuitInnings = false;
     engine::TweenHandle tweener;
     bool isSort = false;
@@ -116,8 +116,6 @@ public:
 
 private:
     Card* TakeFromHand(uint8_t cardId);
-    // The held cards in the order of their ids.
-    void SortHeld();
     engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
     static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);
     void ShowClock(float fill);

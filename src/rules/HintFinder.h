@@ -6,10 +6,9 @@
 #include "rules/TypeCard.h"
 
 // What the hint raises for the local seat. It prefers the play a computer would make with this
-// hand on this table (the ComputerChooser's move, given as `choice`), falls back to the smallest play the seat accepts, and
-// when nothing is accepted it says to pass. Every play it names passes the seat's own checks
-// (each card may be raised, the selection is sent, the hand model takes it), so pressing play
-// after a hint never shows a notice.
+// hand on this table (the ComputerChooser's move, given as `choice`), falls back to the smallest play the seat accepts,
+// and when nothing is accepted it says to pass. Every play it names passes the seat's own checks (each card may be
+// raised, the selection is sent, the hand model takes it), so pressing play after a hint never shows a notice.
 class HintFinder {
 public:
     struct Table {

@@ -80,8 +80,7 @@ TEST_F(NewPlayerTable, AFirstLeadLeftToTheClockLeavesLaterPlaysFreeOfTheThreeOfS
     }
     EXPECT_TRUE(played) << "the 2♥ went down";
     EXPECT_NE(SystemNotice(), "In the first game, the opening play must include the 3♠.");
-    EXPECT_TRUE(Seat(0)->HeldCard(::Card("3s")) != nullptr)
-        << "and the 3♠ is still in the hand";
+    EXPECT_TRUE(Seat(0)->HeldCard(::Card("3s")) != nullptr) << "and the 3♠ is still in the hand";
 }
 
 // However the draws fall, the four seats show four pictures and four names.

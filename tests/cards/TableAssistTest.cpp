@@ -199,7 +199,10 @@ TEST_F(TableAssistTest, AHandIsPlayedByKeyboardAlone) {
     Letter('u');
     EXPECT_TRUE(Seat(0)->listCardPlay.empty()) << "U lowers every card";
     Letter('s');
-    EXPECT_TRUE([&] { const auto ids = Seat(0)->HeldIds(); return std::is_sorted(ids.begin(), ids.end()); }()) << "S sorts";
+    EXPECT_TRUE([&] {
+        const auto ids = Seat(0)->HeldIds();
+        return std::is_sorted(ids.begin(), ids.end());
+    }()) << "S sorts";
 
     const int plays = PlayHandByKeyboard();
     ASSERT_GE(plays, 1);

@@ -61,19 +61,14 @@ TEST_P(Chooses, TheMoveOfThePosition) {
 using T = TYPE_CARD;
 INSTANTIATE_TEST_SUITE_P(
     Cases, Chooses,
-    ::testing::Values(Case{"the opener opens with the three of spades", "3s 5d 9c Jh Kc", "-", T::Unknow, false,
-                           false, "3s…"},
-                      Case{"a free lead", "4s 5s 9c Jh", "-", T::Unknow, true, false, "*"},
-                      Case{"a single is answered in its suit", "3c 4d 5s 8h 9s Kc Kh", "7h", T::Single, true,
-                           false, "8h"},
-                      Case{"careful: the last cards are kept back", "3c 4d 5s 6c 9h", "7h", T::Single, true, false,
-                           "pass"},
-                      Case{"plain: the first card that beats it goes", "3c 4d 5s 6c 9h", "7h", T::Single, true, true,
-                           "9h"},
-                      Case{"a triple is never answered", "3c 4d 4s 4c 4h 9h", "7h 7s 7d", T::Triangle, true,
-                           false, "pass"},
-                      Case{"three 2s: the clock decides", "3c 4d 4s 4c 4h 9h", "2s 2c 2d", T::Triangle2, true, false,
-                           "wait"}),
+    ::testing::Values(
+        Case{"the opener opens with the three of spades", "3s 5d 9c Jh Kc", "-", T::Unknow, false, false, "3s…"},
+        Case{"a free lead", "4s 5s 9c Jh", "-", T::Unknow, true, false, "*"},
+        Case{"a single is answered in its suit", "3c 4d 5s 8h 9s Kc Kh", "7h", T::Single, true, false, "8h"},
+        Case{"careful: the last cards are kept back", "3c 4d 5s 6c 9h", "7h", T::Single, true, false, "pass"},
+        Case{"plain: the first card that beats it goes", "3c 4d 5s 6c 9h", "7h", T::Single, true, true, "9h"},
+        Case{"a triple is never answered", "3c 4d 4s 4c 4h 9h", "7h 7s 7d", T::Triangle, true, false, "pass"},
+        Case{"three 2s: the clock decides", "3c 4d 4s 4c 4h 9h", "2s 2c 2d", T::Triangle2, true, false, "wait"}),
     [](const ::testing::TestParamInfo<Case>& info) {
         std::string n = info.param.name;
         for (char& ch : n)
