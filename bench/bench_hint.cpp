@@ -8,6 +8,7 @@
 #include "engine/RandomStream.h"
 #include "rules/HandPlayout.h"
 #include "rules/HintFinder.h"
+#include "rules/SourthCardComputer.h"
 
 namespace {
 
@@ -21,8 +22,16 @@ std::vector<HintFinder::Table> SeededTables() {
                                   t.hand = q.hand;
                                   if (!q.isLead) t.tableCards = q.tableCards;
                                   t.tableType = q.tableType;
-                                  t.isLast2FromLocalSeat = q.isLast2FromLocalSeat;
-                                  t.isAIEnable = q.isAIEnable;
+                                  // The computer's move the table would give the hint first.
+                                  SourthCardComputer finder;
+                                  finder.isAIEnable = q.isAIEnable;
+                                  if (!q.isLead) {
+                                      const ComputerMove m =
+                                          finder.FindAnswer(q.tableType, q.tableCards, q.hand, q.isLast2FromLocalSeat);
+                                      if (m.kind == MoveKind::Play) t.choice = m.cards;
+                                  } else {
+                                      t.choice = finder.CheckPlayFree(q.hand);
+                                  }
                                   tables.push_back(std::move(t));
                               });
     }

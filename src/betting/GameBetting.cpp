@@ -236,7 +236,7 @@ void GameBetting::SendResult() {
         } else {
             seat->Lose(-o.staked);
         }
-        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), round.StakesOf(0), o.won);
+        if (seat->Id() == 0) PlayerStats::RecordRound(StatsKey(), round.StakesOf(0), o.won, Wallet::Gold());
     }
     ++settlements;
     CommitStakes();

@@ -1,7 +1,6 @@
 #include "cards/Card.h"
 
 #include "cards/CardTheme.h"
-#include "cards/GameNorthCard.h"
 #include "core/SoundManager.h"
 #include "core/Utils.h"
 #include "engine/AudioSource.h"
@@ -97,8 +96,8 @@ void Card::SetOpenFace() {
 bool Card::IsFaceUp() const { return image && !sprOpen.empty() && image->Sprite() == sprOpen; }
 
 void Card::OnClick() {
-    if (!isMe || !GameNorthCard::isStartGame || isLock) return;
-    if (!holder || holder->isLock) return;
+    // Only the player's own cards rise, and only in the player's turn.
+    if (!isMe || isLock || !holder || holder->isLock) return;
     if (isChooen) {
         isChooen = false;
         Lift(false);

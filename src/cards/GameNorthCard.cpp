@@ -14,6 +14,8 @@
 #include "engine/Binder.h"
 #include "engine/Button.h"
 #include "engine/GameObject.h"
+#include "engine/Image.h"
+#include "engine/Input.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
@@ -27,7 +29,6 @@
 #include "popups/PopupNotifiSystem.h"
 #include "popups/PopupSetting.h"
 #include "rules/CardId.h"
-#include "rules/SourthCardUtility.h"
 
 void GameNorthCard::Bind(engine::Binder& b) {
     Game::Bind(b);
@@ -48,13 +49,6 @@ void GameNorthCard::Bind(engine::Binder& b) {
     b.Optional("popupReview", popupReview);
     b.Field("cardPrefab", cardPrefab);
     b.Field("cardsRoot", cardsRoot);
-}
-
-void GameNorthCard::ResetRun() {
-    playerStartPlayer = -1;
-    playerId_just2 = -1;
-    isEndGame = false;
-    isStartGame = false;
 }
 
 void GameNorthCard::Awake() {
@@ -98,6 +92,12 @@ void GameNorthCard::OnEnable() {
     ComputerSpeed::current = ComputerSpeed::Stored();
     ComputerLevelSetting::current = ComputerLevelSetting::Stored();
     CreatePlayer();
+    if (PlayerSourthCard* me = Seat(0)) {
+        me->onSelection = [this](bool hasSelection) {
+            EnableButtonPlay(hasSelection);
+            EnableButtonUnSelect(hasSelection);
+        };
+    }
     DisableAllButton();
     if (btnReady) btnReady->gameObject->SetActive(true);
     if (GameStatic::autoplay) ScheduleAutoReady(1.0);
@@ -107,11 +107,6 @@ void GameNorthCard::OnDisable() {
     SceneBase::OnDisable();
     isEndGame = false;
     playerStartPlayer = -1;
-}
-
-void GameNorthCard::OnDestroy() {
-    SceneBase::OnDestroy();
-    GameStatic::isAIEnable = false;
 }
 
 void GameNorthCard::LabelButtons() {
@@ -207,6 +202,10 @@ void GameNorthCard::ProcessCard() {
     const uint8_t id = listId.front();
     listId.erase(listId.begin());
     seat->AddCard(id, card->gameObject);
+    if (seat->HeldCount() == static_cast<size_t>(HAND)) {
+        seat->SortCardById();
+        turns.Dealt(indexChia);
+    }
     card->Init(id);
     const engine::Vec3 anchor = seat->HandAnchor(cardsRoot);
     const float step = static_cast<float>(countChia - 1);
@@ -227,13 +226,8 @@ void GameNorthCard::ProcessCard() {
     engine::Scheduler::Restart(this, "opening", OPENING_WAIT, [this] {
         for (int s = 1; s < SEATS; ++s)
             if (PlayerSourthCard* computer = Seat(s)) computer->SortCardById();
-        CheckPlayerStartPlay();
+        turns.Open();
     });
-}
-
-void GameNorthCard::CheckPlayerStartPlay() {
-    for (int s = 0; s < SEATS; ++s)
-        if (PlayerSourthCard* seat = Seat(s); seat && seat->StartPlay()) return;
 }
 
 // --- plays, passes and rounds -----------------------------------------------------------------
@@ -247,19 +241,19 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
         events =
             type == TYPE_CARD::QuarterQuarter2 ? hand.ClaimFastWin(indexPlayed) : hand.Play(indexPlayed, listCardId);
         if (events.front().kind == HandEvent::Kind::Refused) {
-            Refused(indexPlayed, listCardId, false);
+            turns.Refused(indexPlayed, listCardId, false);
+            lastPlayRefused = true;
             isLeftturn = true;
         }
     }
     if (isLeftturn) {
         events = hand.Pass(indexPlayed);
         if (events.front().kind == HandEvent::Kind::Refused) {
-            Refused(indexPlayed, {}, true);
+            turns.Refused(indexPlayed, {}, true);
             return;
         }
     }
     record.Add(events);
-    playerId_just2 = hand.IsLast2FromLocalSeat() ? 0 : -1;
     listPlayerQuitInnings = hand.Passes();
     countPlayerQuitInnings = static_cast<int32_t>(listPlayerQuitInnings.size());
     if (hand.IsOver() && (type == TYPE_CARD::QuarterQuarter2 || type == TYPE_CARD::ThirteenWire)) {
@@ -283,39 +277,12 @@ void GameNorthCard::Interceptor(const std::vector<uint8_t>& listCardId, int32_t 
     } else {
         listCardClientPlay = listCardId;
     }
-    // The last card of the winner: the seat settles the hand as its cards land.
+    // The last card of the winner: the turns settle the hand as its cards land.
     if (hand.IsOver()) return;
-    AskNext();
-}
-
-void GameNorthCard::AskNext() {
-    PlayerSourthCard* next = Seat(hand.Turn());
-    if (!next) return;
-    if (hand.TableCards().empty()) {
-        engine::Scheduler::Restart(this, "next", LEAD_WAIT, [next] { next->Play(); });
-        return;
-    }
-    engine::Scheduler::Restart(this, "next", 0, [next, cards = hand.TableCards(), type = hand.TableType()] {
-        next->Interceptor(cards, type, false);
-    });
-}
-
-void GameNorthCard::Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass) {
-    ++refusedMoves;
-    if (isPass) {
-        engine::Log("Tiến lên: a pass of seat " + std::to_string(seat) + " out of turn was ignored");
-        return;
-    }
-    lastPlayRefused = true;
-    std::string ids;
-    for (uint8_t id : cards) ids += " " + std::to_string(id);
-    engine::Log("Tiến lên: seat " + std::to_string(seat) + " played" + ids +
-                ", which the rules refuse; taken as a pass");
-    if (PlayerSourthCard* s = Seat(seat)) s->QuitInnings(true);
+    turns.AskNext();
 }
 
 void GameNorthCard::ResetAllPlayer(int leader) {
-    playerId_just2 = -1;
     for (int s = 0; s < SEATS; ++s)
         if (PlayerSourthCard* seat = Seat(s)) seat->Reset();
     listPlayerQuitInnings.clear();
@@ -323,8 +290,7 @@ void GameNorthCard::ResetAllPlayer(int leader) {
     listCardClientPlay.clear();
     // The round's cards are gone from the felt, and so is their caption.
     caption.Clear();
-    if (PlayerSourthCard* seat = Seat(leader))
-        engine::Scheduler::Restart(this, "next", LEAD_WAIT, [seat] { seat->Play(); });
+    turns.AskLead(leader);
 }
 
 void GameNorthCard::CheckTightenCard(const std::vector<HandEvent>& events) {
@@ -339,6 +305,11 @@ void GameNorthCard::CheckTightenCard(const std::vector<HandEvent>& events) {
 }
 
 // --- the end of a hand ------------------------------------------------------------------------
+
+void GameNorthCard::SeatWon(int seat) {
+    CheckPlayerWinLose(seat, 0, true);
+    EndGame();
+}
 
 void GameNorthCard::CheckPlayerWinLose(int32_t _playerId, int64_t /*gold*/, bool /*isWin*/) {
     isEndGame = true;
@@ -375,7 +346,7 @@ void GameNorthCard::NewGame() {
 void GameNorthCard::ResetGame() {
     i = 0;
     isEndGame = false;
-    GameStatic::isAIEnable = false;
+    turns.NewHand();
     for (int s = 0; s < SEATS; ++s)
         if (PlayerSourthCard* seat = Seat(s)) seat->ResetPlayer();
     listId.clear();
@@ -384,7 +355,6 @@ void GameNorthCard::ResetGame() {
     listPlayerQuitInnings.clear();
     hand = NorthCardHand();
     listCardClientPlay.clear();
-    playerId_just2 = -1;
     caption.Clear();
 }
 
@@ -409,12 +379,13 @@ void GameNorthCard::DisableAllButton() {
     EnableButtonQuitInning(false);
 }
 
-void GameNorthCard::OnPlayClick() {
-    if (PlayerSourthCard* me = Seat(0)) me->PlayCard();
-}
+void GameNorthCard::OnPlayClick() { turns.PressPlay(); }
 
 void GameNorthCard::OnSortClick() {
-    if (PlayerSourthCard* me = Seat(0)) me->SortCard();
+    PlayerSourthCard* me = Seat(0);
+    if (!me) return;
+    if (isStartGame) me->Sort();
+    else me->Notice(Helper::GetText("wait_for_game_start"));
 }
 
 void GameNorthCard::OnUnSelectClick() {
@@ -424,7 +395,7 @@ void GameNorthCard::OnUnSelectClick() {
 }
 
 void GameNorthCard::OnQuitInningsClick() {
-    if (PlayerSourthCard* me = Seat(0)) me->LeftTurn();
+    turns.PressPass();
     EnableButtonPlay(false);
     EnableButtonQuitInning(false);
     EnableButtonUnSelect(false);

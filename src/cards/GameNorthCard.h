@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cards/NorthCardTurns.h"
 #include "cards/TypeCardCaption.h"
 #include "engine/Layout.h"
 #include "engine/Math.h"
@@ -30,14 +31,8 @@ class PopupSetting;
 // is, passes and rounds, cuts and fines, the win and the payments) is the hand model's answer;
 // the table shows it: the cards' flights, the caption of the last play, the seats' amounts, the
 // waits between turns, the player's buttons and the table's popups. Seat 0 is the local player.
-class GameNorthCard : public Game {
+class GameNorthCard : public Game, public NorthCardTurns::Table {
 public:
-    // --- shared by the whole run ---
-    static inline int32_t playerStartPlayer = -1;  // winner of the last hand; -1 until one is won
-    static inline int32_t playerId_just2 = -1;     // 0 when the 2s on the table are the local player's
-    static inline bool isEndGame = false;          // a hand has been won and not yet reset
-    static inline bool isStartGame = false;        // the run's first deal is complete; never cleared
-
     static constexpr int SEATS = 4;
     static constexpr int HAND = 13;
     static constexpr double DEAL_FIRST = 1.0;
@@ -45,7 +40,6 @@ public:
     static constexpr float DEAL_MOVE = 0.3f;
     static constexpr double OPENING_WAIT = 3.0;
     static constexpr double NEXT_HAND_WAIT = 10.0;
-    static constexpr double LEAD_WAIT = 0.1;
     static constexpr float DEAL_SPACING_COMPUTER = 0.3f;
     // The pile, in the cards' own space, where every hand starts from.
     static constexpr engine::Vec2 PILE{0, -33};
@@ -74,6 +68,11 @@ public:
     engine::GameObject* cardsRoot = nullptr;  // the card objects live here; (0, 0) is the felt's centre
 
     // --- state ---
+    // The winner of the last hand at this table, who leads the next; -1 until one is won here
+    // (a table opened again starts over with the three of spades).
+    int32_t playerStartPlayer = -1;
+    bool isEndGame = false;    // a hand has been won and not yet reset
+    bool isStartGame = false;  // this table's first deal is complete
     std::vector<int32_t> listPlayerQuitInnings;
     std::vector<uint8_t> listId;  // the cards still to deal, in the order they are dealt
     std::vector<Card*> arrCardStore;
@@ -98,6 +97,7 @@ public:
     void EndGame() override;
     void CheckPlayerWinLose(int32_t _playerId, int64_t gold, bool isWin) override;
     void CreateGame() override;
+    // A play or pass of a seat, put to the hand model; what it made happen is shown.
     void Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
                      bool isLeftturn) override;
 
@@ -106,7 +106,6 @@ public:
     void SetActiveAllCard();
     void ChiaBai();
     void ProcessCard();
-    void CheckPlayerStartPlay();
     void NewGame();
     void ResetGame();
     // The round is over: the fines of its cuts change hands, and `leader` leads the next.
@@ -114,10 +113,10 @@ public:
     void ResetAllPlayer(int leader);
 
     // --- buttons ---
-    void EnableButtonPlay(bool isEnable);
+    void EnableButtonPlay(bool isEnable) override;
     void EnableButtonSort(bool isEnable);
-    void EnableButtonUnSelect(bool isEnable);
-    void EnableButtonQuitInning(bool isEnable);
+    void EnableButtonUnSelect(bool isEnable) override;
+    void EnableButtonQuitInning(bool isEnable) override;
     void DisableAllButton();
     void OnReadyClick();
     void OnPlayClick();
@@ -128,28 +127,32 @@ public:
     void OnSettingClick();
     void Navigator();
 
-    PlayerSourthCard* Seat(int index) const;
+    PlayerSourthCard* Seat(int index) const override;
     // Every play on the table is an older one now (a new play is landing).
-    void DimPlays();
-    // A new run of the program starts from the class defaults (tests boot several in one process).
-    static void ResetRun();
+    void DimPlays() override;
+    bool IsEndGame() const override { return isEndGame; }
+    void SeatWon(int seat) override;
+    // A new run of the program starts from the class defaults (tests boot several in one
+    // process). Nothing of the table outlives it now: each table starts over.
+    static void ResetRun() {}
     // Hands dealt since the table opened (ready pressed and dealt).
     int HandsStarted() const { return handsStarted; }
     bool IsSettled() const { return isSettled; }
     // What happens in the hand on the table; the seats and the autoplay ask it too.
-    const NorthCardHand& Hand() const { return hand; }
+    const NorthCardHand& Hand() const override { return hand; }
+    // Whose turn it is and what each seat is asked.
+    NorthCardTurns& Turns() { return turns; }
+    const NorthCardTurns& Turns() const { return turns; }
     // The plays, passes and payments of the hand on the table (or just ended), as its events said.
     const HandRecord& Record() const { return record; }
     // Moves of a seat that the hand model refused (each logged); none in a sound game.
-    int RefusedMoves() const { return refusedMoves; }
-    // The last play sent to Interceptor was refused and taken as the seat's pass.
-    bool LastPlayRefused() const { return lastPlayRefused; }
+    int RefusedMoves() const { return turns.RefusedMoves(); }
+    bool LastPlayRefused() const override { return lastPlayRefused; }
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 protected:
     std::vector<DialogHandler*> BackKeyCloses() const override;
@@ -164,10 +167,8 @@ private:
     TypeCardCaption caption;
     NorthCardHand hand;
     HandRecord record;
-    int refusedMoves = 0;
+    NorthCardTurns turns{*this, *this};
     bool lastPlayRefused = false;
-    void Refused(int32_t seat, const std::vector<uint8_t>& cards, bool isPass);
-    void AskNext();
     bool isSettled = false;  // this hand's money has changed hands
     int handsStarted = 0;
 };

@@ -1,34 +1,25 @@
 #pragma once
 #include <cstdint>
-#include <map>
-#include <optional>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/Tween.h"
 #include "frame/Player.h"
-#include "rules/SourthCardComputer.h"
-#include "rules/TypeCard.h"
 
 namespace engine {
 class GameObject;
 class Text;
 }  // namespace engine
 class Card;
-class GameNorthCard;
-class IGame;
 
-// One seat at the Tiến lên table, the local player's (id 0) or a computer's. It holds the hand
-// and its card objects, runs the 30-second turn timer, judges the player's selection, lets a
-// computer seat choose with its finder after a thinking delay, and sends every play or pass to
-// the table. At the end of a hand it pays or collects, and a computer seat shows its cards.
+// One seat at the Tiến lên table, the local player's (id 0) or a computer's, as it is shown: the
+// card objects of its hand and of its plays, the player's selection, the turn ring, the notice
+// over the seat and its gold. The table's turns tell it what to show; the hand itself is the
+// hand model's. At the end of a hand it pays or collects, and a computer seat shows its cards.
 class PlayerSourthCard : public Player {
 public:
     static constexpr double TURN_SECONDS = 30.0;
-    // The local seat's pass; a computer thinks and passes at the chosen speed (ComputerSpeed).
-    static constexpr double PASS_DELAY = 2.0;
-    static constexpr double FAST_WIN_DELAY = 1.0;
-    static constexpr double AUTOPLAY_DELAY = 1.0;  // --autoplay: the local seat's own pause
     static constexpr float HAND_SPACING = 40.0f;
     static constexpr float REVEAL_SPACING = 17.0f;  // a shown hand keeps to its own place
     // Where the played cards land: the Parts' scatter, kept inside this half-width of the felt
@@ -38,7 +29,6 @@ public:
     static constexpr float PLAY_SPACING = 50.0f;
     static constexpr float PLAY_SECONDS = 0.2f;           // the player's cards to the felt
     static constexpr float COMPUTER_PLAY_SECONDS = 0.3f;  // a computer's, turning as they go
-    static constexpr size_t AI_HAND = 6;                  // the computers play looser against a short local hand
     static constexpr const char* LAST_TWO_WARNING = "Bạn không được để quân 2 cuối!";
 
     // --- layout ---
@@ -61,86 +51,71 @@ public:
     float handSpacing = HAND_SPACING;
 
     // --- state ---
-    std::vector<uint8_t> listCardPlay;       // the player's selection, in tap order
-    std::map<uint8_t, Card*> listCardStore;  // the hand's card objects by id
-    std::vector<Card*> listCardPlayed;       // on the table this hand
-    std::vector<uint8_t> listIdCard;         // the hand
+    std::vector<uint8_t> listCardPlay;  // the player's selection, in tap order
+    std::vector<Card*> listCardStore;   // the hand's card objects, in the order they lie
+    std::vector<Card*> listCardPlayed;  // on the table this hand
     bool isQuitInnings = false;
-    TYPE_CARD type_card = TYPE_CARD::Unknow;
-    TYPE_CARD type_card_recevice = TYPE_CARD::Unknow;
-    std::optional<std::vector<uint8_t>> listCardRecevice;  // none while the seat leads
     engine::TweenHandle tweener;
-    SourthCardComputer computer;
     bool isSort = false;
-    bool isStartPlay = false;
     bool isFastWin = false;
+    // The player's selection became empty (false) or not (true): the table's buttons follow it.
+    std::function<void(bool hasSelection)> onSelection;
 
-    bool QuitInnings() const { return isQuitInnings; }
+    bool IsQuitInnings() const { return isQuitInnings; }
     void QuitInnings(bool value);
     bool IsComputer() const { return id != 0; }
 
-    // --- IPlayer ---
-    void Play() override;
-    void TightCard(int64_t money, bool isTightenCard) override;
-    bool CheckFastWin() override;
-    int64_t GetMoneyLose() override;
-    void PlayCard() override;
-    void Interceptor(const std::vector<uint8_t>& _listCardId, TYPE_CARD type, bool isLefturn) override;
-    void ResetPlayer() override;
-    void Reset() override;
-    void AddCard(uint8_t id, engine::GameObject* card) override;
-    void UnSelectCard() override;
-    void SortCard() override;
-    void SortCardById() override;
-    bool StartPlay() override;
-    void LeftTurn() override;
-    bool IsQuitInnings() override { return isQuitInnings; }
-    void Win(int64_t money_win) override;
-    void Lose(int64_t money_lose) override;
-
-    // --- the local hand ---
+    // --- the hand's card objects ---
+    // A dealt card arrives: its id and the card object on the table.
+    void AddCard(uint8_t id, engine::GameObject* card);
+    // The card object of `cardId` while this seat holds it; none otherwise.
+    Card* HeldCard(uint8_t cardId) const;
+    // The ids of the held cards, in the order they lie.
+    std::vector<uint8_t> HeldIds() const;
+    size_t HeldCount() const { return listCardStore.size(); }
+    // A computer's hand is kept in order once dealt; every hand shows its count.
+    void SortCardById();
+    void Sort();
+    void UnSelectCard();
     void AddCardForPlay(uint8_t idCard);
     void RemoveCardForPlay(uint8_t idCard);
-    void Sort();
+    // The play leaves the hand for the felt.
+    void MoveCardPlay(const std::vector<uint8_t>& cards);
 
-    // --- turns ---
-    void StartCountTime();
+    // --- the turn ring ---
+    // The seat's turn runs: the ring fills and empties over TURN_SECONDS, then `onTimeOut`.
+    void StartCountTime(std::function<void()> onTimeOut);
     void EndCountTime();
-    void SendForPlayed(const std::vector<uint8_t>& _arrId, TYPE_CARD type, bool isLefturn);
-    // A play or pass of this seat is on its way to the table.
-    bool IsSending() const;
     bool IsTurnRunning() const;
 
+    // --- what is said over the seat ---
     void ShowMessStatePlayer(const std::string& msg);
+    void Notice(const std::string& msg);
     // A newer play has come: this seat's cards on the table dim and its plate goes out. The
     // seat that made the newer play lights its own plate as its cards land.
     void DimPlays();
     void ShowCountCard(size_t count);
     void OpenCardWhenFinish();
 
+    // --- rounds, hands and money ---
+    // The round is over: its plays leave the felt.
+    void Reset();
+    void ResetPlayer() override;
+    // The seat cut (isTightenCard) or was cut, and gains or pays `money`.
+    void TightCard(int64_t money, bool isTightenCard);
+    void Win(int64_t money_win) override;
+    void Lose(int64_t money_lose) override;
+
     // posCard in the space of the card objects' parent.
     engine::Vec3 HandAnchor(const engine::GameObject* cardsParent) const;
     // posReveal (or posCard) in the same space: where the shown hand starts or ends.
     engine::Vec3 RevealAnchor(const engine::GameObject* cardsParent) const;
-    GameNorthCard* Table();
 
     void Bind(engine::Binder& b) override;
     void Awake() override;
-    void Start() override;
 
 private:
-    IGame* iGame = nullptr;
-    GameNorthCard* game = nullptr;
-    double sendDelay = -1;  // a fixed delay for the next send (the fast win); < 0: by the rules
-
     Card* TakeFromHand(uint8_t cardId);
-    void MoveCardPlay(const std::vector<uint8_t>& cards);
-    bool CheckWin();
-    void SendPass();
-    // A computer seat at Easy or Hard: the move of its level, from what this seat can see.
-    bool PlaysAtLevel() const;
-    ComputerMove LevelMove();
-    void Notice(const std::string& msg);
     engine::Vec3 TablePosition(size_t k, size_t count, int a, int b) const;
     static engine::Vec3 AnchorIn(const engine::GameObject* mark, const engine::GameObject* cardsParent);
     void ShowClock(float fill);
@@ -149,5 +124,4 @@ private:
     // three times a second rather than at every pixel of the ring's edge (a step is 4 degrees
     // of the turn: a clock's tick, not a jerk).
     static float RingFill(float fill);
-    void TimeOut();
 };

@@ -4,15 +4,11 @@
 
 class PlayerSourthCard;
 
-// --autoplay: the local seat takes its turn with the same finder a computer seat uses, and plays
-// it through the player's own controls: it raises the cards as taps would, then presses play, or
-// pass when the finder has nothing or the seat's own rules refuse the move.
+// --autoplay: the local seat takes its turn with the move a computer would make, through the
+// player's own controls. This raises the cards as taps would; the turns then press play, or pass
+// when there is no move or the seat's own rules refuse it.
 class SeatAutoPlay {
 public:
-    static void TakeTurn(PlayerSourthCard& seat);
-    // The finder's move for the seat's turn; empty for a pass.
-    static std::vector<uint8_t> Choose(PlayerSourthCard& seat);
-
-private:
-    static bool SelectAndPlay(PlayerSourthCard& seat, const std::vector<uint8_t>& cards);
+    // False when the seat does not hold a card or drops the selection as it is raised.
+    static bool Raise(PlayerSourthCard& seat, const std::vector<uint8_t>& cards);
 };

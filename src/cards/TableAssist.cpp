@@ -7,7 +7,6 @@
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
 #include "cards/PopupHandReview.h"
-#include "core/GameStatic.h"
 #include "core/SceneBase.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
@@ -33,8 +32,8 @@ GameNorthCard* TableAssist::Table() const { return dynamic_cast<GameNorthCard*>(
 bool TableAssist::IsMyTurn() {
     GameNorthCard* table = Table();
     PlayerSourthCard* me = table ? table->Seat(0) : nullptr;
-    return me && !GameNorthCard::isEndGame && !me->isLock && !me->isQuitInnings && me->IsTurnRunning() &&
-           !me->IsSending() && !me->listIdCard.empty();
+    return me && !table->isEndGame && !me->isLock && !me->isQuitInnings && me->IsTurnRunning() &&
+           !table->Turns().IsSending(0) && me->HeldCount() > 0;
 }
 
 HintFinder::Hint TableAssist::FindHint() {
@@ -43,15 +42,14 @@ HintFinder::Hint TableAssist::FindHint() {
     if (!me) return {};
     const NorthCardHand& hand = table->Hand();
     HintFinder::Table t;
-    t.hand = me->listIdCard;
-    t.tableCards = me->listCardRecevice;
-    t.tableType = me->type_card_recevice;
-    const bool leads = !me->listCardRecevice;
-    t.opening = leads && !hand.IsOpened() && hand.Opener() == 0;
+    t.hand = me->HeldIds();
+    const bool leads = hand.TableCards().empty();
+    if (!leads) t.tableCards = hand.TableCards();
+    t.tableType = hand.TableType();
     // The seat's own first-hand rule, as its send checks it.
-    t.mustHoldThreeOfSpades = leads && me->isStartPlay && GameNorthCard::playerStartPlayer == -1;
-    t.isLast2FromLocalSeat = hand.IsLast2FromLocalSeat();
-    t.isAIEnable = GameStatic::isAIEnable;
+    t.mustHoldThreeOfSpades = leads && table->Turns().IsStartPlay() && hand.OpensWithThreeOfSpades();
+    const ComputerMove choice = table->Turns().ComputerChoice(0);
+    if (choice.kind == MoveKind::Play) t.choice = choice.cards;
     return HintFinder::Find(t);
 }
 
@@ -70,10 +68,8 @@ void TableAssist::OnHintClick() {
     }
     LightPass(false);
     // Raised as taps raise them, so the seat keeps its own record of the selection.
-    for (uint8_t id : hint.cards) {
-        auto it = me->listCardStore.find(id);
-        if (it != me->listCardStore.end() && !it->second->isChooen) it->second->OnClick();
-    }
+    for (uint8_t id : hint.cards)
+        if (Card* card = me->HeldCard(id); card && !card->isChooen) card->OnClick();
 }
 
 void TableAssist::LightPass(bool on) {
@@ -111,7 +107,7 @@ void TableAssist::Update() {
     const bool myTurn = IsMyTurn();
     if (btnHint) {
         PlayerSourthCard* me = table->Seat(0);
-        const bool holding = me && !me->listIdCard.empty() && GameNorthCard::isStartGame && !GameNorthCard::isEndGame;
+        const bool holding = me && me->HeldCount() > 0 && table->isStartGame && !table->isEndGame;
         if (btnHint->gameObject->ActiveSelf() != holding) btnHint->gameObject->SetActive(holding);
         if (btnHint->Interactable() != myTurn) btnHint->SetInteractable(myTurn);
     }

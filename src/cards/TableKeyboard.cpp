@@ -27,7 +27,7 @@ std::vector<Card*> TableKeyboard::HandAsLaidOut() const {
     GameNorthCard* table = Table();
     PlayerSourthCard* me = table ? table->Seat(0) : nullptr;
     if (!me) return cards;
-    for (const auto& [id, card] : me->listCardStore)
+    for (Card* card : me->listCardStore)
         if (card && card->gameObject->ActiveInHierarchy()) cards.push_back(card);
     std::sort(cards.begin(), cards.end(), [](const Card* a, const Card* b) {
         return a->gameObject->LocalPosition().x < b->gameObject->LocalPosition().x;

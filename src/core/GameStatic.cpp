@@ -6,7 +6,6 @@ void GameStatic::Reset() {
     goldBet = 0;
     goldEnterTable = 0;
     isStartGame = false;
-    isAIEnable = false;
     isPause = false;
     sceneAfterStartup.clear();
     autoplay = false;

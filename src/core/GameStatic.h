@@ -9,7 +9,6 @@ struct GameStatic {
     static inline int64_t goldBet = 0;
     static inline int64_t goldEnterTable = 0;
     static inline bool isStartGame = false;
-    static inline bool isAIEnable = false;
     // Read by the betting doors; nothing in the game sets it today.
     static inline bool isPause = false;
 

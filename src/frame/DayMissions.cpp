@@ -6,7 +6,6 @@
 #include "engine/CivilDate.h"
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
-#include "frame/Wallet.h"
 #include "rules/GoldMath.h"
 
 namespace {
@@ -43,15 +42,11 @@ std::vector<DayMissions::Row> DayMissions::Today() {
     return rows;
 }
 
-int64_t DayMissions::Claim(const std::string& goalId) {
+int64_t DayMissions::MarkClaimed(const std::string& goalId) {
     for (const Row& row : Today()) {
         if (goalId != row.goal.id) continue;
         if (!row.Done() || row.claimed) return 0;
         day.claimed.insert(row.goal.id);
-        Wallet::Add(row.goal.prize);
-        // The missions row rides in the profile's commit: the gold and the claimed mark reach
-        // the store together, and a kill keeps both or neither.
-        Wallet::Commit();
         return row.goal.prize;
     }
     return 0;

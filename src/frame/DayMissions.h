@@ -34,9 +34,9 @@ public:
     static int64_t Counted(MissionGoals::Kind kind);
     // The day's goals with their progress, in the order shown.
     static std::vector<Row> Today();
-    // Pays a finished, unclaimed goal of today: its prize joins the profile's gold and the goal is
-    // marked claimed in one flush. Returns the gold paid, 0 when nothing was paid.
-    static int64_t Claim(const std::string& goalId);
+    // Marks a finished, unclaimed goal of today claimed and returns its prize, 0 when there is
+    // nothing to claim. Only the wallet calls it: it pays the prize in the same commit.
+    static int64_t MarkClaimed(const std::string& goalId);
 
     static void Stage(engine::PrefsStore& prefs);
     // A row that cannot be read starts the day from zero, with a log line.

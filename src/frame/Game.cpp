@@ -117,41 +117,6 @@ Player* Game::GetPlayer(size_t i) const {
 
 Player* Game::getMe() const { return GetPlayer(0); }
 
-Game::Stranger Game::DrawStranger(const std::vector<const Player*>& others) {
-    // The local player's name and picture count even before seat 0 is filled from the profile.
-    auto nameTaken = [&](const std::string& name) {
-        if (name == LoginResult::userName) return true;
-        for (const Player* p : others)
-            if (p->name == name) return true;
-        return false;
-    };
-    auto avatarTaken = [&](const std::string& avatar) {
-        if (avatar == LoginResult::pathAvatar) return true;
-        for (const Player* p : others)
-            if (p->pathAvatar == avatar) return true;
-        return false;
-    };
-    // Three seats against 7 pictures and four or five names for each: a few draws do; the bound
-    // only guards a profile that somehow holds every picture.
-    constexpr int DRAWS = 64;
-    const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
-    Stranger s;
-    int picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
-    for (int n = 0; n < DRAWS && avatarTaken(avatars[static_cast<size_t>(picture)]); ++n)
-        picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
-    s.avatar = avatars[static_cast<size_t>(picture)];
-    // The name is one of those that go with the picture.
-    std::vector<const std::string*> names;
-    for (size_t i = 0; i < PlayerInfoConfig::PlayerListName.size(); ++i)
-        if (PlayerInfoConfig::PlayerNameAvatar[i] == picture) names.push_back(&PlayerInfoConfig::PlayerListName[i]);
-    const auto drawName = [&names] {
-        return *names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
-    };
-    s.name = drawName();
-    for (int n = 0; n < DRAWS && nameTaken(s.name); ++n) s.name = drawName();
-    return s;
-}
-
 std::vector<const Player*> Game::OccupiedBesides(const Player* seat) const {
     std::vector<const Player*> out;
     for (size_t i = 0; i < listPlayer.size(); ++i)
@@ -168,7 +133,7 @@ void Game::CreatePlayer() {
     for (size_t i = 1; i < listPlayer.size(); ++i) {
         Player* seat = GetPlayer(i);
         if (!seat) continue;
-        const Stranger stranger = DrawStranger(seated);
+        const Player::Stranger stranger = Player::DrawStranger(seated);
         const int64_t m = engine::Random::Range(20, 50);
         seat->SetInfo(static_cast<int32_t>(i), 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0, 0,
                       0);

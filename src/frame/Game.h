@@ -62,14 +62,7 @@ public:
     // The seat component of seat i, or none.
     Player* GetPlayer(size_t i) const;
     size_t PlayerCount() const { return listPlayer.size(); }
-    // A name and an avatar for a computer player sitting down, drawn from the pools and drawn
-    // again while one of `others`, or the local player's profile, has the name or the picture.
-    struct Stranger {
-        std::string name, avatar;
-    };
-    static Stranger DrawStranger(const std::vector<const Player*>& others);
-    // The seats other than `seat` that someone sits in now.
-    std::vector<const Player*> OccupiedBesides(const Player* seat) const;
+    std::vector<const Player*> OccupiedBesides(const Player* seat) const override;
 
     void Bind(engine::Binder& b) override;
     // The table's creation step: the screen shape and the caption.

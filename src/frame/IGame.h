@@ -4,6 +4,8 @@
 
 #include "rules/TypeCard.h"
 
+class Player;
+
 // What a table offers its seats: the seats report plays, passes and wins through it, and the
 // table's own flow (a new hand, the settlement) is started through it.
 class IGame {
@@ -19,4 +21,6 @@ public:
     // kind are then those it was asked to answer, empty and Unknow when it was leading).
     virtual void Interceptor(const std::vector<uint8_t>& listCardId, int32_t indexPlayed, TYPE_CARD type,
                              bool isLeftturn) = 0;
+    // The seats other than `seat` that someone sits in now.
+    virtual std::vector<const Player*> OccupiedBesides(const Player* seat) const = 0;
 };

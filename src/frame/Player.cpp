@@ -13,7 +13,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "frame/Game.h"
+#include "frame/IGame.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
 
@@ -119,10 +119,44 @@ void Player::Leave() {
 void Player::Remaker() {
     isRemaker = true;
     // The stranger is nobody else at the table, by name or by picture.
-    const Game* table = dynamic_cast<const Game*>(getScene());
-    const Game::Stranger stranger =
-        Game::DrawStranger(table ? table->OccupiedBesides(this) : std::vector<const Player*>{});
+    const IGame* table = dynamic_cast<const IGame*>(getScene());
+    const Stranger stranger = DrawStranger(table ? table->OccupiedBesides(this) : std::vector<const Player*>{});
     const int64_t m = engine::Random::Range(500, 1000);
     SetInfo(id, 1, stranger.name, stranger.avatar, m * GameStatic::goldEnterTable, 0, 0, 0);
     gameObject->anchoredPosition = startPos;
+}
+
+Player::Stranger Player::DrawStranger(const std::vector<const Player*>& others) {
+    // The local player's name and picture count even before seat 0 is filled from the profile.
+    auto nameTaken = [&](const std::string& name) {
+        if (name == LoginResult::userName) return true;
+        for (const Player* p : others)
+            if (p->name == name) return true;
+        return false;
+    };
+    auto avatarTaken = [&](const std::string& avatar) {
+        if (avatar == LoginResult::pathAvatar) return true;
+        for (const Player* p : others)
+            if (p->pathAvatar == avatar) return true;
+        return false;
+    };
+    // Three seats against 7 pictures and four or five names for each: a few draws do; the bound
+    // only guards a profile that somehow holds every picture.
+    constexpr int DRAWS = 64;
+    const auto& avatars = PlayerInfoConfig::PlayerListAvatar;
+    Stranger s;
+    int picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
+    for (int n = 0; n < DRAWS && avatarTaken(avatars[static_cast<size_t>(picture)]); ++n)
+        picture = engine::Random::Range(0, static_cast<int>(avatars.size()));
+    s.avatar = avatars[static_cast<size_t>(picture)];
+    // The name is one of those that go with the picture.
+    std::vector<const std::string*> names;
+    for (size_t i = 0; i < PlayerInfoConfig::PlayerListName.size(); ++i)
+        if (PlayerInfoConfig::PlayerNameAvatar[i] == picture) names.push_back(&PlayerInfoConfig::PlayerListName[i]);
+    const auto drawName = [&names] {
+        return *names[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(names.size())))];
+    };
+    s.name = drawName();
+    for (int n = 0; n < DRAWS && nameTaken(s.name); ++n) s.name = drawName();
+    return s;
 }

@@ -55,6 +55,12 @@ public:
 
     // Where a leaving computer player's seat waits off screen.
     static constexpr float AWAY_POSITION = 2000.0f;
+    // A name and an avatar for a computer player sitting down, drawn from the pools and drawn
+    // again while one of `others`, or the local player's profile, has the name or the picture.
+    struct Stranger {
+        std::string name, avatar;
+    };
+    static Stranger DrawStranger(const std::vector<const Player*>& others);
     // The floating message rises this far while it fades out of interest.
     static constexpr float NOTIFY_RISE = 150.0f;
     static constexpr float NOTIFY_SECONDS = 4.0f;
@@ -64,20 +70,7 @@ public:
                  int32_t level, int32_t win, int32_t lose) override;
     virtual void ShowNotify(const std::string& msg);
     void Play() override {}
-    void TightCard(int64_t money, bool isTightenCard) override {}
-    bool CheckFastWin() override { return false; }
-    int64_t GetMoneyLose() override { return 0; }
-    void PlayCard() override {}
-    void Interceptor(const std::vector<uint8_t>& listCardId, TYPE_CARD type, bool isLefturn) override {}
     void ResetPlayer() override {}
-    void Reset() override {}
-    void AddCard(uint8_t id, engine::GameObject* card) override {}
-    void UnSelectCard() override {}
-    void SortCard() override {}
-    void SortCardById() override {}
-    bool StartPlay() override { return false; }
-    void LeftTurn() override {}
-    bool IsQuitInnings() override { return false; }
     void Leave() override;
     void Join() override { Remaker(); }
     void Win(int64_t money_win) override {}

@@ -7,7 +7,6 @@
 #include "engine/Log.h"
 #include "engine/PrefsStore.h"
 #include "frame/DayMissions.h"
-#include "frame/LoginResult.h"
 #include "rules/GoldMath.h"
 
 namespace {
@@ -95,12 +94,12 @@ int32_t PlayerStats::BetGame::FavouriteDoor() const {
     return best;
 }
 
-void PlayerStats::AddPoint() {
-    chart.push_back(LoginResult::gold);
+void PlayerStats::AddPoint(int64_t gold) {
+    chart.push_back(gold);
     while (chart.size() > CHART_POINTS) chart.pop_front();
 }
 
-void PlayerStats::RecordHand(int64_t goldChange, bool fastWin) {
+void PlayerStats::RecordHand(int64_t goldChange, bool fastWin, int64_t goldAfter) {
     // Counters stop at the top of their range, like gold, instead of wrapping to a debt.
     CardGame& g = tienLen;
     g.hands = GoldMath::Add(g.hands, 1);
@@ -117,7 +116,7 @@ void PlayerStats::RecordHand(int64_t goldChange, bool fastWin) {
     }
     DayMissions::Count(MissionGoals::Kind::Hands);
     if (goldChange > 0) DayMissions::Count(MissionGoals::Kind::WonHands);
-    AddPoint();
+    AddPoint(goldAfter);
 }
 
 void PlayerStats::RecordFine(int64_t goldChange) {
@@ -132,7 +131,8 @@ PlayerStats::BetGame* PlayerStats::Betting(const std::string& game) {
     return nullptr;
 }
 
-void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, int64_t>& stakes, int64_t returned) {
+void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, int64_t>& stakes, int64_t returned,
+                              int64_t goldAfter) {
     BetGame* g = Betting(game);
     if (!g || stakes.empty()) return;
     int64_t staked = 0;
@@ -147,7 +147,7 @@ void PlayerStats::RecordRound(const std::string& game, const std::map<int32_t, i
     const bool taiXiu = g == &PlayerStats::taiXiu;
     DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuStake : MissionGoals::Kind::XocDiaStake, staked);
     DayMissions::Count(taiXiu ? MissionGoals::Kind::TaiXiuRounds : MissionGoals::Kind::XocDiaRounds);
-    AddPoint();
+    AddPoint(goldAfter);
 }
 
 void PlayerStats::Stage(engine::PrefsStore& prefs) {

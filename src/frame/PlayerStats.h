@@ -41,12 +41,13 @@ public:
     static std::deque<int64_t> chart;  // the profile's gold after each hand or round, oldest first
 
     // A Tiến lên hand the local seat finished: its gold change (the pot when it won, minus its
-    // payment when it lost).
-    static void RecordHand(int64_t goldChange, bool fastWin);
+    // payment when it lost), and the player's gold after it for the chart.
+    static void RecordHand(int64_t goldChange, bool fastWin, int64_t goldAfter);
     // A fine for a cut during a hand, received (positive) or paid.
     static void RecordFine(int64_t goldChange);
-    // A betting round the player had stakes in ("taixiu" or "xocdia").
-    static void RecordRound(const std::string& game, const std::map<int32_t, int64_t>& stakes, int64_t returned);
+    // A betting round the player had stakes in ("taixiu" or "xocdia"), and the gold after it.
+    static void RecordRound(const std::string& game, const std::map<int32_t, int64_t>& stakes, int64_t returned,
+                            int64_t goldAfter);
     static BetGame* Betting(const std::string& game);
 
     // Puts the figures into the store's rows, to go with the profile's next flush.
@@ -56,5 +57,5 @@ public:
     static void Reset();
 
 private:
-    static void AddPoint();
+    static void AddPoint(int64_t gold);
 };

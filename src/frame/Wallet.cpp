@@ -1,6 +1,7 @@
 #include "frame/Wallet.h"
 
 #include "engine/Engine.h"
+#include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "rules/GoldMath.h"
 
@@ -14,6 +15,16 @@ int64_t Wallet::Take(int64_t amount) {
 }
 
 void Wallet::Open(int64_t gold) { LoginResult::gold = gold; }
+
+int64_t Wallet::ClaimMission(const std::string& goalId) {
+    const int64_t prize = DayMissions::MarkClaimed(goalId);
+    if (prize <= 0) return 0;
+    Add(prize);
+    // The missions row rides in the profile's commit: the gold and the claimed mark reach the
+    // store together, and a kill keeps both or neither.
+    Commit();
+    return prize;
+}
 
 void Wallet::Stake(int64_t amount) {
     LoginResult::gold = GoldMath::Sub(LoginResult::gold, amount);

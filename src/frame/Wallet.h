@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <string>
 
 namespace engine {
 class PrefsStore;
@@ -24,6 +25,9 @@ public:
     static int64_t Take(int64_t amount);
     // A new profile's first gold.
     static void Open(int64_t gold);
+    // Pays a finished, unclaimed goal of today's missions: its prize joins the gold and the goal
+    // is marked claimed in one commit. Returns the gold paid, 0 when nothing was paid.
+    static int64_t ClaimMission(const std::string& goalId);
 
     // A chip on a betting door leaves the gold the table shows, but stays the player's in the
     // store until betting closes: killing the game before the close loses nothing, and killing it

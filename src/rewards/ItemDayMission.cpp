@@ -9,6 +9,7 @@
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "frame/DayMissions.h"
+#include "frame/Wallet.h"
 
 void ItemDayMission::Bind(engine::Binder& b) {
     b.Field("txtContent", txtContent);
@@ -39,7 +40,7 @@ void ItemDayMission::Show(const std::string& id) {
 }
 
 void ItemDayMission::OnClaimClick() {
-    const int64_t paid = DayMissions::Claim(goalId);
+    const int64_t paid = Wallet::ClaimMission(goalId);
     Show(goalId);
     if (paid <= 0 || !SceneBase::Instance) return;
     SceneBase::Instance->PlayerInfoUpdate();

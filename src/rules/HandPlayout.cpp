@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "rules/CardId.h"
-#include "rules/SourthCardComputer.h"
+#include "rules/ComputerChooser.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ private:
     static constexpr size_t EVENTS_HELD = 128;
 
     NorthCardHand hand;
-    std::array<SourthCardComputer, NorthCardHand::SEATS> finders;
+    ComputerChooser chooser;
     HandPlayout::Question onQuestion;
     HandPlayout::Step onStep;
     const HandPlayout::Seats& seats;
@@ -51,7 +51,7 @@ private:
     void Ask(bool isLead, int seat) {
         if (onQuestion)
             onQuestion({isLead, hand.TableType(), hand.TableCards(), hand.Hand(seat), hand.IsLast2FromLocalSeat(),
-                        finders[static_cast<size_t>(seat)].isAIEnable, seat});
+                        chooser.PlainAnswers(), seat});
     }
 
     // Counts the step's events, shows them to the caller and moves them into the record, leaving
@@ -83,40 +83,22 @@ private:
     }
 
     void TakeTurn(int seat) {
-        auto& finder = finders[static_cast<size_t>(seat)];
-        const std::vector<uint8_t>& cards = hand.Hand(seat);
         std::vector<uint8_t> play;
         TYPE_CARD kind = TYPE_CARD::Unknow;
         const bool isLevel = seats.choose && seats.levels[static_cast<size_t>(seat)] != ComputerLevel::Normal;
-        if (hand.HasPassed(seat)) {
-            // Out until the round ends: asked again, it passes again.
-        } else if (isLevel) {
-            Ask(hand.TableCards().empty(), seat);
-            ComputerMove move = seats.choose(seat, SeatView::Of(hand, seat, finder.isAIEnable));
+        // Out until the round ends: asked again, it passes again.
+        if (!hand.HasPassed(seat)) {
+            const bool isLead = hand.TableCards().empty();
+            Ask(isLead, seat);
+            ComputerChooser::Thinker thinker;
+            if (isLevel) thinker = [this, seat](const SeatView& view) { return seats.choose(seat, view); };
+            ComputerMove move = chooser.Choose(hand, seat, thinker);
             if (move.kind == MoveKind::Play) {
                 play = std::move(move.cards);
                 kind = move.type;
-            } else {
+            } else if (isLevel) {
                 result.passes += 1;
-            }
-        } else if (!hand.IsOpened()) {
-            Ask(true, seat);
-            play = finder.Check3Bich(cards);
-            kind = finder.Type_card();
-        } else if (hand.TableCards().empty()) {
-            Ask(true, seat);
-            play = finder.CheckPlayFree(cards);
-            kind = finder.Type_card();
-        } else {
-            Ask(false, seat);
-            const TYPE_CARD before = finder.Type_card();
-            ComputerMove move =
-                finder.FindAnswer(hand.TableType(), hand.TableCards(), cards, hand.IsLast2FromLocalSeat());
-            if (move.kind == MoveKind::Play) {
-                play = std::move(move.cards);
-                kind = move.type;
-            } else {
-                if (finder.Type_card() != before) result.error = "a pass changed the finder's kind";
+            } else if (!isLead) {
                 result.passes += move.kind == MoveKind::Pass ? 1 : 0;
                 result.waits += move.kind == MoveKind::Wait ? 1 : 0;
             }
@@ -131,9 +113,8 @@ private:
         if (!step.empty() && step.front().kind == HandEvent::Kind::Played && step.front().type != kind)
             result.error = "the finder and the referee disagree on the kind of a play";
         Apply(step);
-        // Seat 0 stands in for the local player, who turns the plain answers on at six cards.
-        if (seat == 0 && hand.Hand(0).size() <= 6)
-            for (auto& f : finders) f.isAIEnable = true;
+        // Seat 0 stands in for the local player.
+        if (seat == 0) chooser.LocalSeatPlays(hand.Hand(0).size());
     }
 };
 

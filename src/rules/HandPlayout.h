@@ -48,8 +48,9 @@ public:
     using Step = std::function<void(const NorthCardHand&, const std::vector<HandEvent>&)>;
 
     // The level of each seat and who answers for the seats that are not Normal (a simulator
-    // times LevelComputer there, with seeds from its computers' stream). Normal seats ask their
-    // own finders, so a playout with every seat Normal is the one the table has always played.
+    // times LevelComputer there, with seeds from its computers' stream). Every seat is asked
+    // through the table's ComputerChooser, so a playout with every seat Normal is the one the
+    // table plays.
     struct Seats {
         std::array<ComputerLevel::Level, NorthCardHand::SEATS> levels{ComputerLevel::Normal, ComputerLevel::Normal,
                                                                       ComputerLevel::Normal, ComputerLevel::Normal};

@@ -6,7 +6,6 @@
 #include "rules/BeatRule.h"
 #include "rules/CardId.h"
 #include "rules/SelectionCheck.h"
-#include "rules/SourthCardComputer.h"
 
 namespace {
 
@@ -82,20 +81,10 @@ std::optional<TYPE_CARD> HintFinder::Accepts(const Table& table, const std::vect
 }
 
 HintFinder::Hint HintFinder::Find(const Table& table) {
-    SourthCardComputer computer;
-    computer.isAIEnable = table.isAIEnable;
-    std::vector<uint8_t> choice;
-    if (!table.tableCards) {
-        choice = table.opening ? computer.Check3Bich(table.hand) : computer.CheckPlayFree(table.hand);
-    } else {
-        const ComputerMove move =
-            computer.FindAnswer(table.tableType, *table.tableCards, table.hand, table.isLast2FromLocalSeat);
-        if (move.kind == MoveKind::Play) choice = move.cards;
-    }
     Hint hint;
-    if (auto type = Accepts(table, choice)) {
+    if (auto type = Accepts(table, table.choice)) {
         hint.pass = false;
-        hint.cards = choice;
+        hint.cards = table.choice;
         hint.type = *type;
         return hint;
     }

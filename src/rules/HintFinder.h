@@ -5,11 +5,10 @@
 
 #include "rules/TypeCard.h"
 
-// What the hint raises for the local seat. It prefers the play the computer opponents' finder
-// would make with this hand on this table, falls back to the smallest play the seat accepts, and
-// when nothing is accepted it says to pass. Every play it names passes the seat's own checks
-// (each card may be raised, the selection is sent, the hand model takes it), so pressing play
-// after a hint never shows a notice.
+// What the hint raises for the local seat. It prefers the play a computer would make with this
+// hand on this table (the ComputerChooser's move, given as `choice`), falls back to the smallest play the seat accepts,
+// and when nothing is accepted it says to pass. Every play it names passes the seat's own checks (each card may be
+// raised, the selection is sent, the hand model takes it), so pressing play after a hint never shows a notice.
 class HintFinder {
 public:
     struct Table {
@@ -17,10 +16,8 @@ public:
         // What the seat must answer; none while it leads.
         std::optional<std::vector<uint8_t>> tableCards;
         TYPE_CARD tableType = TYPE_CARD::Unknow;
-        bool opening = false;                // the seat opens the hand
         bool mustHoldThreeOfSpades = false;  // the first hand since the table opened
-        bool isLast2FromLocalSeat = false;
-        bool isAIEnable = false;
+        std::vector<uint8_t> choice;         // the computer's move for the seat; empty: none
     };
     struct Hint {
         bool pass = true;

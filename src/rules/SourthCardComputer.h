@@ -24,8 +24,8 @@ struct ComputerMove {
 // and `isAIEnable`, so a seat replays the same way for the same deal.
 class SourthCardComputer {
 public:
-    // Mirrors the game setting of the same name; the seat copies it in before asking. While on,
-    // a single is answered with the first card that beats it rather than the careful choice.
+    // The plain answers (ComputerChooser turns them on for the hand). While on, a single is
+    // answered with the first card that beats it rather than the careful choice.
     bool isAIEnable = false;
 
     TYPE_CARD Type_card() const { return type; }
@@ -56,7 +56,7 @@ public:
 
     // The whole answer of a computer seat to `tableCards` of kind `tableType`, by the kinds it
     // knows. `isLast2FromLocalSeat`: the single 2 or pair of 2s on the table came from the local
-    // player (NorthCardHand::IsLast2FromLocalSeat; the table mirrors it as playerId_just2 == 0).
+    // player (NorthCardHand::IsLast2FromLocalSeat).
     // A computer's 2 on top makes the hand forget it.
     ComputerMove FindAnswer(TYPE_CARD tableType, const std::vector<uint8_t>& tableCards,
                             const std::vector<uint8_t>& listIdCard, bool isLast2FromLocalSeat);

@@ -62,7 +62,7 @@ TEST_F(NewPlayerTable, AFirstLeadLeftToTheClockLeavesLaterPlaysFreeOfTheThreeOfS
     ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "the player holds 3♠ and opens";
     h->Advance(PlayerSourthCard::TURN_SECONDS + STEP);
     ASSERT_TRUE(Seat(0)->IsQuitInnings()) << "the opening lead timed out";
-    EXPECT_FALSE(Seat(0)->isStartPlay);
+    EXPECT_FALSE(table->Turns().IsStartPlay());
 
     // Play on until the player is asked to answer a single in a round it has not passed.
     bool played = false;
@@ -72,7 +72,7 @@ TEST_F(NewPlayerTable, AFirstLeadLeftToTheClockLeavesLaterPlaysFreeOfTheThreeOfS
         Raise("2h");
         h->Tap("NorthCard/BtnPlay");
         h->Steps(1);
-        played = Seat(0)->listIdCard.size() == 12;
+        played = Seat(0)->HeldCount() == 12;
         if (!played) {
             table->OnUnSelectClick();
             h->Tap("NorthCard/BtnQuitInnings");
@@ -80,8 +80,7 @@ TEST_F(NewPlayerTable, AFirstLeadLeftToTheClockLeavesLaterPlaysFreeOfTheThreeOfS
     }
     EXPECT_TRUE(played) << "the 2♥ went down";
     EXPECT_NE(SystemNotice(), "In the first game, the opening play must include the 3♠.");
-    EXPECT_TRUE(std::count(Seat(0)->listIdCard.begin(), Seat(0)->listIdCard.end(), ::Card("3s")))
-        << "and the 3♠ is still in the hand";
+    EXPECT_TRUE(Seat(0)->HeldCard(::Card("3s")) != nullptr) << "and the 3♠ is still in the hand";
 }
 
 // However the draws fall, the four seats show four pictures and four names.

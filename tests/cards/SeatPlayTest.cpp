@@ -15,7 +15,7 @@ namespace {
 class SeatPlay : public TableFixture {
 protected:
     class Card* CardOf(int seat, const std::string& text) {
-        return Seat(seat)->listCardStore.at(::Card(text));
+        return Seat(seat)->HeldCard(::Card(text));
     }
 };
 
@@ -50,7 +50,7 @@ TEST_F(SeatPlay, TapsRaiseAndLowerOnlyTheLocalHandInItsTurn) {
     EXPECT_FLOAT_EQ(nine->gameObject->LocalPosition().y, rest);
     EXPECT_FALSE(h->Find("NorthCard/BtnPlay")->GetComponent<engine::Button>()->Interactable());
 
-    class Card* theirs = Seat(1)->listCardStore.begin()->second;
+    class Card* theirs = Seat(1)->listCardStore.front();
     theirs->OnClick();
     EXPECT_FALSE(theirs->isChooen) << "a computer's card never rises";
 }
@@ -64,24 +64,24 @@ TEST_F(SeatPlay, TheFirstHandIsOpenedWithTheThreeOfSpades) {
     EXPECT_EQ(SystemNotice(), "In the first game, the opening play must include the 3♠.");
     EXPECT_TRUE(Seat(0)->listCardPlay.empty()) << "the selection is cleared";
     EXPECT_FALSE(CardOf(0, "4d")->isChooen);
-    EXPECT_EQ(Seat(0)->listIdCard.size(), 13u);
+    EXPECT_EQ(Seat(0)->HeldCount(), 13u);
     EXPECT_FALSE(Seat(0)->isLock) << "still the player's turn";
     Raise("3s");
     h->Tap("NorthCard/BtnPlay");
-    EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
+    EXPECT_EQ(Seat(0)->HeldCount(), 12u);
 }
 
 TEST_F(SeatPlay, AfterAWonHandTheOpenerMayLeadWithoutTheThreeOfSpades) {
     Open();
     Deal({"", "", "2s 2c 2d 2h", ""});
     ASSERT_GE(SecondsUntil([&] { return h->IsShown("NorthCard/BtnReady"); }, 30), 0);
-    EXPECT_EQ(GameNorthCard::playerStartPlayer, 2);
+    EXPECT_EQ(table->playerStartPlayer, 2);
     Deal({"3s 4d 9c", "", "", ""});
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "the holder of 3♠ opens again, not the last winner";
     Raise("4d");
     h->Tap("NorthCard/BtnPlay");
-    EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
+    EXPECT_EQ(Seat(0)->HeldCount(), 12u);
     EXPECT_EQ(Caption(), "4♦");
 }
 
@@ -101,7 +101,7 @@ TEST_F(SeatPlay, ALowerCardIsRefusedAndAHigherOneOfTheSuitGoes) {
     EXPECT_TRUE(Seat(0)->listCardPlay.empty());
     Raise("9s");
     h->Tap("NorthCard/BtnPlay");
-    EXPECT_EQ(Seat(0)->listIdCard.size(), 12u);
+    EXPECT_EQ(Seat(0)->HeldCount(), 12u);
     EXPECT_EQ(Caption(), "9♠");
     EXPECT_TRUE(CardOf(1, "8s") != nullptr);
 }
@@ -112,7 +112,12 @@ TEST_F(SeatPlay, ALastTwoCannotBeKeptBack) {
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(0)->IsTurnRunning());
     // Down to 5♠ and 2♥: the hand the rule is about.
-    Seat(0)->listIdCard = Hand("5s 2h");
+    {
+        auto& held = Seat(0)->listCardStore;
+        held.erase(std::remove_if(held.begin(), held.end(),
+                                  [](const class Card* c) { return c->id != ::Card("5s") && c->id != ::Card("2h"); }),
+                   held.end());
+    }
     TapCard(::Card("5s"));
     EXPECT_EQ(SystemNotice(), "Bạn không được để quân 2 cuối!");
     EXPECT_TRUE(Seat(0)->listCardPlay.empty());
@@ -130,7 +135,7 @@ TEST_F(SeatPlay, ALeadLeftToTheTimerPassesTheLeadOn) {
     EXPECT_EQ(table->countPlayerQuitInnings, 1);
     h->Advance(0.1);
     EXPECT_TRUE(Seat(1)->IsTurnRunning()) << "the next seat leads";
-    EXPECT_FALSE(Seat(0)->isStartPlay) << "the three-of-spades rule ends with the lead it was for";
+    EXPECT_FALSE(table->Turns().IsStartPlay()) << "the three-of-spades rule ends with the lead it was for";
 }
 
 TEST_F(SeatPlay, TheLocalHandTurnsFaceUpAndEveryCardGoesBackAfterTheHand) {
@@ -150,11 +155,13 @@ TEST_F(SeatPlay, TheLocalHandTurnsFaceUpAndEveryCardGoesBackAfterTheHand) {
     EXPECT_EQ(first->gameObject->localEuler.y, 0.0f);
     EXPECT_TRUE(first->IsFaceUp());
     h->Advance(9.6);
-    for (const auto& [id, card] : Seat(0)->listCardStore) {
+    for (class Card* card : Seat(0)->listCardStore) {
+        const uint8_t id = card->id;
         EXPECT_TRUE(card->IsFaceUp()) << Notation({id});
         EXPECT_EQ(card->sprOpen, "Card" + std::to_string(id));
     }
-    for (const auto& [id, card] : Seat(1)->listCardStore) {
+    for (class Card* card : Seat(1)->listCardStore) {
+        const uint8_t id = card->id;
         EXPECT_FALSE(card->IsFaceUp()) << Notation({id});
         EXPECT_FLOAT_EQ(card->gameObject->localScale.x, 0.5f) << "a computer's hand is half size";
     }
@@ -180,7 +187,6 @@ TEST_F(SeatPlay, LeavingTheTableGoesThroughTheBarToTheLobby) {
     EXPECT_EQ(h->SceneName(), "NorthCardScene");
     EXPECT_GT(h->Find("NorthCard/PopupLoading/Bar/Progress")->localScale.x, 0.95f);
     ASSERT_GE(SecondsUntil([&] { return h->SceneName() == "LobbyScene"; }, 5), 0);
-    EXPECT_EQ(GameNorthCard::playerStartPlayer, -1);
 }
 
 TEST_F(SeatPlay, TheBackKeyClosesANoticeThenOpensTheNavigator) {

@@ -44,7 +44,7 @@ TEST_F(SettleTable, ACutIsFinedWhenItsRoundEndsAndNotBefore) {
           "7s 7c 7d 7h 5c 6d 8h 9c 10d Jh Qc Kd Ah", ""});
     h->Advance(OPENING_SECONDS);
     PlayAtTurn("3s");
-    ASSERT_GE(SecondsUntil([&] { return Seat(2)->listIdCard.size() == 9; }, 30), 0) << "seat 2 cuts";
+    ASSERT_GE(SecondsUntil([&] { return Seat(2)->HeldCount() == 9; }, 30), 0) << "seat 2 cuts";
     EXPECT_EQ(Caption(), "Quads 7");
     const auto atCut = Golds();
     PassAtTurn();
@@ -73,14 +73,14 @@ TEST_F(SettleTable, NoFineWhenTheHandEndsInTheCutsRound) {
     h->Advance(OPENING_SECONDS);
     PlayAtTurn("3s 4s 5s 6s 7s 8s 9s 10s");
     PlayAtTurn("Jd");
-    ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() == 12; }, 30), 0);
+    ASSERT_GE(SecondsUntil([&] { return Seat(1)->HeldCount() == 12; }, 30), 0);
     EXPECT_EQ(Caption(), "2♥");
     const auto before = Golds();
     std::array<int64_t, 4> owed{};
     PlayAtTurn("Ks Kc Kd Kh");
     int64_t pot = 0;
     for (int s = 1; s < 4; ++s) {
-        owed[s] = TavikRatio::SourthCardRatio::MoneyLose(Seat(s)->listIdCard, 100);
+        owed[s] = TavikRatio::SourthCardRatio::MoneyLose(Seat(s)->HeldIds(), 100);
         pot += owed[s];
     }
     ASSERT_GE(SecondsUntil([&] { return table->IsSettled(); }, 2), 0);

@@ -99,7 +99,7 @@ TEST_F(TableAssistTest, TheComputersThinkAndPassAtTheChosenSpeed) {
         Deal(ROUND_DEAL);
         h->Advance(OPENING_SECONDS);
         ASSERT_TRUE(Seat(1)->IsTurnRunning());
-        const double think = SecondsUntil([&] { return Seat(1)->listIdCard.size() == 12; }, 12);
+        const double think = SecondsUntil([&] { return Seat(1)->HeldCount() == 12; }, 12);
         EXPECT_GE(think, s.thinkMin - 1e-9);
         EXPECT_LE(think, s.thinkMax + STEP);
         h->Steps(1);
@@ -145,7 +145,7 @@ TEST_F(TableAssistTest, ASpeedChosenAtTheTableCountsFromTheNextTurn) {
     ASSERT_TRUE(h->Tap(popup + "/SpeedRow/BtnSpeed"));
     ASSERT_TRUE(h->Tap(popup + "/BtnOk"));
     EXPECT_EQ(ComputerSpeed::current, ComputerSpeed::Instant);
-    const double think = SecondsUntil([&] { return Seat(1)->listIdCard.size() == 12; }, 12);
+    const double think = SecondsUntil([&] { return Seat(1)->HeldCount() == 12; }, 12);
     EXPECT_GE(think, 2 - 0.6 - 1e-9) << "the thought begun at Normal (2 s at least, 0.6 s of it in the settings)";
     h->Steps(1);
     ASSERT_TRUE(Seat(2)->IsQuitInnings());
@@ -199,7 +199,10 @@ TEST_F(TableAssistTest, AHandIsPlayedByKeyboardAlone) {
     Letter('u');
     EXPECT_TRUE(Seat(0)->listCardPlay.empty()) << "U lowers every card";
     Letter('s');
-    EXPECT_TRUE(std::is_sorted(Seat(0)->listIdCard.begin(), Seat(0)->listIdCard.end())) << "S sorts";
+    EXPECT_TRUE([&] {
+        const auto ids = Seat(0)->HeldIds();
+        return std::is_sorted(ids.begin(), ids.end());
+    }()) << "S sorts";
 
     const int plays = PlayHandByKeyboard();
     ASSERT_GE(plays, 1);
@@ -228,7 +231,7 @@ TEST_F(TableAssistTest, TheReviewListsExactlyThePlaysOfTheHand) {
             played[e.seat].insert(played[e.seat].end(), e.cards.begin(), e.cards.end());
         if (e.kind == HandEvent::Kind::Paid) {
             ++paid;
-            EXPECT_EQ(Notation(e.cards), Notation(Seat(e.seat)->listIdCard)) << "seat " << e.seat;
+            EXPECT_EQ(Notation(e.cards), Notation(Seat(e.seat)->HeldIds())) << "seat " << e.seat;
         }
     }
     EXPECT_EQ(paid, 3);

@@ -110,7 +110,7 @@ protected:
     // Taps a card of the local hand where it shows: its left strip, which the next card leaves
     // uncovered.
     void TapCard(uint8_t id) {
-        class Card* card = Seat(0)->listCardStore.at(id);
+        class Card* card = Seat(0)->HeldCard(id);
         const engine::Rect r = card->gameObject->CanvasRect();
         const engine::Vec2 at{r.x + 12, r.y + r.h * 0.5f};
         h->Engine().GetInput().PointerDown(at);

@@ -37,8 +37,8 @@ TEST_F(TableFlow, TheDealTakesElevenPointTwoSecondsRoundTheSeatsInOrder) {
         h->Steps(1);
         ++steps;
         for (int s = 0; s < 4; ++s) {
-            for (size_t k = held[s]; k < Seat(s)->listIdCard.size(); ++k) order.push_back(s);
-            held[s] = Seat(s)->listIdCard.size();
+            for (size_t k = held[s]; k < Seat(s)->HeldCount(); ++k) order.push_back(s);
+            held[s] = Seat(s)->HeldCount();
         }
         if (steps == static_cast<int>(std::lround((DEAL_SECONDS - STEP) / STEP))) {
             EXPECT_EQ(order.size(), 51u) << "one step before 11.2 s";
@@ -47,7 +47,7 @@ TEST_F(TableFlow, TheDealTakesElevenPointTwoSecondsRoundTheSeatsInOrder) {
     EXPECT_EQ(steps, static_cast<int>(std::lround(DEAL_SECONDS / STEP))) << "the 52nd card lands at 11.2 s";
     ASSERT_EQ(order.size(), 52u);
     for (size_t k = 0; k < order.size(); ++k) ASSERT_EQ(order[k], static_cast<int>(k % 4)) << "card " << k;
-    EXPECT_TRUE(GameNorthCard::isStartGame);
+    EXPECT_TRUE(table->isStartGame);
 }
 
 TEST_F(TableFlow, EveryHandIsOpenedByTheHolderOfTheThreeOfSpades) {
@@ -63,7 +63,7 @@ TEST_F(TableFlow, EveryHandIsOpenedByTheHolderOfTheThreeOfSpades) {
         for (int s = 0; s < 4; ++s) {
             if (!Seat(s)->IsTurnRunning()) continue;
             ++turns;
-            const auto& cards = Seat(s)->listIdCard;
+            const auto& cards = Seat(s)->HeldIds();
             EXPECT_NE(std::find(cards.begin(), cards.end(), CardId::THREE_OF_SPADES), cards.end()) << "seat " << s;
         }
         // Four 2s at the deal end the hand before anyone opens it.
@@ -79,7 +79,7 @@ TEST_F(TableFlow, AComputerPlaysAfterWholeSecondsAndPassesAfterTwo) {
     Deal(ROUND_DEAL);
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(1)->IsTurnRunning()) << "seat 1 holds 3♠";
-    const double opening = SecondsUntil([&] { return Seat(1)->listIdCard.size() == 12; }, 12);
+    const double opening = SecondsUntil([&] { return Seat(1)->HeldCount() == 12; }, 12);
     EXPECT_TRUE(opening >= 2 && opening <= 9 && IsWholeSecond(opening)) << opening;
     EXPECT_EQ(Caption(), "3♠");
 
@@ -90,7 +90,7 @@ TEST_F(TableFlow, AComputerPlaysAfterWholeSecondsAndPassesAfterTwo) {
 
     h->Steps(1);
     ASSERT_TRUE(Seat(3)->IsTurnRunning());
-    const double answer = SecondsUntil([&] { return Seat(3)->listIdCard.size() == 12; }, 12);
+    const double answer = SecondsUntil([&] { return Seat(3)->HeldCount() == 12; }, 12);
     EXPECT_TRUE(answer >= 2 && answer <= 9 && IsWholeSecond(answer)) << answer;
     EXPECT_EQ(Caption(), "6♠");
 }
@@ -102,13 +102,13 @@ TEST_F(TableFlow, ThreeDistinctPassesEndTheRoundAndTheOneWhoPlayedLeads) {
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 30), 0) << "the player answers 6♠";
     Raise("9s");
     h->Tap("NorthCard/BtnPlay");
-    ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() == 11; }, 12), 0) << "seat 1 tops it with 2♦";
+    ASSERT_GE(SecondsUntil([&] { return Seat(1)->HeldCount() == 11; }, 12), 0) << "seat 1 tops it with 2♦";
     EXPECT_EQ(Caption(), "2♦");
 
     // Seat 2 passed already: asked again, it passes again and is still counted once.
     h->Steps(1);
-    ASSERT_TRUE(Seat(2)->IsSending());
-    ASSERT_GE(SecondsUntil([&] { return !Seat(2)->IsSending(); }, 3), 0);
+    ASSERT_TRUE(table->Turns().IsSending(2));
+    ASSERT_GE(SecondsUntil([&] { return !table->Turns().IsSending(2); }, 3), 0);
     EXPECT_EQ(table->countPlayerQuitInnings, 1);
     EXPECT_EQ(table->listPlayerQuitInnings, std::vector<int32_t>{2});
 
@@ -142,7 +142,7 @@ TEST_F(TableFlow, FourTwosWinOneSecondAfterTheirCardAndArePaidOnce) {
     EXPECT_EQ(LoginResult::lose, 1);
     EXPECT_EQ(LoginResult::win, 0);
     ExpectStoreMatchesProfile("after the fast win");
-    EXPECT_TRUE(Seat(2)->listIdCard.empty()) << "its thirteen cards are laid on the table";
+    EXPECT_TRUE(Seat(2)->HeldCount() == 0) << "its thirteen cards are laid on the table";
 }
 
 TEST_F(TableFlow, ReadyComesBackTenSecondsAfterAHand) {
@@ -153,8 +153,8 @@ TEST_F(TableFlow, ReadyComesBackTenSecondsAfterAHand) {
     EXPECT_FALSE(h->IsShown("NorthCard/BtnReady"));
     h->Steps(1);
     EXPECT_TRUE(h->IsShown("NorthCard/BtnReady"));
-    for (int s = 0; s < 4; ++s) EXPECT_TRUE(Seat(s)->listIdCard.empty());
-    EXPECT_FALSE(GameNorthCard::isEndGame);
+    for (int s = 0; s < 4; ++s) EXPECT_TRUE(Seat(s)->HeldCount() == 0);
+    EXPECT_FALSE(table->isEndGame);
 }
 
 }  // namespace

@@ -41,7 +41,7 @@ TEST_F(TableModel, ASeedDealsTheSameFirstHandOnTheModelAndOnTheTable) {
     h->Advance(DEAL_SECONDS);
     for (size_t s = 0; s < 4; ++s) {
         std::vector<uint8_t> dealt = Hand(SEED_7_DEAL[s]);
-        std::vector<uint8_t> held = Seat(static_cast<int>(s))->listIdCard;
+        std::vector<uint8_t> held = Seat(static_cast<int>(s))->HeldIds();
         std::sort(dealt.begin(), dealt.end());
         std::sort(held.begin(), held.end());
         EXPECT_EQ(held, dealt) << "seat " << s;
@@ -62,7 +62,7 @@ TEST_F(TableModel, TheSeatsHoldWhatTheModelSaysAndNothingIsRefused) {
             // Once dealt, and until the hand is cleared, a seat's cards are the model's.
             if (table->listId.empty() && table->HandsStarted() > 0 && !table->IsSettled()) {
                 for (int s = 0; s < 4; ++s) {
-                    std::vector<uint8_t> held = Seat(s)->listIdCard;
+                    std::vector<uint8_t> held = Seat(s)->HeldIds();
                     std::sort(held.begin(), held.end());
                     if (Seat(s)->isFastWin) continue;  // shown in hand until its caption lands
                     ASSERT_EQ(held, table->Hand().Hand(s)) << "seat " << s << " at step " << step;
@@ -73,6 +73,40 @@ TEST_F(TableModel, TheSeatsHoldWhatTheModelSaysAndNothingIsRefused) {
     }
 }
 
+// The computer seats and the player's own seat under --autoplay play the move the table's
+// chooser gives for the position they were asked, as the simulator and the hint do.
+TEST_F(TableModel, EveryComputerMoveIsTheChoosersMove) {
+    Open(/*autoplay=*/true, /*seed=*/58);
+    std::array<bool, 4> wasSending{};
+    std::array<ComputerMove, 4> chosen{};
+    size_t seen = 0;
+    int compared = 0, byPlayer = 0;
+    for (int step = 0; table->HandsStarted() < 4; ++step) {
+        ASSERT_LT(step, 4 * 30 * 60 * 60) << "the table is stuck";
+        h->Steps(1);
+        for (int s = 0; s < 4; ++s) {
+            const bool sending = table->Turns().IsSending(s);
+            // Asked this step: the model still shows the position the seat answers.
+            if (sending && !wasSending[s]) chosen[static_cast<size_t>(s)] = table->Turns().ComputerChoice(s);
+            wasSending[static_cast<size_t>(s)] = sending;
+        }
+        const auto& entries = table->Record().Entries();
+        if (entries.size() < seen) seen = 0;  // a new hand's record
+        for (; seen < entries.size(); ++seen) {
+            const HandEvent& e = entries[seen];
+            if (e.kind != HandEvent::Kind::Played || e.type == TYPE_CARD::QuarterQuarter2) continue;
+            const ComputerMove& move = chosen[static_cast<size_t>(e.seat)];
+            if (move.kind != MoveKind::Play) continue;  // sent and landed within one step
+            EXPECT_EQ(Notation(e.cards), Notation(move.cards)) << "seat " << e.seat << " at step " << step;
+            ++compared;
+            byPlayer += e.seat == 0 ? 1 : 0;
+            chosen[static_cast<size_t>(e.seat)] = {};
+        }
+    }
+    EXPECT_GT(compared, 40);
+    EXPECT_GT(byPlayer, 5) << "the player's own seat under --autoplay";
+}
+
 // In the first hand the player may pass the opening instead of playing 3♠: the next seat then
 // leads whatever it likes, and the rules take it.
 TEST_F(TableModel, AnOpenerWhoPassesLeavesTheLeadToTheNextSeat) {
@@ -81,9 +115,9 @@ TEST_F(TableModel, AnOpenerWhoPassesLeavesTheLeadToTheNextSeat) {
     h->Advance(OPENING_SECONDS);
     ASSERT_TRUE(Seat(0)->IsTurnRunning()) << "seat 0 holds 3♠";
     table->OnQuitInningsClick();
-    ASSERT_GE(SecondsUntil([&] { return Seat(1)->listIdCard.size() < 13; }, 15), 0) << "seat 1 leads";
+    ASSERT_GE(SecondsUntil([&] { return Seat(1)->HeldCount() < 13; }, 15), 0) << "seat 1 leads";
     EXPECT_EQ(table->RefusedMoves(), 0);
-    EXPECT_EQ(table->Hand().Hand(1).size(), Seat(1)->listIdCard.size());
+    EXPECT_EQ(table->Hand().Hand(1).size(), Seat(1)->HeldCount());
 }
 
 // `dade --headless --scene NorthCardScene --autoplay --seconds 3600 --seed 7` stores these.

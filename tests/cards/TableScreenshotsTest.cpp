@@ -33,7 +33,7 @@ TEST_F(TableScreenshots, DealTurnAndSettledHand) {
     // Let the player play by itself to the end of the hand.
     table->OnUnSelectClick();
     GameStatic::autoplay = true;
-    Seat(0)->StartCountTime();
+    table->Turns().StartTurn(0);
     ASSERT_GE(SecondsUntil([&] { return table->IsSettled(); }, 1800), 0);
     h->Advance(1.2);
     Shot("settled");

@@ -68,7 +68,7 @@ protected:
             }
         const engine::Size canvas = h->Engine().Canvas();
         for (int s = 1; s < 4; ++s)
-            for (const auto& [id, card] : Seat(s)->listCardStore) {
+            for (class Card* card : Seat(s)->listCardStore) {
                 if (!card->gameObject->ActiveInHierarchy()) continue;
                 const engine::Vec2 c = card->gameObject->WorldPivot();
                 const engine::Vec2 k = card->gameObject->WorldScale();
@@ -116,7 +116,7 @@ TEST_P(TableSettlementShots, ACutFined) {
     ASSERT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 40), 0);
     Raise("3s");
     h->Tap("NorthCard/BtnPlay");
-    ASSERT_GE(SecondsUntil([&] { return Seat(2)->listIdCard.size() == 9; }, 30), 0) << "seat 2 cuts";
+    ASSERT_GE(SecondsUntil([&] { return Seat(2)->HeldCount() == 9; }, 30), 0) << "seat 2 cuts";
     h->Advance(0.5);
     ExpectNothingOverlaps("the cut on the table");
     Shot("cut_played");

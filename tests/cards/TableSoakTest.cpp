@@ -40,7 +40,7 @@ protected:
         for (uint8_t id : table->listId)
             if (!add(id)) return "deck repeats or strays: " + std::to_string(id);
         for (int s = 0; s < 4; ++s) {
-            for (uint8_t id : Seat(s)->listIdCard)
+            for (uint8_t id : Seat(s)->HeldIds())
                 if (!add(id)) return "seat " + std::to_string(s) + " hand repeats " + Notation({id});
             for (class Card* card : Seat(s)->listCardPlayed)
                 if (!add(card->id)) return "seat " + std::to_string(s) + " played repeats " + Notation({card->id});
@@ -48,7 +48,7 @@ protected:
         // After a hand, a computer that walks out takes its cards off its books (they stay on
         // the felt until the table is cleared).
         bool someoneLeft = false;
-        for (int s = 1; s < 4; ++s) someoneLeft |= Seat(s)->listIdCard.empty() && Seat(s)->listCardPlayed.empty();
+        for (int s = 1; s < 4; ++s) someoneLeft |= Seat(s)->HeldCount() == 0 && Seat(s)->listCardPlayed.empty();
         if (count != 0 && count != 52 && !(table->IsSettled() && someoneLeft))
             return std::to_string(count) + " cards in play";
         return "";
@@ -78,7 +78,7 @@ protected:
                 const bool nowRunning = seat->IsTurnRunning();
                 if (nowRunning && !running[s]) turnStart[s] = step;
                 running[s] = nowRunning;
-                const size_t size = seat->listIdCard.size();
+                const size_t size = seat->HeldCount();
                 if (s != 0 && size < held[s] && !seat->isFastWin && turnStart[s] >= 0) {
                     const double delay = (step - turnStart[s]) / 60.0;
                     ASSERT_TRUE(delay >= 2 && delay <= 9 && std::fabs(delay - std::round(delay)) < 1e-9)
@@ -88,7 +88,7 @@ protected:
                 }
                 held[s] = size;
                 const auto& passed = table->listPlayerQuitInnings;
-                if (seat->IsSending() && std::find(passed.begin(), passed.end(), s) != passed.end())
+                if (table->Turns().IsSending(s) && std::find(passed.begin(), passed.end(), s) != passed.end())
                     ++totals.askedAgain;
             }
             ASSERT_EQ(static_cast<size_t>(table->countPlayerQuitInnings), table->listPlayerQuitInnings.size());

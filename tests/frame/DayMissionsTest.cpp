@@ -8,6 +8,7 @@
 #include "frame/DayMissions.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
+#include "frame/Wallet.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
     // A Tài Xỉu round settled as the table does: the stake left, the return came, then the save.
     void TaiXiuRound(int64_t stake, int64_t returned) {
         LoginResult::gold += returned - stake;
-        PlayerStats::RecordRound("taixiu", {{0, stake}}, returned);
+        PlayerStats::RecordRound("taixiu", {{0, stake}}, returned, LoginResult::gold);
         LoginResult::Save(0);
     }
     const DayMissions::Row& Goal(const char* id) {
@@ -52,14 +53,14 @@ TEST_F(DayMissionsTest, TheTablesReportsCountIntoTodaysGoals) {
     EXPECT_EQ(Goal("tx_stake").progress, 9'000);
     EXPECT_FALSE(Goal("tx_stake").Done());
     EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuRounds), 2);
-    PlayerStats::RecordRound("taixiu", {}, 0);  // no stake, no round
+    PlayerStats::RecordRound("taixiu", {}, 0, LoginResult::gold);  // no stake, no round
     EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuRounds), 2);
     TaiXiuRound(5'000, 0);
     EXPECT_EQ(Goal("tx_stake").progress, 10'000) << "shown capped at the target";
     EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuStake), 14'000);
 
-    PlayerStats::RecordHand(+500, false);
-    PlayerStats::RecordHand(-200, false);
+    PlayerStats::RecordHand(+500, false, LoginResult::gold);
+    PlayerStats::RecordHand(-200, false, LoginResult::gold);
     PlayerStats::RecordFine(+1'000);  // the player cut
     PlayerStats::RecordFine(-1'000);  // the player was cut
     EXPECT_EQ(DayMissions::Counted(Kind::Hands), 2);
@@ -70,15 +71,15 @@ TEST_F(DayMissionsTest, TheTablesReportsCountIntoTodaysGoals) {
 
 TEST_F(DayMissionsTest, AClaimPaysOnceAndOnlyAFinishedGoal) {
     TaiXiuRound(6'000, 0);
-    EXPECT_EQ(DayMissions::Claim("tx_stake"), 0) << "not finished";
-    EXPECT_EQ(DayMissions::Claim("xd_rounds"), 0) << "not one of today's goals";
-    EXPECT_EQ(DayMissions::Claim("nonsense"), 0);
+    EXPECT_EQ(Wallet::ClaimMission("tx_stake"), 0) << "not finished";
+    EXPECT_EQ(Wallet::ClaimMission("xd_rounds"), 0) << "not one of today's goals";
+    EXPECT_EQ(Wallet::ClaimMission("nonsense"), 0);
     EXPECT_EQ(LoginResult::gold, 4'000);
     TaiXiuRound(4'000, 0);
-    EXPECT_EQ(DayMissions::Claim("tx_stake"), 1'000);
+    EXPECT_EQ(Wallet::ClaimMission("tx_stake"), 1'000);
     EXPECT_EQ(LoginResult::gold, 1'000);
     EXPECT_TRUE(Goal("tx_stake").claimed);
-    EXPECT_EQ(DayMissions::Claim("tx_stake"), 0);
+    EXPECT_EQ(Wallet::ClaimMission("tx_stake"), 0);
     EXPECT_EQ(LoginResult::gold, 1'000);
 }
 
@@ -88,16 +89,16 @@ TEST_F(DayMissionsTest, AKillBetweenSettlementAndClaimLosesNothingAndPaysNothing
     EXPECT_EQ(LoginResult::gold, 0);
     EXPECT_TRUE(Goal("tx_stake").Done());
     EXPECT_FALSE(Goal("tx_stake").claimed);
-    EXPECT_EQ(DayMissions::Claim("tx_stake"), 1'000);
+    EXPECT_EQ(Wallet::ClaimMission("tx_stake"), 1'000);
     Start();  // killed right after the claim
     EXPECT_EQ(LoginResult::gold, 1'000);
     EXPECT_TRUE(Goal("tx_stake").claimed);
-    EXPECT_EQ(DayMissions::Claim("tx_stake"), 0);
+    EXPECT_EQ(Wallet::ClaimMission("tx_stake"), 0);
     EXPECT_EQ(LoginResult::gold, 1'000);
 
     // Counted but never saved (killed before the save): neither the gold nor the progress.
     LoginResult::gold += 5'000;
-    PlayerStats::RecordHand(+5'000, false);
+    PlayerStats::RecordHand(+5'000, false, LoginResult::gold);
     Start();
     EXPECT_EQ(LoginResult::gold, 1'000);
     EXPECT_EQ(Goal("won_hands").progress, 0);
@@ -105,7 +106,7 @@ TEST_F(DayMissionsTest, AKillBetweenSettlementAndClaimLosesNothingAndPaysNothing
 
 TEST_F(DayMissionsTest, ANewDayStartsFromZero) {
     TaiXiuRound(10'000, 0);
-    ASSERT_EQ(DayMissions::Claim("tx_stake"), 1'000);
+    ASSERT_EQ(Wallet::ClaimMission("tx_stake"), 1'000);
     const std::vector<DayMissions::Row> monday = DayMissions::Today();
     engine::WallClock::Advance(24 * 3600);  // the next day, whatever the time zone
     EXPECT_EQ(DayMissions::Counted(Kind::TaiXiuStake), 0);

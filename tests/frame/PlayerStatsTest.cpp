@@ -30,12 +30,12 @@ protected:
     // The table changes the profile's gold, then reports the hand, as the seats do.
     void Hand(int64_t change, bool fast = false) {
         LoginResult::gold += change;
-        PlayerStats::RecordHand(change, fast);
+        PlayerStats::RecordHand(change, fast, LoginResult::gold);
     }
     void Round(const char* game, std::map<int32_t, int64_t> stakes, int64_t returned) {
         for (const auto& [door, gold] : stakes) LoginResult::gold -= gold;
         LoginResult::gold += returned;
-        PlayerStats::RecordRound(game, stakes, returned);
+        PlayerStats::RecordRound(game, stakes, returned, LoginResult::gold);
     }
     std::unique_ptr<engine::Engine> engine;
 };
@@ -54,7 +54,7 @@ TEST_F(PlayerStatsTest, AScriptedRunGivesExactlyTheseFigures) {
     Round("taixiu", {{0, 100}}, 0);
     Round("taixiu", {{23, 500}}, 1'000);
     Round("xocdia", {{2, 50}}, 550);
-    PlayerStats::RecordRound("xocdia", {}, 0);  // no stake: not a round bet
+    PlayerStats::RecordRound("xocdia", {}, 0, LoginResult::gold);  // no stake: not a round bet
 
     const auto& t = PlayerStats::tienLen;
     EXPECT_EQ(t.hands, 6);

@@ -105,10 +105,7 @@ void ExpectFingerWideStrips(Harness& h, GameNorthCard& table) {
     PlayerSourthCard* me = table.Seat(0);
     ASSERT_NE(me, nullptr);
     std::vector<float> xs;
-    for (uint8_t id : me->listIdCard) {
-        auto it = me->listCardStore.find(id);
-        if (it != me->listCardStore.end()) xs.push_back(it->second->gameObject->CanvasCentre().x);
-    }
+    for (const Card* card : me->listCardStore) xs.push_back(card->gameObject->CanvasCentre().x);
     ASSERT_EQ(xs.size(), 13u) << "the hand is dealt";
     std::sort(xs.begin(), xs.end());
     const float unitPoints = h.Engine().PointsPerUnit();

@@ -6,6 +6,7 @@
 #include "LobbyFixture.h"
 #include "core/ExtraText.h"
 #include "core/Helper.h"
+#include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "popups/PopupPlayerStats.h"
 
@@ -28,12 +29,12 @@ protected:
         LoginResult::gold = 20'000;
         for (int64_t change : {+800, -200, +1'500, +300, -900, +2'400, -100, +600}) {
             LoginResult::gold += change;
-            PlayerStats::RecordHand(change, change == 2'400);
+            PlayerStats::RecordHand(change, change == 2'400, LoginResult::gold);
         }
         for (int k = 0; k < 12; ++k) {
             const int64_t back = k % 3 == 0 ? 2'000 : 0;
             LoginResult::gold += back - 1'000;
-            PlayerStats::RecordRound(k % 2 ? "xocdia" : "taixiu", {{k % 2 ? 1 : 9, 1'000}}, back);
+            PlayerStats::RecordRound(k % 2 ? "xocdia" : "taixiu", {{k % 2 ? 1 : 9, 1'000}}, back, LoginResult::gold);
         }
     }
 };

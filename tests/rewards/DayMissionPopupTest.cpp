@@ -11,6 +11,7 @@
 #include "core/TavikUtility.h"
 #include "engine/Button.h"
 #include "frame/DayMissions.h"
+#include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "rewards/ItemDayMission.h"
 
@@ -29,8 +30,8 @@ protected:
     }
     // Ten Xóc Đĩa rounds and one won hand, settled and saved as the tables do.
     static void Play() {
-        for (int i = 0; i < 10; ++i) PlayerStats::RecordRound("xocdia", {{0, 100}}, 0);
-        PlayerStats::RecordHand(+500, false);
+        for (int i = 0; i < 10; ++i) PlayerStats::RecordRound("xocdia", {{0, 100}}, 0, LoginResult::gold);
+        PlayerStats::RecordHand(+500, false, LoginResult::gold);
         LoginResult::Save(0);
     }
 };

@@ -6,11 +6,25 @@
 
 #include "HandNotation.h"
 #include "TestDraw.h"
+#include "rules/ComputerChooser.h"
 #include "rules/HintFinder.h"
 #include "rules/NorthCardHand.h"
 #include "rules/SelectionCheck.h"
 
 namespace {
+
+// The computer's move for seat 0 holding `t.hand` on `t`'s table, as the table's chooser gives it.
+std::vector<uint8_t> ChooserMove(const HintFinder::Table& t, bool opening) {
+    NorthCardHand::Position p;
+    p.hands[0] = t.hand;
+    p.turn = 0;
+    p.opened = !opening;
+    if (t.tableCards) p.tableCards = *t.tableCards;
+    p.tableType = t.tableType;
+    const NorthCardHand hand = NorthCardHand::Resume({50, 200}, t.mustHoldThreeOfSpades, p);
+    const ComputerMove move = ComputerChooser().Choose(hand, 0);
+    return move.kind == MoveKind::Play ? move.cards : std::vector<uint8_t>{};
+}
 
 struct Case {
     const char* name;
@@ -30,8 +44,8 @@ TEST_P(Hint, RaisesWhatTheSeatAccepts) {
     t.hand = Hand(c.hand);
     if (std::string(c.table) != "-") t.tableCards = Hand(c.table);
     t.tableType = c.tableType;
-    t.opening = c.opening;
     t.mustHoldThreeOfSpades = c.mustHoldThreeOfSpades;
+    t.choice = ChooserMove(t, c.opening);
     const HintFinder::Hint hint = HintFinder::Find(t);
     const std::string expect = c.expect;
     if (expect == "pass") {
@@ -78,8 +92,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(HintOpening, TheFirstHandsOpeningHoldsTheThreeOfSpades) {
     HintFinder::Table t;
     t.hand = Hand("3s 4h 5h 6h 9c 9s Jd Qd Kd Ac 2d 2c 7s");
-    t.opening = true;
     t.mustHoldThreeOfSpades = true;
+    t.choice = ChooserMove(t, true);
     const HintFinder::Hint hint = HintFinder::Find(t);
     ASSERT_FALSE(hint.pass);
     EXPECT_NE(std::find(hint.cards.begin(), hint.cards.end(), CardId::THREE_OF_SPADES), hint.cards.end())
@@ -104,9 +118,9 @@ TEST(HintPlayout, EveryHintIsAMoveTheHandTakes) {
             t.hand = hand.Hand(seat);
             if (!hand.TableCards().empty()) t.tableCards = hand.TableCards();
             t.tableType = hand.TableType();
-            t.opening = !hand.IsOpened() && seat == hand.Opener();
-            t.mustHoldThreeOfSpades = t.opening && seed % 2 == 1;
-            t.isLast2FromLocalSeat = hand.IsLast2FromLocalSeat();
+            t.mustHoldThreeOfSpades = ComputerChooser::IsOpening(hand, seat) && seed % 2 == 1;
+            const ComputerMove choice = ComputerChooser().Choose(hand, seat);
+            if (choice.kind == MoveKind::Play) t.choice = choice.cards;
             const HintFinder::Hint hint = HintFinder::Find(t);
             const auto events = hint.pass ? hand.Pass(seat) : hand.Play(seat, hint.cards);
             ASSERT_NE(events.front().kind, HandEvent::Kind::Refused)
