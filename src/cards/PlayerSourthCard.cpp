@@ -324,7 +324,7 @@ void PlayerSourthCard::Win(int64_t money_win) {
     // The hand is over: whatever this seat still had on its way is dropped.
     engine::Scheduler::CancelAll(this);
     EndCountTime();
-    Gold(GoldMath::Add(gold, money_win));
+    Gold(IsComputer() ? GoldMath::Add(gold, money_win) : Wallet::Add(money_win));
     UpdateViewGold();
     ShowNotify("+" + TavikUtility::ConvertMoney(money_win));
     if (IsComputer()) {
