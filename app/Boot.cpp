@@ -197,7 +197,6 @@ void ResetRunState(const Options& options) {
     SoundManager::isSound = true;
     StoreNotice::Reset();
     SceneBase::Instance = nullptr;
-    GameNorthCard::ResetRun();
 }
 
 }  // namespace

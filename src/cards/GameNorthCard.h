@@ -132,9 +132,6 @@ public:
     void DimPlays() override;
     bool IsEndGame() const override { return isEndGame; }
     void SeatWon(int seat) override;
-    // A new run of the program starts from the class defaults (tests boot several in one
-    // process). Nothing of the table outlives it now: each table starts over.
-    static void ResetRun() {}
     // Hands dealt since the table opened (ready pressed and dealt).
     int HandsStarted() const { return handsStarted; }
     bool IsSettled() const { return isSettled; }

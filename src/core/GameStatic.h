@@ -8,6 +8,8 @@ struct GameStatic {
     static inline std::string tableId;
     static inline int64_t goldBet = 0;
     static inline int64_t goldEnterTable = 0;
+    // Betting is open at the table on screen: the doors, the simulated bettors and the
+    // navigator's leave (which stops them at once) share it across the table's layers.
     static inline bool isStartGame = false;
     // Read by the betting doors; nothing in the game sets it today.
     static inline bool isPause = false;
