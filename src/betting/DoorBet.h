@@ -4,7 +4,7 @@
 #include <map>
 
 #include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class Binder;

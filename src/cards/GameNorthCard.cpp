@@ -23,7 +23,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/ComputerLevelSetting.h"
 #include "frame/LoginResult.h"
 #include "popups/PopupExitGame.h"

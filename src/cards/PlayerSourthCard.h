@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/Player.h"
 #include "rules/SourthCardComputer.h"
 #include "rules/TypeCard.h"
