@@ -42,11 +42,8 @@ visible() {
 # still fails; a known one that is gone is named so its entry goes too.
 # TEMPORARY, remove at the merge of the card-table branch, which takes this circle apart:
 known_circles=("cards: Card GameNorthCard PlayerSourthCard SeatAutoPlay")
-# STANDING, each to be taken apart on its own: the engine's classes reach each other through
-# Engine::Get(), a scene owns its objects and each object asks for its scene, the profile's
-# records save through the profile, and the seat and the table call each other.
-known_circles+=("engine: Animator AudioSource Binder BrowserTyping Button Engine Image Input InputField Layout RenderContext Renderer Resources ScrollView Sequence Text Toggle TriggerArea Tween TweenInternals Tweens")
-known_circles+=("engine: GameObject Scene")
+# STANDING, each to be taken apart on its own: the profile's records save through the
+# profile, and the seat and the table call each other.
 known_circles+=("frame: DayMissions LoginResult PlayerStats")
 known_circles+=("frame: Game Player")
 
