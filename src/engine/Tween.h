@@ -108,7 +108,7 @@ private:
     // One run (one loop) forward by dt; true when the run reached its end in this step.
     bool Run(double dt);
     // A sequence runs its steps instead of Run. Sequence sets this, as this file does not know
-    // it: one test per step, not a virtual call.
+    // sequences: a plain tween pays one test per step, not a virtual call.
     using StepsRunner = bool (*)(Tween& self, double dt);
     StepsRunner runSteps = nullptr;
     bool started = false;     // delay over and start values taken, in this run
