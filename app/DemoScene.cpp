@@ -7,7 +7,7 @@
 #include "engine/Layout.h"
 #include "engine/Resources.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 void DemoScene::Register(engine::Engine& engine) {
     engine::Layout::RegisterComponent<DemoScene>("DemoScene");

@@ -20,7 +20,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 using namespace engine;
 

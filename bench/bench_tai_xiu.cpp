@@ -13,7 +13,7 @@
 #include "engine/GameObject.h"
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "support/Harness.h"
 
 namespace {

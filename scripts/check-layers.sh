@@ -40,11 +40,7 @@ visible() {
 # Circles of files inside one folder that are known: each entry is a folder and the exact set of
 # its classes round the circle (sorted). A circle that grows, shrinks or appears anywhere else
 # still fails; a known one that is gone is named so its entry goes too.
-known_circles=()
-# STANDING, each to be taken apart on its own: the engine's classes reach each other through
-# Engine::Get(), and a scene owns its objects while each object asks for its scene.
-known_circles+=("engine: Animator AudioSource Binder BrowserTyping Button Engine Image Input InputField Layout RenderContext Renderer Resources ScrollView Sequence Text Toggle TriggerArea Tween TweenInternals Tweens")
-known_circles+=("engine: GameObject Scene")
+known_circles=()  # none stands today: every folder's files include each other one way
 
 # Every circle of includes between the files of one folder, one line each: "folder: A B C".
 # A .h and its .cpp are one node (a class); an arrow runs from a class to each header of the

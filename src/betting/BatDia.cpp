@@ -5,7 +5,7 @@
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 void BatDia::Bind(engine::Binder& b) { b.Optional("shakeEndEvent", shakeEndEvent); }
 

@@ -3,7 +3,7 @@
 #include <functional>
 
 #include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class Binder;

@@ -14,7 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/PlayerStats.h"
 #include "frame/ProfileDialog.h"
 #include "frame/Wallet.h"

@@ -15,7 +15,6 @@
 #include "engine/Random.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
 #include "engine/Tweens.h"
 #include "popups/PopupMessanger.h"
 #include "rules/DoorUtil.h"

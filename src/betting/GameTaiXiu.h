@@ -6,7 +6,7 @@
 
 #include "betting/GameBetting.h"
 #include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class GameObject;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/Component.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class Binder;

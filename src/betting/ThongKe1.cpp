@@ -6,7 +6,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace {
 const engine::Color DIE1{255, 248, 6, 255};

@@ -7,7 +7,7 @@
 #include "engine/Button.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/Player.h"
 
 void Card::Awake() {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/Player.h"
 
 namespace engine {

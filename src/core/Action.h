@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class GameObject;

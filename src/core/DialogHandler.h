@@ -3,7 +3,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class GameObject;

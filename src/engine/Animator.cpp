@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/Engine.h"
+#include "engine/EngineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 
@@ -104,7 +104,7 @@ void Animator::Update() {
     }
     // Steps of 1/60 s summed in floats fall a hair short of round times: allow for it.
     constexpr float SLACK = 1e-4f;
-    time = std::min(time + Engine::DeltaTime(), clip->length);
+    time = std::min(time + EngineServices::DeltaTime(), clip->length);
     if (time >= clip->length - SLACK) time = clip->length;
     Apply(*clip, time);
     const bool ended = time >= clip->length;

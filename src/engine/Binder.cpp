@@ -1,6 +1,5 @@
 #include "engine/Binder.h"
 
-#include "engine/Layout.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -19,8 +18,8 @@ int Hex(char c) {
 }
 }  // namespace
 
-Binder::Binder(const nlohmann::json& f, GameObject* s, GameObject* r, std::string w)
-    : fields(f), self(s), root(r), where(std::move(w)) {}
+Binder::Binder(const nlohmann::json& f, GameObject* s, GameObject* r, std::string w, TemplateFinder find)
+    : fields(f), self(s), root(r), where(std::move(w)), findTemplate(find) {}
 
 const std::vector<std::string>& Binder::AllProblems() { return Collected(); }
 void Binder::ClearProblems() { Collected().clear(); }
@@ -68,8 +67,7 @@ void Binder::Field(const char* name, std::vector<GameObject*>& out) {
 void Binder::Field(const char* name, Prefab& out) {
     if (auto* j = Get(name)) {
         if (!j->is_string()) return Missing(name, "should name a template layout");
-        out = Prefab::Named(j->get<std::string>());
-        if (!out) Missing(name, "names a template layout that does not exist");
+        if (!findTemplate(j->get<std::string>(), out)) Missing(name, "names a template layout that does not exist");
     }
 }
 

@@ -12,6 +12,10 @@ namespace engine {
 
 class Prefab;
 
+// Finds the template layout a field names and hands it out; false when no layout has the name.
+// The layouts give it to the binder, as the templates are theirs.
+using TemplateFinder = bool (*)(const std::string& layoutName, Prefab& out);
+
 // Fills a component's fields from its layout entry, by field name. Object fields are paths
 // below the component's object ("Seats/Seat0"; "." is the object itself, "/Top/Bar" starts at
 // the layout's root); component fields take that object's component of
@@ -19,7 +23,8 @@ class Prefab;
 // the layout's and the field's names; at play time it simply stays as it was.
 class Binder {
 public:
-    Binder(const nlohmann::json& fields, GameObject* self, GameObject* layoutRoot, std::string where);
+    Binder(const nlohmann::json& fields, GameObject* self, GameObject* layoutRoot, std::string where,
+           TemplateFinder findTemplate);
 
     void Field(const char* name, GameObject*& out);
     void Field(const char* name, std::vector<GameObject*>& out);
@@ -71,6 +76,7 @@ private:
     GameObject* self;
     GameObject* root;
     std::string where;
+    TemplateFinder findTemplate;
     std::vector<std::string> problems;
 };
 

@@ -3,7 +3,7 @@
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 
-#include "engine/Engine.h"
+#include "engine/EngineServices.h"
 #include "engine/Input.h"
 
 // In the page's JavaScript library (src/engine/browser/library.js).
@@ -21,10 +21,11 @@ void BrowserTyping::End() { dade_typing_end(); }
 
 // The page calls these from its box's events, between frames: they are queued like any key.
 extern "C" EMSCRIPTEN_KEEPALIVE void dade_typing_changed(const char* text) {
-    if (Engine::Exists() && text) Engine::Get().GetInput().ReplaceText(text);
+    EngineServices* engine = EngineServices::Running();
+    if (engine && text) engine->GetInput().ReplaceText(text);
 }
 extern "C" EMSCRIPTEN_KEEPALIVE void dade_typing_submitted() {
-    if (Engine::Exists()) Engine::Get().GetInput().Enter();
+    if (EngineServices* engine = EngineServices::Running()) engine->GetInput().Enter();
 }
 #else
 void BrowserTyping::Begin(const std::string&, int) {}

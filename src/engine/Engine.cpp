@@ -25,12 +25,12 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/SqlitePrefs.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 
 namespace {
-Engine* current = nullptr;
+Engine* Current() { return static_cast<Engine*>(EngineServices::Running()); }
 
 std::string ResolveDataDir(const std::string& given) {
     if (!given.empty()) return given;
@@ -46,7 +46,7 @@ std::string ResolveDataDir(const std::string& given) {
 }  // namespace
 
 Engine::Engine(EngineOptions o) : headless(!o.display), languageOverride(o.language) {
-    current = this;
+    SetRunning(this);
     Scheduler::Clear();
     Tweens::Clear();
     // Anything still queued was meant for an engine that is gone: it must not run on this one.
@@ -81,12 +81,11 @@ Engine::~Engine() {
     Tweens::Clear();
     MainThreadQueue::Clear();
     DropTextures();
-    if (current == this) current = nullptr;
+    if (Running() == this) SetRunning(nullptr);
 }
 
-Engine& Engine::Get() { return *current; }
-bool Engine::Exists() { return current != nullptr; }
-double Engine::Time() { return current ? current->steps * STEP : 0.0; }
+Engine& Engine::Get() { return *Current(); }
+bool Engine::Exists() { return Running() != nullptr; }
 
 void Engine::Step() {
     if (soundDue && frameStats.framesDrawn > 0) {
@@ -285,10 +284,11 @@ std::string Engine::DeviceLanguage() const {
 // ---------------------------------------------------------------- hooks of the object tree
 
 void ScheduleDestroy(GameObject* obj) {
-    if (current) current->QueueDestroy(obj);
+    if (Engine* current = Current()) current->QueueDestroy(obj);
 }
 
 void KeepAcrossScenes(GameObject* root) {
+    Engine* current = Current();
     if (!current) return;
     GameObject* sceneRoot = root->Parent();
     GameObject* keep = current->Scenes().Persistent().Root();
@@ -299,7 +299,7 @@ void KeepAcrossScenes(GameObject* root) {
 
 void NotifyDestroyed(GameObject* obj) {
     Tweens::KillTarget(obj, false);
-    if (current) current->ForgetDestroyed(obj);
+    if (Engine* current = Current()) current->ForgetDestroyed(obj);
 }
 
 void NotifyDestroyed(Component* c) { Scheduler::CancelAll(c); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Display.h"
+#include "engine/EngineServices.h"
 #include "engine/Math.h"
 #include "engine/PrefsStore.h"
 #include "engine/SqlitePrefs.h"
@@ -48,10 +49,10 @@ struct EngineOptions {
 };
 
 // The platform layer's hub: fixed-step clock, scenes, input, resources, sound, storage and
-// the display back-end. One exists at a time; game code reaches it through Engine::Get().
-class Engine {
+// the display back-end. One exists at a time; game code reaches it through Engine::Get(), the
+// engine's own parts through the EngineServices it answers.
+class Engine final : public EngineServices {
 public:
-    static constexpr double STEP = 1.0 / 60.0;
     static constexpr float CANVAS_HEIGHT = 720.0f;
 
     explicit Engine(EngineOptions options);
@@ -62,9 +63,7 @@ public:
     static Engine& Get();
     static bool Exists();
 
-    // --- time --------------------------------------------------------------------
-    static double Time();  // game time of the last step
-    static float DeltaTime() { return static_cast<float>(STEP); }
+    // --- time (Time(), DeltaTime() and STEP come with the services) ------------------
     int64_t StepCount() const { return steps; }
     void Step();
     // Steps until game time has moved on by `seconds` (rounded to whole steps).
@@ -79,14 +78,14 @@ public:
 
     // --- services ------------------------------------------------------------------
     SceneManager& Scenes() { return *scenes; }
-    Input& GetInput() { return *input; }
-    Resources& GetResources() { return *resources; }
-    AudioDevice& Audio() { return *audio; }
+    Input& GetInput() override { return *input; }
+    Resources& GetResources() override { return *resources; }
+    AudioDevice& Audio() override { return *audio; }
     PrefsStore& Prefs() { return *prefs; }
     // How the save file was found at start-up (always "opened" for a store handed in).
     const PrefsOpenReport& PrefsReport() const { return prefsReport; }
     Display& GetDisplay() { return *display; }
-    bool Headless() const { return headless; }
+    bool Headless() const override { return headless; }
 
     // Two-letter device language ("vi", "en", ...), or "Error" when it cannot be told.
     std::string DeviceLanguage() const;
@@ -98,13 +97,11 @@ public:
     // Canvas size in layout units: 720 high, width by the screen's aspect (or the fixed one).
     Size Canvas() const;
     void SetFixedAspect(float aspect);  // 0 = follow the window
-    // A phone's screen: its shorter side is at most 480 points, whatever its aspect. Layouts
-    // then take their phone variant, and fingers get their hit areas and readable text.
-    bool PhoneScreen() const;
-    // Points (CSS pixels in a page) that one layout unit covers at the canvas's fit.
-    float PointsPerUnit() const;
-    // On a phone: the least a control a finger hits and a text may measure, in points.
-    static constexpr float TOUCH_POINTS = 44.0f;
+    // On a phone, layouts take their phone variant, and fingers get their hit areas (at least
+    // TOUCH_POINTS) and readable text.
+    bool PhoneScreen() const override;
+    float PointsPerUnit() const override;
+    // On a phone: the least a text may measure, in points.
     static constexpr float TEXT_POINTS = 12.0f;
     float FixedAspect() const { return fixedAspect; }
     // Brings the screen up to date; true when a frame was drawn and shown, false when the
@@ -161,7 +158,6 @@ private:
     bool drawAll = false;
     bool frameWanted = true;
     std::vector<GameObject*> toDestroy;
-    int64_t steps = 0;
     float fixedAspect = 0;
     bool quitRequested = false;
     std::function<void(bool)> pauseHook;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/Lifecycle.h"
-#include "engine/Scene.h"
 
 namespace engine {
 
@@ -155,7 +154,7 @@ GameObject* GameObject::AddChild(std::unique_ptr<GameObject> child, int index) {
     if (index < 0 || index > ChildCount()) children.push_back(std::move(child));
     else children.insert(children.begin() + index, std::move(child));
     raw->WakeUpdate();
-    raw->MarkOwner(scene);
+    raw->MarkOwner(owner);
     raw->RefreshActivity();
     return raw;
 }
@@ -233,11 +232,11 @@ GameObject* GameObject::FindDeep(const std::string& childName) const {
 
 std::string GameObject::Path() const { return parent ? parent->Path() + "/" + name : name; }
 
-Scene* GameObject::OwnerScene() const { return scene; }
+Scene* GameObject::OwnerScene() const { return owner ? owner->AsScene() : nullptr; }
 
-void GameObject::MarkOwner(Scene* s) {
-    scene = s;
-    for (auto& c : children) c->MarkOwner(s);
+void GameObject::MarkOwner(ObjectOwner* o) {
+    owner = o;
+    for (auto& c : children) c->MarkOwner(o);
 }
 
 // ---------------------------------------------------------------- activity
@@ -279,7 +278,7 @@ void GameObject::SetActive(bool active) {
 }
 
 void GameObject::RefreshActivity() {
-    bool live = scene && scene->IsLive() && !destroying;
+    bool live = owner && owner->IsLive() && !destroying;
     ApplyActivity(live && ActiveInHierarchy());
 }
 

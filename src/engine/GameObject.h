@@ -8,6 +8,7 @@
 
 #include "engine/Component.h"
 #include "engine/Math.h"
+#include "engine/ObjectOwner.h"
 
 namespace engine {
 
@@ -147,7 +148,7 @@ public:
     void RefreshActivity();
     void RunStart();
     void RunUpdate();
-    void MarkOwner(Scene* scene);
+    void MarkOwner(ObjectOwner* owner);
     void DestroyNow();
 
 private:
@@ -182,7 +183,7 @@ private:
     void WakeUpdate();
     Vec2 AnchorOffset() const;
     GameObject* parent = nullptr;
-    Scene* scene = nullptr;
+    ObjectOwner* owner = nullptr;
     std::vector<std::unique_ptr<GameObject>> children;
     std::vector<std::unique_ptr<Component>> components;
     // Bit i stands for components[i] (the first 64): in emptyUpdates, its Update does nothing;

@@ -2,12 +2,11 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/FillMethod.h"
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
 
 namespace engine {
-
-enum class FillMethod { None, Horizontal, Vertical, Radial360 };
 
 // A picture from the resources by name, tinted, optionally filled part-way or nine-sliced.
 class Image : public Graphic {

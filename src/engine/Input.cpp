@@ -3,7 +3,7 @@
 #include <cmath>
 #include <functional>
 
-#include "engine/Engine.h"
+#include "engine/EngineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Graphic.h"
 #include "engine/Scene.h"
@@ -110,8 +110,9 @@ GameObject* Input::HitTest(Vec2 p) const {
 }
 
 float Input::TouchReach() {
-    if (!Engine::Exists() || !Engine::Get().PhoneScreen()) return 0;
-    return Engine::TOUCH_POINTS / Engine::Get().PointsPerUnit();
+    const EngineServices* engine = EngineServices::Running();
+    if (!engine || !engine->PhoneScreen()) return 0;
+    return EngineServices::TOUCH_POINTS / engine->PointsPerUnit();
 }
 
 PointerHandler* Input::HandlerFor(GameObject* hit, bool forDrag) const {

@@ -4,7 +4,7 @@
 
 #include "engine/Binder.h"
 #include "engine/BrowserTyping.h"
-#include "engine/Engine.h"
+#include "engine/EngineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 
@@ -43,12 +43,13 @@ void InputField::Refresh() {
 }
 
 void InputField::Focus() {
-    if (focused || !Engine::Exists()) return;
+    EngineServices* engine = EngineServices::Running();
+    if (focused || !engine) return;
     focused = true;
     caretOn = true;
-    caretTime = Engine::Time();
-    Engine::Get().GetInput().Focus(this);
-    if (!Engine::Get().Headless()) {
+    caretTime = EngineServices::Time();
+    engine->GetInput().Focus(this);
+    if (!engine->Headless()) {
         SDL_StartTextInput();
         BrowserTyping::Begin(text, characterLimit);
     }
@@ -57,7 +58,8 @@ void InputField::Focus() {
 
 void InputField::OnPointerClick() {
     // A tap on the field being edited brings back a keyboard the player put away.
-    if (focused && Engine::Exists() && !Engine::Get().Headless()) BrowserTyping::Begin(text, characterLimit);
+    const EngineServices* engine = EngineServices::Running();
+    if (focused && engine && !engine->Headless()) BrowserTyping::Begin(text, characterLimit);
     Focus();
 }
 
@@ -111,9 +113,9 @@ void InputField::OnBackspace() {
 void InputField::EndEdit() {
     if (!focused) return;
     focused = false;
-    if (Engine::Exists()) {
-        Engine::Get().GetInput().Unfocus(this);
-        if (!Engine::Get().Headless()) {
+    if (EngineServices* engine = EngineServices::Running()) {
+        engine->GetInput().Unfocus(this);
+        if (!engine->Headless()) {
             SDL_StopTextInput();
             BrowserTyping::End();
         }
@@ -132,8 +134,8 @@ void InputField::OnDisable() {
 void InputField::Update() {
     if (!focused) return;
     // The caret blinks twice a second.
-    if (Engine::Time() - caretTime >= 0.5) {
-        caretTime = Engine::Time();
+    if (EngineServices::Time() - caretTime >= 0.5) {
+        caretTime = EngineServices::Time();
         caretOn = !caretOn;
         Refresh();
     }

@@ -9,7 +9,7 @@
 #include "engine/AudioSource.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
-#include "engine/Engine.h"
+#include "engine/EngineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/InputField.h"
@@ -32,7 +32,8 @@ std::map<std::string, std::shared_ptr<const LayoutNode>>& Cache() {
 }
 
 std::string LayoutDir() {
-    std::string base = Engine::Exists() ? Engine::Get().GetResources().AssetDir() : std::string(DADE_ASSET_DIR);
+    EngineServices* engine = EngineServices::Running();
+    std::string base = engine ? engine->GetResources().AssetDir() : std::string(DADE_ASSET_DIR);
     return base + "/layouts";
 }
 
@@ -323,11 +324,18 @@ void ResolvePhoneVariant(json& node, bool phone, int depth = 0) {
     if (auto kids = node.find("children"); kids != node.end() && kids->is_array())
         for (json& kid : *kids) ResolvePhoneVariant(kid, phone, depth + 1);
 }
+
+// How a component's field that names a template finds it.
+bool FindTemplate(const std::string& layoutName, Prefab& out) {
+    out = Prefab::Named(layoutName);
+    return static_cast<bool>(out);
+}
 }  // namespace
 
 std::shared_ptr<const LayoutNode> Layout::Load(const std::string& name) {
     auto& cache = Cache();
-    const bool phone = Engine::Exists() && Engine::Get().PhoneScreen();
+    const EngineServices* engine = EngineServices::Running();
+    const bool phone = engine && engine->PhoneScreen();
     auto it = cache.find(phone ? name + "#phone" : name);
     if (it != cache.end()) return it->second;
     std::shared_ptr<const LayoutNode> node;
@@ -367,7 +375,7 @@ GameObject* Layout::BuildNode(const std::shared_ptr<const LayoutNode>& node, Gam
     std::unique_ptr<GameObject> owned(obj);
     for (auto& b : binds) {
         // Paths are relative to the component's object; a leading "/" starts at the layout's root.
-        Binder binder(*b.fields, b.component->gameObject, obj, b.where);
+        Binder binder(*b.fields, b.component->gameObject, obj, b.where, FindTemplate);
         b.component->Bind(binder);
     }
     if (parent) return parent->AddChild(std::move(owned));

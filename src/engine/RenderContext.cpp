@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/DrawList.h"
+#include "engine/FillMethod.h"
 #include "engine/GameObject.h"
-#include "engine/Image.h"
 #include "engine/Resources.h"
 
 namespace engine {

@@ -9,12 +9,11 @@
 #include "engine/AssetFile.h"
 #include "engine/AudioDevice.h"
 #include "engine/BakedArt.h"
-#include "engine/Engine.h"
 #include "engine/Log.h"
 #if !DADE_BAKED_ART
 #include "engine/SvgArt.h"
 #endif
-#include "engine/Text.h"
+#include "engine/TextGradient.h"
 #include "engine/TextRasterizer.h"
 
 namespace engine {

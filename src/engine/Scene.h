@@ -9,13 +9,14 @@
 namespace engine {
 
 // One screen's object tree under a full-canvas root.
-class Scene {
+class Scene final : public ObjectOwner {
 public:
     explicit Scene(std::string name);
     ~Scene();
     const std::string& Name() const { return name; }
     GameObject* Root() const { return root.get(); }
-    bool IsLive() const { return live; }
+    bool IsLive() const override { return live; }
+    Scene* AsScene() override { return this; }
     // Becoming live runs the lifecycle of every active object.
     void SetLive(bool value);
     void Destroy();

@@ -14,7 +14,9 @@ namespace engine {
 // ease is not used; each tween keeps its own.
 class Sequence final : public Tween {
 public:
-    Sequence() { isSequence = true; }
+    Sequence() {
+        runSteps = [](Tween& self, double dt) { return static_cast<Sequence&>(self).RunSteps(dt); };
+    }
     Sequence& Append(TweenPtr t);
     Sequence& Join(TweenPtr t);
     // For a tween straight from the fluent calls: Append(Tweens::Fill(...)->SetEase(...)).

@@ -4,17 +4,11 @@
 
 #include "engine/Graphic.h"
 #include "engine/Resources.h"
+#include "engine/TextGradient.h"
 
 namespace engine {
 
 enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
-
-struct TextGradient {
-    bool horizontal = false;
-    Color start{255, 255, 255, 255};  // top (vertical) or right (horizontal)
-    Color end{0, 0, 0, 255};          // bottom or left
-    float offset = 0;
-};
 
 // A UTF-8 label drawn with the game's font inside its rectangle.
 class Text : public Graphic {

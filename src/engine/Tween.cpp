@@ -29,12 +29,12 @@ bool Tween::Advance(float dt) {
             Begin();
         }
         started = true;
-        quick = !isSequence;
+        quick = !runSteps;
         midStep = PickMidStep();
         endAt = static_cast<double>(duration) - EPS;
         perSecond = duration > 0 ? 1.0 / duration : 0.0;
     }
-    bool runEnded = isSequence ? static_cast<Sequence*>(this)->RunSteps(step) : Run(step);
+    bool runEnded = runSteps ? runSteps(*this, step) : Run(step);
     if (killed) return true;  // a callback inside a sequence ended it
     if (!runEnded) return false;
     ++loopsDone;
@@ -48,7 +48,7 @@ bool Tween::Advance(float dt) {
 }
 
 int64_t Tween::QuietSteps(double dt, int64_t limit) const {
-    if (!quick || killed || !look || isSequence) return 0;
+    if (!quick || killed || !look || runSteps) return 0;
     // The same sums as the steps would make, so the answer holds to the bit.
     const uint64_t seen = look(LookValue(Ease01(ease, static_cast<float>(elapsed * perSecond))));
     double e = elapsed;

@@ -4,11 +4,11 @@
 #include <memory>
 #include <string>
 
+#include "engine/Ease.h"
+
 namespace engine {
 
 class GameObject;
-
-enum class Ease { Linear, OutQuad, InQuad, InOutQuad, OutBack, OutCubic };
 
 // One animation: a property tween, or a sequence of steps (each step a group of tweens that
 // run in parallel, a pause or a call). Built fluently, then handed to Tweens::Play; a tween
@@ -95,13 +95,22 @@ protected:
 
 private:
     friend class Tweens;
-    // The common step of a plain tween in mid-run, inlined into the runner; false (and nothing
-    // done) when the step needs Advance: a start, an end, a sequence.
-    bool QuickStep(double dt);
+    // The common step of a plain tween in mid-run, inlined into the runner and a sequence's
+    // group; false (and nothing done) when the step needs Advance: a start, an end, a sequence.
+    bool QuickStep(double dt) {
+        double e = elapsed + dt;
+        if (!quick || !(e < endAt)) return false;
+        elapsed = e;
+        midStep(*this, static_cast<float>(e * perSecond));
+        return true;
+    }
     void MarkEnded();
     // One run (one loop) forward by dt; true when the run reached its end in this step.
     bool Run(double dt);
-    bool isSequence = false;  // runs its steps instead of Run: a flag, not a virtual call per step
+    // A sequence runs its steps instead of Run. Sequence sets this, as this file does not know
+    // sequences: a plain tween pays one test per step, not a virtual call.
+    using StepsRunner = bool (*)(Tween& self, double dt);
+    StepsRunner runSteps = nullptr;
     bool started = false;     // delay over and start values taken, in this run
     bool quick = false;       // started, plain and not ended: QuickStep may take the step
     double endAt = 0;         // the run ends once elapsed reaches this (duration less the slack)
@@ -126,8 +135,3 @@ private:
 };
 
 }  // namespace engine
-
-// Last, as they build on the classes above: the files that animate include only this header
-// and use the sequences and the runner too.
-#include "engine/Sequence.h"
-#include "engine/Tweens.h"

@@ -1,7 +1,7 @@
 #pragma once
-// What Tween.cpp, Sequence.cpp and Tweens.cpp share: the timing slack, the eases and the quick
-// mid-run step. Not for use outside these three files.
-#include "engine/Tween.h"
+// What Tween.cpp, Sequence.cpp and Tweens.cpp share: the timing slack and the eases. Not for
+// use outside these three files.
+#include "engine/Ease.h"
 
 namespace engine::tween_internals {
 
@@ -41,16 +41,3 @@ inline float Ease01(Ease e, float t) {
 void NoteEnded();
 
 }  // namespace engine::tween_internals
-
-namespace engine {
-
-// Inlined into the runner's walk and a sequence's group.
-inline bool Tween::QuickStep(double dt) {
-    double e = elapsed + dt;
-    if (!quick || !(e < endAt)) return false;
-    elapsed = e;
-    midStep(*this, static_cast<float>(e * perSecond));
-    return true;
-}
-
-}  // namespace engine

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "engine/Math.h"
+// The files that animate include only this header: it brings the tweens and the sequences too.
+#include "engine/Sequence.h"
 #include "engine/Tween.h"
 
 namespace engine {

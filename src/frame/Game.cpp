@@ -18,7 +18,7 @@
 #include "engine/Scene.h"
 #include "engine/Text.h"
 #include "engine/TextCase.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/LoginResult.h"
 #include "frame/Player.h"
 #include "frame/PlayerInfoConfig.h"

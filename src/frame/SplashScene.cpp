@@ -14,7 +14,7 @@
 #include "engine/Scene.h"
 #include "engine/Scheduler.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/LoginResult.h"
 #include "frame/PlayerInfoConfig.h"
 #include "frame/Wallet.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 namespace engine {
 class Component;

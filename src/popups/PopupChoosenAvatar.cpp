@@ -3,7 +3,7 @@
 #include "core/SceneBase.h"
 #include "engine/Binder.h"
 #include "engine/GameObject.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/LoginResult.h"
 #include "popups/ButtonAvatar.h"
 

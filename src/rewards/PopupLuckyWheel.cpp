@@ -18,7 +18,7 @@
 #include "engine/Random.h"
 #include "engine/Scene.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 #include "frame/DayMissions.h"
 #include "frame/Wallet.h"
 #include "popups/PopupNotifi.h"

@@ -64,6 +64,41 @@ TEST_F(LayoutBuild, MissingFieldsAreReportedWithLayoutAndFieldNames) {
     EXPECT_NE(problems[1].find("objAvatar"), std::string::npos);
 }
 
+struct ChipTray : engine::Component {
+    engine::Prefab chip;
+    void Bind(engine::Binder& b) override { b.Field("chip", chip); }
+};
+
+// A field naming a template is found through the layouts; a wrong one is a reported gap.
+TEST_F(LayoutBuild, TemplateFieldsFindTheirLayoutOrReportWhyNot) {
+    engine::Layout::RegisterComponent<ChipTray>("ChipTray");
+    const struct {
+        const char* value;
+        bool found;
+        const char* problem;
+    } cases[] = {
+        {R"("chart_point")", true, nullptr},
+        {R"("no_such_layout")", false, "names a template layout that does not exist"},
+        {"5", false, "should name a template layout"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        const std::string json =
+            std::string(R"({"name":"Tray","components":[{"type":"ChipTray","fields":{"chip":)") + c.value + "}}]}";
+        engine::Binder::ClearProblems();
+        engine::GameObject* tray = engine::Layout::BuildNode(Node(json.c_str()), Root());
+        ASSERT_NE(tray, nullptr);
+        EXPECT_EQ(static_cast<bool>(tray->GetComponent<ChipTray>()->chip), c.found);
+        const auto& problems = engine::Binder::AllProblems();
+        if (!c.problem) {
+            EXPECT_TRUE(problems.empty());
+        } else {
+            ASSERT_EQ(problems.size(), 1u);
+            EXPECT_NE(problems[0].find(c.problem), std::string::npos) << problems[0];
+        }
+    }
+}
+
 TEST_F(LayoutBuild, CloneCopiesTheTemplateNotItsLaterChanges) {
     auto node = Node(R"({"name":"Chip","size":[40,40],"image":{"sprite":"chip_10"},
                          "children":[{"name":"Value","text":{"value":"10"}}]})");

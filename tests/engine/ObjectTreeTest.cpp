@@ -6,7 +6,7 @@
 #include "EngineFixture.h"
 #include "engine/GameObject.h"
 #include "engine/Scheduler.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 using engine::GameObject;
 

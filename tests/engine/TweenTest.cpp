@@ -8,7 +8,7 @@
 #include "engine/GameObject.h"
 #include "engine/Image.h"
 #include "engine/Text.h"
-#include "engine/Tween.h"
+#include "engine/Tweens.h"
 
 using namespace engine;
 
