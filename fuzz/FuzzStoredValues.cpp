@@ -35,11 +35,11 @@ void LoadAndSave(std::unique_ptr<engine::PrefsStore> store) {
     engine::Engine e(std::move(o));
     LoginResult::Reset();
     LoginResult::Load(0);
-    PlayerStats::RecordHand(LoginResult::gold, true);
-    PlayerStats::RecordHand(-LoginResult::gold / 2, false);
+    PlayerStats::RecordHand(LoginResult::gold, true, LoginResult::gold);
+    PlayerStats::RecordHand(-LoginResult::gold / 2, false, LoginResult::gold);
     PlayerStats::RecordFine(LoginResult::gold);
-    PlayerStats::RecordRound("taixiu", {{0, LoginResult::gold}, {3, 10}}, LoginResult::gold);
-    PlayerStats::RecordRound("xocdia", {{1, 100}}, 0);
+    PlayerStats::RecordRound("taixiu", {{0, LoginResult::gold}, {3, 10}}, LoginResult::gold, LoginResult::gold);
+    PlayerStats::RecordRound("xocdia", {{1, 100}}, 0, LoginResult::gold);
     volatile int64_t shown = PlayerStats::tienLen.WinRatePerMille() + PlayerStats::taiXiu.FavouriteDoor() +
                              PlayerStats::xocDia.FavouriteDoor();
     (void)shown;
