@@ -22,40 +22,34 @@ GameObject::StillWhileRecording::StillWhileRecording() {
 
 GameObject::StillWhileRecording::~StillWhileRecording() { recording = 0; }
 
-Size GameObject::RectSize() const {
-    if (!recording) return WorkOutRectSize();
-    if (placed.sizeAt != recording) {
-        placed.size = WorkOutRectSize();
-        placed.sizeAt = recording;
+namespace {
+// While a frame is recorded nothing moves, so a placement worked out once holds for the rest of
+// the recording; outside one it is worked out at every ask.
+template <class T, class WorkOut>
+T Remembered(uint64_t recording, uint64_t& at, T& value, WorkOut workOut) {
+    if (!recording) return workOut();
+    if (at != recording) {
+        value = workOut();
+        at = recording;
     }
-    return placed.size;
+    return value;
+}
+}  // namespace
+
+Size GameObject::RectSize() const {
+    return Remembered(recording, placed.sizeAt, placed.size, [this] { return WorkOutRectSize(); });
 }
 
 Vec2 GameObject::WorldScale() const {
-    if (!recording) return WorkOutWorldScale();
-    if (placed.scaleAt != recording) {
-        placed.scale = WorkOutWorldScale();
-        placed.scaleAt = recording;
-    }
-    return placed.scale;
+    return Remembered(recording, placed.scaleAt, placed.scale, [this] { return WorkOutWorldScale(); });
 }
 
 float GameObject::WorldRotationZ() const {
-    if (!recording) return WorkOutWorldRotationZ();
-    if (placed.rotationAt != recording) {
-        placed.rotation = WorkOutWorldRotationZ();
-        placed.rotationAt = recording;
-    }
-    return placed.rotation;
+    return Remembered(recording, placed.rotationAt, placed.rotation, [this] { return WorkOutWorldRotationZ(); });
 }
 
 Vec2 GameObject::WorldPivot() const {
-    if (!recording) return WorkOutWorldPivot();
-    if (placed.pivotAt != recording) {
-        placed.pivot = WorkOutWorldPivot();
-        placed.pivotAt = recording;
-    }
-    return placed.pivot;
+    return Remembered(recording, placed.pivotAt, placed.pivot, [this] { return WorkOutWorldPivot(); });
 }
 
 Size GameObject::WorkOutRectSize() const {
