@@ -5,14 +5,11 @@
 
 #include "TaiXiuFixture.h"
 #include "XocDiaFixture.h"
+#include "support/ShotShapes.h"
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-using Param = std::tuple<const char*, Shape>;
+using Param = LanguageAndShape;
 
 class TaiXiuComfortsShots : public TaiXiuFixture, public ::testing::WithParamInterface<Param> {};
 class XocDiaComfortsShots : public XocDiaFixture, public ::testing::WithParamInterface<Param> {};
@@ -52,13 +49,8 @@ TEST_P(XocDiaComfortsShots, Betting) {
     EXPECT_TRUE(std::filesystem::exists(path)) << path;
 }
 
-const auto PARAMS =
-    ::testing::Combine(::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080}));
-const auto PARAM_NAME = [](const auto& info) {
-    return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-};
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuComfortsShots, PARAMS, PARAM_NAME);
-INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, XocDiaComfortsShots, PARAMS, PARAM_NAME);
+const auto PARAMS = ::testing::Combine(::testing::Values("en", "vi"), ::testing::Values(WIDE, FOUR_BY_THREE, TALL));
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuComfortsShots, PARAMS, LanguageAndShapeName);
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, XocDiaComfortsShots, PARAMS, LanguageAndShapeName);
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "betting/TaiXiuThongKe.h"
 #include "betting/ThongKe1.h"
 #include "engine/Button.h"
+#include "support/ShotShapes.h"
 
 namespace {
 
@@ -102,13 +103,7 @@ TEST_F(TaiXiuRoadsPage, AnHourOnAutoplayCountsWhatTheTableSettled) {
                                   h->Store());
 }
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-
-class TaiXiuRoadsScreenshots : public TaiXiuRoadsPage,
-                               public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
+class TaiXiuRoadsScreenshots : public TaiXiuRoadsPage, public ::testing::WithParamInterface<LanguageAndShape> {};
 
 TEST_P(TaiXiuRoadsScreenshots, TheRoadsPage) {
     const auto& [lang, shape] = GetParam();
@@ -131,10 +126,7 @@ TEST_P(TaiXiuRoadsScreenshots, TheRoadsPage) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuRoadsScreenshots,
                          ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
-                                                              Shape{"tall", 2340, 1080}, Shape{"upright", 1080, 1920})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+                                            ::testing::Values(WIDE, FOUR_BY_THREE, TALL, Shape{"upright", 1080, 1920})),
+                         LanguageAndShapeName);
 
 }  // namespace

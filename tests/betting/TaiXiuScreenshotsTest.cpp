@@ -6,15 +6,11 @@
 
 #include "TaiXiuFixture.h"
 #include "betting/TaiXiuThongKe.h"
+#include "support/ShotShapes.h"
 
 namespace {
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-
-class TaiXiuScreenshots : public TaiXiuFixture, public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {
+class TaiXiuScreenshots : public TaiXiuFixture, public ::testing::WithParamInterface<LanguageAndShape> {
 protected:
     void Shot(const std::string& what) {
         const auto& [lang, shape] = GetParam();
@@ -56,11 +52,10 @@ TEST_P(TaiXiuScreenshots, BettingResultAndStatistics) {
     Shot("menu");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagesAndShapes, TaiXiuScreenshots,
-    ::testing::Combine(::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080},
-                                         Shape{"portrait", 1080, 1920})),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, TaiXiuScreenshots,
+                         ::testing::Combine(::testing::Values("en", "vi"),
+                                            ::testing::Values(WIDE, FOUR_BY_THREE, TALL,
+                                                              Shape{"portrait", 1080, 1920})),
+                         LanguageAndShapeName);
 
 }  // namespace

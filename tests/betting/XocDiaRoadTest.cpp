@@ -7,6 +7,7 @@
 #include "XocDiaFixture.h"
 #include "betting/XocDiaRoads.h"
 #include "engine/Image.h"
+#include "support/ShotShapes.h"
 
 namespace {
 
@@ -42,13 +43,7 @@ TEST_F(XocDiaRoadTable, FortySeededRoundsAreDrawnCellByCellAndKeptForTheNextVisi
     EXPECT_EQ(road->Results(), shaken);
 }
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-
-class XocDiaRoadScreenshots : public XocDiaFixture,
-                              public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
+class XocDiaRoadScreenshots : public XocDiaFixture, public ::testing::WithParamInterface<LanguageAndShape> {};
 
 TEST_P(XocDiaRoadScreenshots, TheTableWithItsRoad) {
     const auto& [lang, shape] = GetParam();
@@ -62,10 +57,7 @@ TEST_P(XocDiaRoadScreenshots, TheTableWithItsRoad) {
 
 INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, XocDiaRoadScreenshots,
                          ::testing::Combine(::testing::Values("en", "vi"),
-                                            ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768},
-                                                              Shape{"tall", 2340, 1080}, Shape{"upright", 1080, 1920})),
-                         [](const auto& info) {
-                             return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
-                         });
+                                            ::testing::Values(WIDE, FOUR_BY_THREE, TALL, Shape{"upright", 1080, 1920})),
+                         LanguageAndShapeName);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "frame/LoginResult.h"
 #include "frame/PlayerStats.h"
 #include "popups/PopupPlayerStats.h"
+#include "support/ShotShapes.h"
 
 namespace {
 
@@ -72,12 +73,7 @@ TEST(PlayerStatsDoorNames, EveryDoorHasAName) {
     EXPECT_EQ(PopupPlayerStats::Signed(0), "0");
 }
 
-struct Shape {
-    const char* name;
-    int w, h;
-};
-class PlayerStatsShots : public PlayerStatsPopup,
-                         public ::testing::WithParamInterface<std::tuple<const char*, Shape>> {};
+class PlayerStatsShots : public PlayerStatsPopup, public ::testing::WithParamInterface<LanguageAndShape> {};
 
 TEST_P(PlayerStatsShots, Popup) {
     const auto& [lang, shape] = GetParam();
@@ -94,10 +90,9 @@ TEST_P(PlayerStatsShots, Popup) {
     EXPECT_TRUE(std::filesystem::exists(path));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LanguagesAndShapes, PlayerStatsShots,
-    ::testing::Combine(::testing::Values("en", "vi"),
-                       ::testing::Values(Shape{"wide", 1280, 720}, Shape{"4x3", 1024, 768}, Shape{"tall", 2340, 1080})),
-    [](const auto& info) { return std::string(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name; });
+INSTANTIATE_TEST_SUITE_P(LanguagesAndShapes, PlayerStatsShots,
+                         ::testing::Combine(::testing::Values("en", "vi"),
+                                            ::testing::Values(WIDE, FOUR_BY_THREE, TALL)),
+                         LanguageAndShapeName);
 
 }  // namespace
