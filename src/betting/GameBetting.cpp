@@ -148,7 +148,11 @@ void GameBetting::StopStep() { engine::Scheduler::Cancel(this, STEP); }
 
 void GameBetting::StartPrompting() {
     engine::Scheduler::Cancel(this, PROMPTING);
-    engine::Scheduler::Repeat(this, PROMPTING, PROMPT_FIRST, PROMPT_EVERY, [this] { PromptBettors(); });
+    // A prompt only starts a bettor's wait (the chip flies when the wait ends), unless it also
+    // taps for the player on autoplay.
+    const auto effect = GameStatic::autoplay ? engine::Scheduler::Effect::Seen : engine::Scheduler::Effect::Unseen;
+    engine::Scheduler::Repeat(
+        this, PROMPTING, PROMPT_FIRST, PROMPT_EVERY, [this] { PromptBettors(); }, effect);
 }
 
 void GameBetting::StopPrompting() { engine::Scheduler::Cancel(this, PROMPTING); }

@@ -98,11 +98,11 @@ void Engine::Step() {
     MainThreadQueue::Drain();
     input->Dispatch(*scenes);
     scenes->ForEachLiveRoot([](GameObject* root) { root->RunUpdate(); });
-    const uint64_t calls = Scheduler::CallsRun();
+    const uint64_t calls = Scheduler::SeenCallsRun();
     Scheduler::Step(Time());
     // What a timed call changed, the objects' updates take up in the steps after it (a
     // button lit once the turn is the player's): those steps run, they are not slept through.
-    if (Scheduler::CallsRun() != calls) settleUntil = Time() + SETTLE_SECONDS;
+    if (Scheduler::SeenCallsRun() != calls) settleUntil = Time() + SETTLE_SECONDS;
     Tweens::Step(static_cast<float>(STEP));
     FlushDestroyed();
     scenes->Step();

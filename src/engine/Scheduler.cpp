@@ -23,6 +23,7 @@ struct Entry {
     uint64_t order = 0;  // insertion number: ties of due time go by it
     bool repeat = false;
     bool alive = false;
+    bool seen = true;  // see Scheduler::Effect
 };
 
 // One step due in the current Step.
@@ -49,7 +50,7 @@ struct State {
     double now = 0;
     bool begun = false;       // BeginStep ran for the step now running
     uint64_t stepMarker = 1;  // steps added from here on wait for the next Step
-    uint64_t callsRun = 0;
+    uint64_t seenCallsRun = 0;
     uint64_t nextOrder = 1;  // never reset, so a step from before a Clear can never match
     size_t alive = 0;
 };
@@ -82,7 +83,8 @@ double Sanitize(double seconds, const char* what) {
     return std::max(0.0, seconds);
 }
 
-void Add(Component* owner, const std::string& name, double seconds, bool repeat, double rate, std::function<void()> f) {
+void Add(Component* owner, const std::string& name, double seconds, bool repeat, double rate, std::function<void()> f,
+         bool seen = true) {
     if (!f) {
         Log("Scheduler: timed step \"" + name + "\" has no call");
         return;
@@ -106,6 +108,7 @@ void Add(Component* owner, const std::string& name, double seconds, bool repeat,
     e.order = st.nextOrder++;
     e.repeat = repeat;
     e.alive = true;
+    e.seen = seen;
     ++st.alive;
     SetDue(slot, e.firstDue);
 }
@@ -130,11 +133,11 @@ void Scheduler::After(Component* owner, const std::string& name, double seconds,
 }
 
 void Scheduler::Repeat(Component* owner, const std::string& name, double firstDelay, double rate,
-                       std::function<void()> f) {
+                       std::function<void()> f, Effect effect) {
     rate = Sanitize(rate, "a repeat rate");
     // A repeat fires at most once a step, so a rate of 0 means every step.
     if (rate <= 0) LogOnce("Scheduler: repeat \"" + name + "\" has no rate; it runs every step");
-    Add(owner, name, Sanitize(firstDelay, "a first delay"), true, rate, std::move(f));
+    Add(owner, name, Sanitize(firstDelay, "a first delay"), true, rate, std::move(f), effect == Effect::Seen);
 }
 
 void Scheduler::Restart(Component* owner, const std::string& name, double seconds, std::function<void()> f) {
@@ -175,7 +178,7 @@ void Scheduler::BeginStep(double now) {
     st.begun = true;
 }
 
-uint64_t Scheduler::CallsRun() { return st.callsRun; }
+uint64_t Scheduler::SeenCallsRun() { return st.seenCallsRun; }
 
 void Scheduler::Step(double now) {
     if (!st.begun) st.stepMarker = st.nextOrder;
@@ -200,8 +203,8 @@ void Scheduler::Step(double now) {
     for (size_t i = 0; i < st.batch.size(); ++i) {
         Due d = st.batch[i];
         if (!Valid(d)) continue;  // cancelled by an earlier callback of this step
-        ++st.callsRun;
         Entry& e = st.pool[d.slot];
+        if (e.seen) ++st.seenCallsRun;
         std::function<void()> f = std::move(e.f);
         if (e.repeat) {
             // Re-armed before it runs, so its callback sees it scheduled and may cancel it.

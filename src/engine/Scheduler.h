@@ -15,9 +15,14 @@ class Scheduler {
 public:
     // Runs f once after `seconds`.
     static void After(Component* owner, const std::string& name, double seconds, std::function<void()> f);
+    // What a call changes, the objects' updates may take up in the steps after it (a button lit
+    // once the turn is the player's), so the window steps through those rather than sleeping.
+    // A call that only decides (draws nothing, and starts only timed steps and tweens) is Unseen:
+    // the window may sleep right after it.
+    enum class Effect : uint8_t { Seen, Unseen };
     // Runs f after `firstDelay`, then every `rate` seconds until cancelled.
     static void Repeat(Component* owner, const std::string& name, double firstDelay, double rate,
-                       std::function<void()> f);
+                       std::function<void()> f, Effect effect = Effect::Seen);
     // The caller's rule "starting a timed step cancels the pending ones": cancel all, then add.
     static void Restart(Component* owner, const std::string& name, double seconds, std::function<void()> f);
     static void Cancel(Component* owner, const std::string& name);
@@ -32,9 +37,9 @@ public:
     // The step's time, set before input and updates run, so a wait started there counts
     // from this step; what they add fires from the next step on.
     static void BeginStep(double now);
-    // How many timed calls Step has run; the count of the step is in the difference.
     static void Step(double now);
-    static uint64_t CallsRun();
+    // How many Seen timed calls Step has run; the count of the step is in the difference.
+    static uint64_t SeenCallsRun();
     static void Clear();
     static double Now();
 };

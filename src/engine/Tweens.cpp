@@ -89,6 +89,13 @@ protected:
         }
     }
 
+protected:
+    // A fill is asked about the amount it writes, so an image can tell which amounts look alike.
+    float LookValue(float t) const override {
+        if constexpr (P == Prop::Fill) return std::clamp(Lerp(from, to, t).x, 0.0f, 1.0f);
+        return t;
+    }
+
 private:
     template <Ease E>
     static void Mid(Tween& self, float fraction) {
@@ -216,7 +223,13 @@ TweenPtr Tweens::ScaleY(GameObject* obj, float y, float s) {
 TweenPtr Tweens::Rotate(GameObject* obj, Vec3 toEuler, float s) {
     return Make<Prop::Euler, ALL>("Rotate", obj, toEuler, false, s);
 }
-TweenPtr Tweens::Fill(Image* image, float to, float s) { return MakeOnPart<Prop::Fill>("Fill", image, to, s); }
+TweenPtr Tweens::Fill(Image* image, float to, float s) {
+    TweenPtr fill = MakeOnPart<Prop::Fill>("Fill", image, to, s);
+    // A ring running down changes its picture by whole steps of its outline: the window sleeps
+    // through the amounts between two of them.
+    if (image) fill->SetLook([image](float amount) { return image->FillLook(amount); });
+    return fill;
+}
 TweenPtr Tweens::Fade(Text* text, float alpha, float s) { return MakeOnPart<Prop::TextAlpha>("Fade", text, alpha, s); }
 TweenPtr Tweens::FadeImage(Image* image, float alpha, float s) {
     return MakeOnPart<Prop::ImageAlpha>("FadeImage", image, alpha, s);

@@ -6,6 +6,8 @@
 #include "engine/Component.h"
 #include "engine/Scheduler.h"
 
+#include "EngineFixture.h"
+
 using namespace engine;
 
 namespace {
@@ -179,6 +181,30 @@ TEST_F(SchedulerTest, ClearDropsEverythingEvenFromACallback) {
     StepTo(10);
     EXPECT_TRUE(fired.empty());
     EXPECT_EQ(Scheduler::Count(), 0u);
+}
+
+// The window steps through the tenth of a second after a call whose change the objects'
+// updates may take up; after a call that only decides, it may sleep until the next one is due.
+TEST_F(EngineTest, OnlyASeenCallKeepsTheStepsAfterItAwake) {
+    engine::Component owner;
+    struct Case {
+        Scheduler::Effect effect;
+        int64_t quietAfterCall;
+    };
+    // Every half second; a call runs in step 30, and the next is due in step 60.
+    for (const Case& c : {Case{Scheduler::Effect::Seen, 0}, Case{Scheduler::Effect::Unseen, 29}}) {
+        const int64_t start = engine->StepCount();
+        Scheduler::Repeat(
+            &owner, "tick", 0.5, 0.5, [] {}, c.effect);
+        while (engine->StepCount() - start < 30) engine->Step();
+        EXPECT_EQ(engine->QuietSteps(), c.quietAfterCall);
+        if (c.effect == Scheduler::Effect::Seen) {
+            for (int i = 0; i < 6; ++i) engine->Step();  // the tenth after it
+            EXPECT_EQ(engine->QuietSteps(), 23);
+        }
+        Scheduler::Cancel(&owner, "tick");
+        for (int i = 0; i < 6; ++i) engine->Step();
+    }
 }
 
 }  // namespace
