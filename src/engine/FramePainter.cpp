@@ -69,11 +69,18 @@ bool FramePainter::ScaledKey::operator<(const ScaledKey& o) const {
     return std::tie(serial, sx, sy, sw, sh, w, h) < std::tie(o.serial, o.sx, o.sy, o.sw, o.sh, o.w, o.h);
 }
 
+bool FramePainter::TurnedKey::operator<(const TurnedKey& o) const {
+    return std::tie(serial, sx, sy, sw, sh, w, h, angle, flip) <
+           std::tie(o.serial, o.sx, o.sy, o.sw, o.sh, o.w, o.h, o.angle, o.flip);
+}
+
 FramePainter::~FramePainter() { DropTextures(); }
 
 void FramePainter::DropTextures() {
     for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy.texture);
     scaled.clear();
+    for (auto& [key, copy] : turned) SDL_DestroyTexture(copy.texture);
+    turned.clear();
     if (target) SDL_DestroyTexture(target);
     target = nullptr;
     targetW = targetH = 0;
@@ -226,6 +233,64 @@ void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const st
     }
 }
 
+bool FramePainter::NeedsTurnedCopy(const DrawCommand& c) const {
+    return software && c.kind == DrawCommand::Kind::Copy && (c.angle != 0 || c.flip != SDL_FLIP_NONE);
+}
+
+FramePainter::TurnedKey FramePainter::TurnedKeyOf(const DrawCommand& c) {
+    SDL_Rect s = c.wholeSource ? SDL_Rect{-1, -1, -1, -1} : c.src;
+    return {c.serial, s.x, s.y, s.w, s.h, c.dst.w, c.dst.h, c.angle, c.flip};
+}
+
+void FramePainter::PrepareTurned(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions) {
+    for (const DrawCommand& c : list.Commands()) {
+        if (!NeedsTurnedCopy(c)) continue;
+        const TurnedKey key = TurnedKeyOf(c);
+        if (auto it = turned.find(key); it != turned.end()) {
+            it->second.usedIn = paints;
+            continue;
+        }
+        bool drawnNow = regions == nullptr;
+        if (regions)
+            for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
+        if (!drawnNow) continue;
+        // The renderer puts the turned picture where the whole pixels of the copy's corner and
+        // size say (it drops their fractions); the box round it, with room to spare, is the
+        // copy's picture, and the copy turned at the box's corner is turned into it.
+        const int w = static_cast<int>(c.dst.w), h = static_cast<int>(c.dst.h);
+        if (w <= 0 || h <= 0) continue;
+        const double rad = c.angle * 3.14159265358979323846 / 180.0;
+        const double cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+        const int halfW = static_cast<int>(std::ceil((w * cs + h * sn) / 2)) + 3;
+        const int halfH = static_cast<int>(std::ceil((w * sn + h * cs) / 2)) + 3;
+        const SDL_Rect box{halfW - w / 2, halfH - h / 2, 2 * halfW, 2 * halfH};
+        SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, box.w, box.h);
+        if (!tex) continue;
+        SDL_SetRenderTarget(r, tex);
+        SDL_RenderSetClipRect(r, nullptr);
+        SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 0);
+        SDL_RenderClear(r);
+        const SDL_FRect moved{static_cast<float>(box.x), static_cast<float>(box.y), c.dst.w, c.dst.h};
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(c.texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(c.texture, 255);
+        SDL_RenderCopyExF(r, c.texture, c.wholeSource ? nullptr : &c.src, &moved, c.angle, nullptr,
+                          static_cast<SDL_RendererFlip>(c.flip));
+        SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+        turned[key] = {tex, box, paints};
+    }
+    for (auto it = turned.begin(); it != turned.end();) {
+        if (it->second.usedIn == paints) {
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.texture);
+            it = turned.erase(it);
+        }
+    }
+}
+
 void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand& c, const SDL_Rect* region) {
     SDL_Rect both{};
     const SDL_Rect* clip = c.clipped ? &c.clip : nullptr;
@@ -245,10 +310,21 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
             src = nullptr;
         }
     }
+    SDL_Rect upright{};
+    bool turnedOnce = false;
+    if (NeedsTurnedCopy(c)) {
+        if (auto it = turned.find(TurnedKeyOf(c)); it != turned.end()) {
+            const SDL_Rect& box = it->second.box;
+            tex = it->second.texture;
+            upright = {static_cast<int>(c.dst.x) - box.x, static_cast<int>(c.dst.y) - box.y, box.w, box.h};
+            turnedOnce = true;
+        }
+    }
     SDL_SetTextureColorMod(tex, c.mod.r, c.mod.g, c.mod.b);
     SDL_SetTextureAlphaMod(tex, c.mod.a);
     SDL_SetTextureBlendMode(tex, CopiedOpaque(c) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (c.kind == DrawCommand::Kind::Geometry)
+    if (turnedOnce) SDL_RenderCopy(r, tex, nullptr, &upright);
+    else if (c.kind == DrawCommand::Kind::Geometry)
         SDL_RenderGeometry(r, tex, list.Vertices(c), static_cast<int>(c.vertexCount), nullptr, 0);
     else SDL_RenderCopyExF(r, tex, src, &c.dst, c.angle, nullptr, static_cast<SDL_RendererFlip>(c.flip));
 }
@@ -270,7 +346,10 @@ FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode m
         for (const SDL_Rect& rc : regions) res.pixels += static_cast<int64_t>(rc.w) * rc.h;
         whole = res.pixels * 100 >= area * WHOLE_FRAME_PERCENT;
     }
-    if (software) PrepareScaled(r, next, whole ? nullptr : &regions);
+    if (software) {
+        PrepareScaled(r, next, whole ? nullptr : &regions);
+        PrepareTurned(r, next, whole ? nullptr : &regions);
+    }
     SDL_SetRenderTarget(r, target);
     SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
     if (whole) {

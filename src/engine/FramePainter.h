@@ -60,6 +60,22 @@ private:
     bool NeedsScaledCopy(const DrawCommand& c) const;
     static ScaledKey KeyOf(const DrawCommand& c);
     void PrepareScaled(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions);
+    // It also turns the whole picture again for every piece of the screen it is drawn into (a
+    // door's light under a chip flying by, in every frame of the flight), so a turned copy is
+    // turned once into a picture of its own, kept while it is drawn so, and put down upright:
+    // the same pixels as the renderer's own turn. Where it goes does not change the picture
+    // (the renderer drops the fractions of the corner), so lights of one size and angle share it.
+    struct TurnedKey {
+        uint64_t serial;
+        int sx, sy, sw, sh;
+        float w, h;
+        double angle;
+        uint8_t flip;
+        bool operator<(const TurnedKey& o) const;
+    };
+    bool NeedsTurnedCopy(const DrawCommand& c) const;
+    static TurnedKey TurnedKeyOf(const DrawCommand& c);
+    void PrepareTurned(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions);
 
     SDL_Renderer* owner = nullptr;
     SDL_Texture* target = nullptr;
@@ -75,6 +91,12 @@ private:
         uint64_t usedIn = 0;  // the last paint that drew it
     };
     std::map<ScaledKey, ScaledCopy> scaled;
+    struct TurnedCopy {
+        SDL_Texture* texture = nullptr;
+        SDL_Rect box{};  // from the copy's whole-pixel corner to the picture's, and its size
+        uint64_t usedIn = 0;
+    };
+    std::map<TurnedKey, TurnedCopy> turned;
     uint64_t paints = 0;
 };
 

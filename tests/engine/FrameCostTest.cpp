@@ -1,6 +1,7 @@
 // The shortcuts that keep a quiet frame cheap must never change what is drawn: the boxes round a
-// radial fill's moving wedge still hold every pixel it touches, and a remembered texture is
-// never used after the cache let it go.
+// radial fill's moving wedge still hold every pixel it touches, a remembered texture is never
+// used after the cache let it go, and a picture turned once and kept looks as the renderer's own
+// turn of it.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/DrawList.h"
+#include "engine/FramePainter.h"
 #include "engine/Resources.h"
 
 using namespace engine;
@@ -94,6 +96,87 @@ TEST(FrameCost, ARememberedPictureIsLookedUpAgainOnceTheCacheLetItGo) {
     }
     SDL_DestroyRenderer(r);
     fs::remove_all(dir);
+}
+
+// Doors' lights, turned a little, tinted and half see-through, put down where the renderer
+// drops fractions of pixels (off the left edge too; two of one size and angle share a copy);
+// then a chip flies over them, so only a piece of the screen is painted, from the kept copies.
+// Each frame must equal the renderer's own drawing.
+TEST(FrameCost, AKeptTurnedCopyLooksAsTheRenderersOwnTurn) {
+    constexpr int W = 160, H = 120;
+    using SurfacePtr = std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)>;
+    SurfacePtr screen(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen.get());
+    ASSERT_NE(r, nullptr);
+    // A picture whose every pixel differs, in colour and in alpha.
+    SDL_Texture* light = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 40, 30);
+    std::vector<uint32_t> px(40 * 30);
+    for (int i = 0; i < 40 * 30; ++i)
+        px[i] = (static_cast<uint32_t>(60 + i % 190) << 24) | (static_cast<uint32_t>(i * 7 % 256) << 16) |
+                (static_cast<uint32_t>(i * 13 % 256) << 8) | static_cast<uint32_t>(255 - i % 200);
+    SDL_UpdateTexture(light, nullptr, px.data(), 40 * 4);
+    SDL_SetTextureBlendMode(light, SDL_BLENDMODE_BLEND);
+    SDL_Texture* chip = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+    std::vector<uint32_t> red(64, 0xC0FF2020u);
+    SDL_UpdateTexture(chip, nullptr, red.data(), 8 * 4);
+    SDL_SetTextureBlendMode(chip, SDL_BLENDMODE_BLEND);
+    const SDL_Color bg{40, 90, 60, 255}, tint{255, 210, 180, 220}, plain{255, 255, 255, 255};
+    struct Piece {
+        SDL_FRect dst;
+        double angle;
+        uint8_t flip;
+    };
+    const Piece pieces[] = {{{20.6f, 15.3f, 56.5f, 41.2f}, 7.25, SDL_FLIP_NONE},
+                            {{-9.7f, 60.4f, 40.0f, 30.0f}, -9.0, SDL_FLIP_HORIZONTAL},
+                            {{95.2f, 50.8f, 48.0f, 36.0f}, 180.0, SDL_FLIP_VERTICAL},
+                            {{100.3f, 5.9f, 56.5f, 41.2f}, 7.25, SDL_FLIP_NONE}};  // the first's picture
+    auto frame = [&](DrawList& list, float chipX) {
+        list.Reset(W, H);
+        for (const Piece& p : pieces) {
+            list.SetOwner(&p);
+            list.AddCopy(light, 1, nullptr, p.dst, p.angle, p.flip, tint);
+        }
+        list.SetOwner(&chip);
+        list.AddCopy(chip, 2, nullptr, SDL_FRect{chipX, 30, 8, 8}, 0, SDL_FLIP_NONE, plain);
+    };
+    auto direct = [&](float chipX) {
+        std::vector<uint32_t> out(W * H);
+        SDL_Texture* target = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, W, H);
+        SDL_SetRenderTarget(r, target);
+        SDL_SetRenderDrawColor(r, bg.r, bg.g, bg.b, 255);
+        SDL_RenderClear(r);
+        SDL_SetTextureColorMod(light, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(light, tint.a);
+        for (const Piece& p : pieces)
+            SDL_RenderCopyExF(r, light, nullptr, &p.dst, p.angle, nullptr, static_cast<SDL_RendererFlip>(p.flip));
+        const SDL_FRect c{chipX, 30, 8, 8};
+        SDL_RenderCopyF(r, chip, nullptr, &c);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, out.data(), W * 4);
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_DestroyTexture(target);
+        return out;
+    };
+    FramePainter painter;
+    SurfacePtr shown(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    DrawList list;
+    for (float chipX : {10.0f, 30.0f, 52.0f}) {
+        SCOPED_TRACE(chipX);
+        frame(list, chipX);
+        const FramePainter::Result painted = painter.Paint(r, list, FramePainter::Mode::Changes, bg);
+        EXPECT_TRUE(painted.drawn);
+        ASSERT_TRUE(painter.ReadPixels(r, shown.get()));
+        const std::vector<uint32_t> want = direct(chipX);
+        const auto* got = static_cast<const uint32_t*>(shown->pixels);
+        int differ = 0;
+        for (int i = 0; i < W * H; ++i) differ += got[i] != want[i];
+        EXPECT_EQ(differ, 0);
+        if (chipX > 10) {
+            EXPECT_FALSE(painted.whole) << "the chip's piece of the screen only";
+        }
+    }
+    SDL_DestroyTexture(light);
+    SDL_DestroyTexture(chip);
+    SDL_DestroyRenderer(r);
 }
 
 }  // namespace
