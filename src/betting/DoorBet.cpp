@@ -1,11 +1,14 @@
 #include "betting/DoorBet.h"
 
+#include <cmath>
+
 #include "core/GameStatic.h"
 #include "core/Helper.h"
 #include "core/SceneBase.h"
 #include "core/TavikUtility.h"
 #include "engine/Binder.h"
 #include "engine/Button.h"
+#include "engine/EngineServices.h"
 #include "engine/GameObject.h"
 #include "engine/Text.h"
 #include "rules/BettingRound.h"
@@ -50,13 +53,19 @@ void DoorBet::ActiveLight() {
     if (!light) return;
     light->SetActive(true);
     if (turn.IsActive()) return;
-    // A full turn at the light's pace, again and again; the angle keeps on from where it is.
+    // A full turn at the light's pace, again and again, from the angle the clock gives: every
+    // lit door's light turns in step with the others, so the window turns the picture of a size
+    // once for all of them.
     engine::GameObject* target = light;
-    const float start = target->localEuler.z;
+    const float from = std::fmod(static_cast<float>(engine::EngineServices::Time()) * LIGHT_DEGREES_PER_SECOND, 360.0f);
+    const auto step = [](float a) { return std::floor(a / LIGHT_STEP_DEGREES); };
     auto spin = engine::Tweens::Value(
-        0, 360, 360.0f / LIGHT_DEGREES_PER_SECOND, [target, start](float a) { target->localEuler.z = start + a; },
-        target);
-    spin->SetEase(engine::Ease::Linear).SetLoops(-1);
+        from, from + 360, 360.0f / LIGHT_DEGREES_PER_SECOND,
+        [target, step](float a) { target->localEuler.z = step(a) * LIGHT_STEP_DEGREES; }, target);
+    // Between two steps the light looks the same: the window sleeps.
+    spin->SetEase(engine::Ease::Linear).SetLoops(-1).SetLook([step](float a) {
+        return static_cast<uint64_t>(step(a));
+    });
     turn = engine::Tweens::Play(spin);
 }
 

@@ -18,8 +18,10 @@ class BettingRound;
 // while it is a winning door. A click during the betting phase is the local player's bet on it.
 class DoorBet : public engine::Component {
 public:
-    // The highlight turns slowly while shown.
+    // The highlight turns slowly while shown, a step at a time: half a degree moves the tips of
+    // its rays about a pixel at the size a desktop window draws it, 14 steps a second.
     static constexpr float LIGHT_DEGREES_PER_SECOND = 7.0f;
+    static constexpr float LIGHT_STEP_DEGREES = 0.5f;
 
     std::function<void(DoorBet*)> _callbackClick;  // the local seat's bet; may be unset
     engine::GameObject* light = nullptr;
