@@ -1,5 +1,5 @@
 // Window cost, run under xvfb (scripts/bench-window.sh), one scene a run:
-//   bench_window lobby|table|autoplay|taixiu|xocdia [seconds] [quiet]
+//   bench_window lobby|table|autoplay|taixiu|xocdia [seconds|round] [quiet]
 // boots the program in a real window with its sound (SDL's dummy driver unless another is
 // asked for; the music on, or off with `quiet`), waits until the scene is where the player
 // meets it (the lobby settled, the Tiến lên table waiting for the player's turn, the table
@@ -7,6 +7,8 @@
 // time: CPU % of one core and wake-ups per second of the whole program (every thread, the
 // sound's too), frames drawn and pixels drawn per second, passes of the loop per second and
 // the resident memory; runs of two minutes or more print the resident memory each minute.
+// `round` measures one whole betting round instead, from one payout to the next (the bowl
+// shaken, the bets, the open), however long it takes.
 // Every run also prints the time from launch to the first drawn frame, and the lobby run the
 // CPU spent from launch to the settled lobby.
 #include <SDL.h>
@@ -28,6 +30,7 @@
 
 #include "Boot.h"
 #include "Runner.h"
+#include "betting/GameBetting.h"
 #include "cards/GameNorthCard.h"
 #include "cards/PlayerSourthCard.h"
 #include "core/DataManager.h"
@@ -125,7 +128,11 @@ double Since(Clock::time_point t) { return std::chrono::duration<double>(Clock::
 class WatchedWindow final : public engine::Display {
 public:
     WatchedWindow(std::unique_ptr<engine::WindowDisplay> w, std::string scenario, double seconds, bool music)
-        : window(std::move(w)), scenario(std::move(scenario)), seconds(seconds), music(music) {
+        : window(std::move(w)),
+          scenario(std::move(scenario)),
+          seconds(seconds),
+          wholeRound(seconds <= 0),
+          music(music) {
         arriveTimer = SDL_AddTimer(200, PushWake, nullptr);
     }
 
@@ -181,17 +188,32 @@ private:
                 } else if ((scenario == "taixiu" && scene == "DiskShakeScene") ||
                            (scenario == "xocdia" && scene == "DiscShock")) {
                     if (arrivedAt < 0) arrivedAt = e.Time();
-                    if (e.Time() - arrivedAt >= 1.0) Begin(e);
+                    auto* betting = dynamic_cast<GameBetting*>(SceneBase::Instance);
+                    if (!wholeRound && e.Time() - arrivedAt >= 1.0) Begin(e);
+                    if (wholeRound && betting) {
+                        if (paidAt < 0) paidAt = betting->Settlements();
+                        if (betting->Settlements() != paidAt) {
+                            paidAt = betting->Settlements();
+                            Begin(e);
+                        }
+                    }
                 }
                 break;
             case Phase::Measure:
+                if (auto* betting = dynamic_cast<GameBetting*>(SceneBase::Instance);
+                    wholeRound && betting && betting->Settlements() != paidAt) {
+                    Report(e);
+                    phase = Phase::Done;
+                    e.Quit();
+                    break;
+                }
                 if (seconds >= 120 && Since(wall0) >= 60.0 * (minutesShown + 1)) {
                     ++minutesShown;
                     std::printf("%-9s after %3d min: resident %5.1f MB\n", scenario.c_str(), minutesShown,
                                 ResidentMb());
                     std::fflush(stdout);
                 }
-                if (Since(wall0) >= seconds) {
+                if (!wholeRound && Since(wall0) >= seconds) {
                     Report(e);
                     phase = Phase::Done;
                     e.Quit();
@@ -229,7 +251,7 @@ private:
         wakeups0 = wakeups;
         switches0 = ContextSwitches();
         threads0 = ThreadSwitches();
-        WakeIn(seconds + 0.05);
+        if (!wholeRound) WakeIn(seconds + 0.05);
         if (seconds >= 120) SDL_AddTimer(60000, PushWake, nullptr);  // the minutes' memory lines
     }
 
@@ -244,7 +266,7 @@ private:
         std::printf(
             "%-9s%-16s%-10s CPU %7.2f %% of a core, %7.2f wake-ups/s (all threads), %5.1f frames/s (%4.1f whole), "
             "%7.2f Mpixels/s, %6.2f loop passes/s, resident %5.1f MB, first frame %4.0f ms after launch, renderer %s",
-            scenario.c_str(), draw, music ? " music on" : " music off", cpu, switches,
+            (scenario + (wholeRound ? " round" : "")).c_str(), draw, music ? " music on" : " music off", cpu, switches,
             (st.framesDrawn - stats0.framesDrawn) / wall, (st.wholeFrames - stats0.wholeFrames) / wall,
             (st.pixelsDrawn - stats0.pixelsDrawn) / wall / 1e6, (wakeups - wakeups0 - 1) / wall, ResidentMb(),
             firstFrame * 1000.0, info.name);
@@ -285,6 +307,8 @@ private:
     std::unique_ptr<engine::WindowDisplay> window;
     std::string scenario;
     double seconds;
+    bool wholeRound;      // one betting round, payout to payout, instead of `seconds`
+    int64_t paidAt = -1;  // the table's payouts when the round began
     Phase phase = Phase::Arrive;
     long wakeups = 0, wakeups0 = 0, switches0 = 0;
     std::vector<std::pair<std::string, long>> threads0;
@@ -301,11 +325,13 @@ private:
 
 int main(int argc, char** argv) {
     const std::string scenario = argc > 1 ? argv[1] : "lobby";
-    const double seconds = argc > 2 ? std::atof(argv[2]) : 20.0;
+    const bool round = argc > 2 && std::string(argv[2]) == "round";
+    const double seconds = round ? 0.0 : argc > 2 ? std::atof(argv[2]) : 20.0;
     const bool music = !(argc > 3 && std::string(argv[3]) == "quiet");
-    if (scenario != "lobby" && scenario != "table" && scenario != "autoplay" && scenario != "taixiu" &&
-        scenario != "xocdia") {
-        std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu|xocdia [seconds] [quiet]\n");
+    const bool betting = scenario == "taixiu" || scenario == "xocdia";
+    const bool known = betting || scenario == "lobby" || scenario == "table" || scenario == "autoplay";
+    if (!known || (round && !betting) || (!round && seconds <= 0)) {
+        std::fprintf(stderr, "usage: bench_window lobby|table|autoplay|taixiu|xocdia [seconds|round] [quiet]\n");
         return 2;
     }
     // The whole program is measured, its sound thread too: without a sound card, SDL's own

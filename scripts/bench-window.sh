@@ -2,7 +2,8 @@
 # The window's cost under a virtual X server (1280x800), the whole program with its sound on
 # SDL's dummy driver, one fresh run per scene, each on one core: the idle lobby (music on, then
 # off), the Tiến lên table waiting for the player (music on, then off), the table playing by
-# itself and a Tài Xỉu and a Xóc Đĩa round (skipped by a build without that scene), each with
+# itself, Tài Xỉu and Xóc Đĩa from the first bets and over one whole round (skipped by a build
+# without that scene), each with
 # frame skipping and region redraw on and then off (DADE_DRAW_ALL=1), so the ratio is measured
 # in one go. The machine's other work shows in the numbers: repeat a run before believing it.
 #   scripts/bench-window.sh [seconds per run, default 20]
@@ -22,11 +23,15 @@ run() {
   SDL_AUDIODRIVER=dummy xvfb-run -a -n $((200 + RANDOM % 600)) -s "-screen 0 1280x800x24" taskset -c 0 "$@" 2>/dev/null
 }
 cpu() { sed -n 's/.* CPU *\([0-9.]*\) %.*/\1/p' | head -1; }
-for case in lobby "lobby quiet" table "table quiet" autoplay taixiu xocdia; do
+# A case is a scene and, for the betting tables, "round": one whole round, payout to payout (the
+# bowl, the bets, the open, the payout), instead of the seconds from the first bets.
+for case in lobby "lobby quiet" table "table quiet" autoplay taixiu xocdia "taixiu round" "xocdia round"; do
   read -r scene music <<<"$case"
-  skipping=$(run "$bench" "$scene" "$seconds" $music)
+  length=$seconds
+  if [ "$music" = round ]; then length=round music=; fi
+  skipping=$(run "$bench" "$scene" "$length" $music)
   printf '%s\n' "$skipping"
-  all=$(DADE_DRAW_ALL=1 run "$bench" "$scene" "$seconds" $music)
+  all=$(DADE_DRAW_ALL=1 run "$bench" "$scene" "$length" $music)
   printf '%s\n' "$all"
   a=$(printf '%s\n' "$all" | cpu) b=$(printf '%s\n' "$skipping" | cpu)
   if [ -n "$a" ] && [ -n "$b" ]; then
