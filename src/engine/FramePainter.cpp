@@ -53,6 +53,27 @@ bool CoversRegion(const DrawCommand& c, const SDL_Rect& region) {
     return x0 <= region.x && y0 <= region.y && x1 >= region.x + region.w && y1 >= region.y + region.h;
 }
 
+// Drawn in this paint: inside one of its regions, or anywhere when the frame is drawn whole.
+bool DrawnIn(const DrawCommand& c, const std::vector<SDL_Rect>* regions) {
+    if (!regions) return true;
+    for (const SDL_Rect& rc : *regions)
+        if (SDL_HasIntersection(&rc, &c.bounds)) return true;
+    return false;
+}
+
+// Every kept copy still drawn is marked with this paint's number; the others are let go.
+template <class Copies>
+void LetGoUnused(Copies& copies, uint64_t paint) {
+    for (auto it = copies.begin(); it != copies.end();) {
+        if (it->second.usedIn == paint) {
+            ++it;
+        } else {
+            SDL_DestroyTexture(it->second.texture);
+            it = copies.erase(it);
+        }
+    }
+}
+
 struct OwnerPart {
     const void* owner;
     uint32_t part;
@@ -198,8 +219,6 @@ FramePainter::ScaledKey FramePainter::KeyOf(const DrawCommand& c) {
 }
 
 void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const std::vector<SDL_Rect>* regions) {
-    // Every copy still drawn is marked with this paint's number; the others are let go.
-    ++paints;
     for (const DrawCommand& c : list.Commands()) {
         if (!NeedsScaledCopy(c)) continue;
         ScaledKey key = KeyOf(c);
@@ -207,10 +226,7 @@ void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const st
             it->second.usedIn = paints;
             continue;
         }
-        bool drawnNow = regions == nullptr;
-        if (regions)
-            for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
-        if (!drawnNow || key.w <= 0 || key.h <= 0) continue;
+        if (!DrawnIn(c, regions) || key.w <= 0 || key.h <= 0) continue;
         SDL_Texture* tex = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, key.w, key.h);
         if (!tex) continue;
         SDL_SetRenderTarget(r, tex);
@@ -223,14 +239,7 @@ void FramePainter::PrepareScaled(SDL_Renderer* r, const DrawList& list, const st
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         scaled[key] = {tex, paints};
     }
-    for (auto it = scaled.begin(); it != scaled.end();) {
-        if (it->second.usedIn == paints) {
-            ++it;
-        } else {
-            SDL_DestroyTexture(it->second.texture);
-            it = scaled.erase(it);
-        }
-    }
+    LetGoUnused(scaled, paints);
 }
 
 bool FramePainter::NeedsTurnedCopy(const DrawCommand& c) const {
@@ -250,10 +259,7 @@ void FramePainter::PrepareTurned(SDL_Renderer* r, const DrawList& list, const st
             it->second.usedIn = paints;
             continue;
         }
-        bool drawnNow = regions == nullptr;
-        if (regions)
-            for (const SDL_Rect& rc : *regions) drawnNow = drawnNow || SDL_HasIntersection(&rc, &c.bounds);
-        if (!drawnNow) continue;
+        if (!DrawnIn(c, regions)) continue;
         // The renderer puts the turned picture where the whole pixels of the copy's corner and
         // size say (it drops their fractions); the box round it, with room to spare, is the
         // copy's picture, and the copy turned at the box's corner is turned into it.
@@ -281,14 +287,7 @@ void FramePainter::PrepareTurned(SDL_Renderer* r, const DrawList& list, const st
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         turned[key] = {tex, box, paints};
     }
-    for (auto it = turned.begin(); it != turned.end();) {
-        if (it->second.usedIn == paints) {
-            ++it;
-        } else {
-            SDL_DestroyTexture(it->second.texture);
-            it = turned.erase(it);
-        }
-    }
+    LetGoUnused(turned, paints);
 }
 
 void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand& c, const SDL_Rect* region) {
@@ -347,6 +346,7 @@ FramePainter::Result FramePainter::Paint(SDL_Renderer* r, DrawList& next, Mode m
         whole = res.pixels * 100 >= area * WHOLE_FRAME_PERCENT;
     }
     if (software) {
+        ++paints;
         PrepareScaled(r, next, whole ? nullptr : &regions);
         PrepareTurned(r, next, whole ? nullptr : &regions);
     }

@@ -4,24 +4,17 @@
 // times and end at the same step.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <cstdint>
 #include <memory>
 #include <vector>
 
-#include "engine/Display.h"
 #include "engine/DrawList.h"
 #include "engine/FramePainter.h"
+#include "support/QuietSteps.h"
 
 #include "TableFixture.h"
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
 
 class TurnRingQuietSteps : public TableFixture {
 protected:
@@ -44,58 +37,23 @@ protected:
         EXPECT_GE(SecondsUntil([&] { return Seat(0)->IsTurnRunning(); }, 30), 0);
         engine::Engine& e = h->Engine();
         const int64_t start = e.StepCount();
-        painter = std::make_unique<engine::FramePainter>();  // its textures belong to this run's renderer
         Run run;
-        const int last = TURN_STEPS + 3 * SAMPLE;
-        auto at = [&] { return static_cast<int>(e.StepCount() - start); };
-        auto step = [&] {
-            e.Step();
-            if (run.turnEndStep < 0 && !Seat(0)->IsTurnRunning()) run.turnEndStep = at();
-        };
-        if (!jumpQuietSteps) {
-            for (int target = 0; target <= last; target += SAMPLE) {
-                while (at() < target) step();
-                run.pictures.push_back(Picture());
-            }
-        } else {
-            // As the window does: asleep through the quiet steps, awake for the next one, which
-            // it runs and draws. Until then the screen shows the frame drawn before.
-            uint64_t screen = Picture();
-            int target = 0;
-            while (target <= last) {
-                const int64_t quiet = e.QuietSteps();
-                const int wake = at() + static_cast<int>(quiet < 0 ? last : quiet) + 1;
-                for (; target < wake && target <= last; target += SAMPLE) run.pictures.push_back(screen);
-                if (quiet > 0) {
-                    e.SkipQuietSteps(quiet);
-                    run.skipped += quiet;
-                }
-                step();
-                screen = Picture();
-            }
-        }
+        engine::DrawList list;
+        auto painter = std::make_unique<engine::FramePainter>();  // its textures belong to this run's renderer
+        const quiet::Samples samples = quiet::Play(
+            e, TURN_STEPS + 3 * SAMPLE, SAMPLE, jumpQuietSteps,
+            [&] {
+                e.Step();
+                if (run.turnEndStep < 0 && !Seat(0)->IsTurnRunning())
+                    run.turnEndStep = static_cast<int>(e.StepCount() - start);
+            },
+            [&] { return quiet::Picture(e, list, *painter); });
+        run.pictures = samples.pictures;
+        run.skipped = samples.skipped;
         painter.reset();
         h.reset();
         return run;
     }
-
-    uint64_t Picture() {
-        engine::Engine& e = h->Engine();
-        engine::Display& d = e.GetDisplay();
-        SDL_Renderer* r = d.Renderer();
-        e.RecordFrame(list);
-        painter->Paint(r, list, engine::FramePainter::Mode::Everything, SDL_Color{5, 24, 15, 255});
-        Surface s(SDL_CreateRGBSurfaceWithFormat(0, d.PixelWidth(), d.PixelHeight(), 32, SDL_PIXELFORMAT_ARGB8888));
-        EXPECT_TRUE(painter->ReadPixels(r, s.get()));
-        // FNV-1a over the pixels.
-        uint64_t hash = 1469598103934665603ull;
-        const auto* bytes = static_cast<const unsigned char*>(s->pixels);
-        for (int i = 0; i < s->pitch * s->h; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-        return hash;
-    }
-
-    engine::DrawList list;
-    std::unique_ptr<engine::FramePainter> painter;
 };
 
 TEST_F(TurnRingQuietSteps, JumpingTheQuietStepsShowsTheSameTurnAtTheSameTimes) {
