@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 #include <unordered_map>
 
@@ -14,7 +15,7 @@ namespace engine {
 namespace {
 // Past this share of the screen the whole frame is cheaper than its pieces.
 constexpr int64_t WHOLE_FRAME_PERCENT = 60;
-// More separate pieces than this are painted as the one box round them all.
+// At most this many separate pieces are painted; more are joined.
 constexpr size_t MAX_REGIONS = 12;
 
 // Two pieces are painted as one when the box round both wastes little: each piece redraws
@@ -193,9 +194,22 @@ std::vector<SDL_Rect> FramePainter::Damage(const DrawList& next) const {
                     break;
                 }
     }
-    if (rects.size() > MAX_REGIONS) {
-        for (size_t i = 1; i < rects.size(); ++i) rects[0] = Union(rects[0], rects[i]);
-        rects.resize(1);
+    // Too many pieces: the two that waste the least joined are joined, until few enough are left
+    // (the chips of a payout flying home in bunches are painted as their bunches, not as the one
+    // box round the whole table).
+    while (rects.size() > MAX_REGIONS) {
+        size_t bestI = 0, bestJ = 1;
+        int64_t bestWaste = std::numeric_limits<int64_t>::max();
+        for (size_t i = 0; i < rects.size(); ++i)
+            for (size_t j = i + 1; j < rects.size(); ++j)
+                if (const int64_t waste = Area(Union(rects[i], rects[j])) - Area(rects[i]) - Area(rects[j]);
+                    waste < bestWaste) {
+                    bestWaste = waste;
+                    bestI = i;
+                    bestJ = j;
+                }
+        rects[bestI] = Union(rects[bestI], rects[bestJ]);
+        rects.erase(rects.begin() + static_cast<long>(bestJ));
     }
     SDL_Rect screen{0, 0, next.Width(), next.Height()};
     std::vector<SDL_Rect> out;

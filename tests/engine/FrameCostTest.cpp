@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -175,6 +176,54 @@ TEST(FrameCost, AKeptTurnedCopyLooksAsTheRenderersOwnTurn) {
         }
     }
     SDL_DestroyTexture(light);
+    SDL_DestroyTexture(chip);
+    SDL_DestroyRenderer(r);
+}
+
+// A payout: two bunches of chips fly home from opposite corners, more pieces than are painted
+// apart. They are joined bunch by bunch, not into the box round the whole screen, and the
+// picture is the one painted whole.
+TEST(FrameCost, ManyMovingPiecesArePaintedAsTheirBunches) {
+    constexpr int W = 640, H = 400;
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> screen(
+        SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(screen.get());
+    ASSERT_NE(r, nullptr);
+    SDL_Texture* chip = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 6, 6);
+    std::vector<uint32_t> red(36, 0xE0FF3020u);
+    SDL_UpdateTexture(chip, nullptr, red.data(), 6 * 4);
+    SDL_SetTextureBlendMode(chip, SDL_BLENDMODE_BLEND);
+    // Far enough apart that no two are joined for the few pixels between them.
+    int owners[18];
+    auto frame = [&](DrawList& list, float moved) {
+        list.Reset(W, H);
+        for (int i = 0; i < 18; ++i) {
+            const bool left = i < 9;
+            const float x = (left ? 4.0f : 480.0f) + static_cast<float>(i % 3) * 70 + moved;
+            const float y = (left ? 4.0f : 240.0f) + static_cast<float>(i % 9 / 3) * 70 + moved;
+            list.SetOwner(&owners[i]);
+            list.AddCopy(chip, 1, nullptr, SDL_FRect{x, y, 6, 6}, 0, SDL_FLIP_NONE, {255, 255, 255, 255});
+        }
+    };
+    const SDL_Color bg{30, 70, 50, 255};
+    FramePainter regions, whole;
+    DrawList list;
+    frame(list, 0);
+    regions.Paint(r, list, FramePainter::Mode::Changes, bg);
+    frame(list, 3);
+    const FramePainter::Result painted = regions.Paint(r, list, FramePainter::Mode::Changes, bg);
+    EXPECT_FALSE(painted.whole);
+    EXPECT_LE(painted.regions.size(), 12u);
+    EXPECT_LT(painted.pixels, W * H / 10) << "the two bunches, not the screen between them";
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> a(
+        SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> b(
+        SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    ASSERT_TRUE(regions.ReadPixels(r, a.get()));
+    frame(list, 3);
+    whole.Paint(r, list, FramePainter::Mode::Everything, bg);
+    ASSERT_TRUE(whole.ReadPixels(r, b.get()));
+    EXPECT_EQ(std::memcmp(a->pixels, b->pixels, static_cast<size_t>(a->pitch) * H), 0);
     SDL_DestroyTexture(chip);
     SDL_DestroyRenderer(r);
 }
