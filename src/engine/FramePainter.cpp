@@ -69,7 +69,7 @@ void LetGoUnused(Copies& copies, uint64_t paint) {
         if (it->second.usedIn == paint) {
             ++it;
         } else {
-            SDL_DestroyTexture(it->second.texture);
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
             it = copies.erase(it);
         }
     }
@@ -101,7 +101,8 @@ FramePainter::~FramePainter() { DropTextures(); }
 void FramePainter::DropTextures() {
     for (auto& [key, copy] : scaled) SDL_DestroyTexture(copy.texture);
     scaled.clear();
-    for (auto& [key, copy] : turned) SDL_DestroyTexture(copy.texture);
+    for (auto& [key, copy] : turned)
+        if (copy.texture) SDL_DestroyTexture(copy.texture);
     turned.clear();
     if (target) SDL_DestroyTexture(target);
     target = nullptr;
@@ -269,11 +270,15 @@ void FramePainter::PrepareTurned(SDL_Renderer* r, const DrawList& list, const st
     for (const DrawCommand& c : list.Commands()) {
         if (!NeedsTurnedCopy(c)) continue;
         const TurnedKey key = TurnedKeyOf(c);
-        if (auto it = turned.find(key); it != turned.end()) {
-            it->second.usedIn = paints;
+        auto it = turned.find(key);
+        if (it == turned.end()) {
+            // Seen once: the renderer turns it itself. A picture turned anew every frame (the
+            // bowl shaken) would only cost a copy more; one drawn so again is kept.
+            turned[key] = {nullptr, {}, paints};
             continue;
         }
-        if (!DrawnIn(c, regions)) continue;
+        it->second.usedIn = paints;
+        if (it->second.texture || !DrawnIn(c, regions)) continue;
         // The renderer puts the turned picture where the whole pixels of the copy's corner and
         // size say (it drops their fractions); the box round it, with room to spare, is the
         // copy's picture, and the copy turned at the box's corner is turned into it.
@@ -299,7 +304,7 @@ void FramePainter::PrepareTurned(SDL_Renderer* r, const DrawList& list, const st
                           static_cast<SDL_RendererFlip>(c.flip));
         SDL_SetTextureBlendMode(c.texture, SDL_BLENDMODE_BLEND);
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        turned[key] = {tex, box, paints};
+        it->second = {tex, box, paints};
     }
     LetGoUnused(turned, paints);
 }
@@ -326,7 +331,7 @@ void FramePainter::Draw(SDL_Renderer* r, const DrawList& list, const DrawCommand
     SDL_Rect upright{};
     bool turnedOnce = false;
     if (NeedsTurnedCopy(c)) {
-        if (auto it = turned.find(TurnedKeyOf(c)); it != turned.end()) {
+        if (auto it = turned.find(TurnedKeyOf(c)); it != turned.end() && it->second.texture) {
             const SDL_Rect& box = it->second.box;
             tex = it->second.texture;
             upright = {static_cast<int>(c.dst.x) - box.x, static_cast<int>(c.dst.y) - box.y, box.w, box.h};

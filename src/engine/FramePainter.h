@@ -92,8 +92,8 @@ private:
     };
     std::map<ScaledKey, ScaledCopy> scaled;
     struct TurnedCopy {
-        SDL_Texture* texture = nullptr;
-        SDL_Rect box{};  // from the copy's whole-pixel corner to the picture's, and its size
+        SDL_Texture* texture = nullptr;  // none yet: seen in one paint only
+        SDL_Rect box{};                  // from the copy's whole-pixel corner to the picture's, and its size
         uint64_t usedIn = 0;
     };
     std::map<TurnedKey, TurnedCopy> turned;
