@@ -200,20 +200,13 @@ private:
                 }
                 break;
             case Phase::Measure:
-                if (auto* betting = dynamic_cast<GameBetting*>(SceneBase::Instance);
-                    wholeRound && betting && betting->Settlements() != paidAt) {
-                    Report(e);
-                    phase = Phase::Done;
-                    e.Quit();
-                    break;
-                }
                 if (seconds >= 120 && Since(wall0) >= 60.0 * (minutesShown + 1)) {
                     ++minutesShown;
                     std::printf("%-9s after %3d min: resident %5.1f MB\n", scenario.c_str(), minutesShown,
                                 ResidentMb());
                     std::fflush(stdout);
                 }
-                if (!wholeRound && Since(wall0) >= seconds) {
+                if (MeasuredEnough()) {
                     Report(e);
                     phase = Phase::Done;
                     e.Quit();
@@ -240,6 +233,13 @@ private:
                 return 0;
             },
             nullptr);
+    }
+
+    // The seconds asked for, or the round's payout.
+    bool MeasuredEnough() const {
+        if (!wholeRound) return Since(wall0) >= seconds;
+        auto* betting = dynamic_cast<GameBetting*>(SceneBase::Instance);
+        return betting && betting->Settlements() != paidAt;
     }
 
     void Begin(engine::Engine& e) {
